@@ -1,0 +1,39 @@
+// The window as the window logic sees it: the little that each front-end implements with
+// its toolkit's widgets. Everything a command decides lives in TMainForm, not here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace flipwright::app {
+
+// The commands whose enabled state FormPaint sets; every other one is always enabled.
+enum class Command { SaveBtn, SaveItem, MirrorButton };
+
+class MainFormView {
+ public:
+  virtual ~MainFormView() = default;
+
+  virtual void SetCaption(const std::string& text) = 0;
+  virtual void SetRideTypeText(const std::string& text) = 0;            // RideTypeEdit
+  virtual void SetNumTrackElementsText(const std::string& text) = 0;    // NumTrackElementsEdit
+  virtual void SetStatusText(const std::string& text) = 0;              // StatusBar
+  virtual void SetEnabled(Command command, bool enabled) = 0;
+
+  // Repaints the window at once; the front-end's paint runs TMainForm::FormPaint.
+  virtual void Repaint() = 0;
+
+  // The modal file dialogs. initialDir may be empty: the system's default folder then.
+  // The open dialog offers the name last chosen in it; the save dialog offers fileName.
+  // Each returns the full path confirmed, or nothing when the user cancelled.
+  virtual std::optional<std::string> RunOpenDialog(const std::string& initialDir) = 0;
+  virtual std::optional<std::string> RunSaveDialog(const std::string& initialDir,
+                                                   const std::string& fileName) = 0;
+
+  // The standard error box: caption kApplicationTitle, the error's text, an OK button.
+  virtual void ShowError(const std::string& text) = 0;
+  virtual void ShowAboutBox() = 0;  // modal
+  virtual void Close() = 0;         // closes the main window, which ends the program
+};
+
+}  // namespace flipwright::app

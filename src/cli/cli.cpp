@@ -1,0 +1,72 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace flipwright::cli {
+
+int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "Reads, inspects and mirrors Rollercoaster Tycoon track design files (*.TD4).",
+      "flipwright-cli"};
+  app.require_subcommand(1);
+  app.fallthrough();
+
+  std::vector<std::string> files;
+  std::string file;
+  std::string output;
+  std::string outDir;
+  bool json = false;
+  bool force = false;
+  std::optional<int> fileVersion;
+
+  CLI::App* info = app.add_subcommand("info", "Show what each design holds, as Open shows it");
+  info->add_flag("--json", json, "One JSON object per line per file");
+  info->add_option("FILE", files, "Track design files")->required();
+
+  CLI::App* decode = app.add_subcommand("decode", "Write the decoded design, byte for byte");
+  decode->add_option("FILE", file, "Track design file")->required();
+  decode->add_option("-o,--output", output, "File to write")->required();
+  decode->add_flag("--force", force, "Replace an existing output file");
+
+  CLI::App* encode = app.add_subcommand(
+      "encode", "Run-length encode a decoded design and close it with its stored checksum");
+  encode->add_option("FILE", file, "Decoded design")->required();
+  encode->add_option("-o,--output", output, "Track design file to write")->required();
+  encode
+      ->add_option("--file-version", fileVersion,
+                   "0, 1 or 2; by default settled from the design's flags byte")
+      ->check(CLI::Range(0, 2));
+  encode->add_flag("--force", force, "Replace an existing output file");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    const CLI::App* shown = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
+    out << shown->help();
+    return kExitOk;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    const CLI::App* shown = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
+    err << "flipwright-cli: " << e.what() << '\n' << shown->help();
+    return kExitUsage;
+  }
+
+  Reporter r{out, err};
+  if (info->parsed()) {
+    Info(files, json, r);
+  } else if (decode->parsed()) {
+    Decode(file, output, force, r);
+  } else if (encode->parsed()) {
+    Encode(file, output, fileVersion, force, r);
+  }
+  return r.failed ? kExitFailed : kExitOk;
+}
+
+}  // namespace flipwright::cli

@@ -1,0 +1,29 @@
+// The subcommands of flipwright-cli, each given its parsed options.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace flipwright::cli {
+
+// Where a command reports: results to out, failures to err as "flipwright-cli: " + text.
+struct Reporter {
+  std::ostream& out;
+  std::ostream& err;
+  bool failed = false;
+  void Fail(const std::string& message);
+};
+
+void Info(const std::vector<std::string>& files, bool json, Reporter& r);
+void Decode(const std::string& file, const std::string& output, bool force, Reporter& r);
+void Encode(const std::string& file, const std::string& output, std::optional<int> fileVersion,
+            bool force, Reporter& r);
+
+// Writes bytes whole as output, replacing an existing file only when force is set.
+// Reports and returns false on failure.
+bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,
+                 Reporter& r);
+
+}  // namespace flipwright::cli

@@ -1,0 +1,178 @@
+#include "design/contents.h"
+
+#include <array>
+
+namespace flipwright {
+
+namespace {
+
+constexpr std::array<const char*, 85> kRideTypeNames = {
+    "Wooden Roller Coaster",
+    "Stand-Up Steel Roller Coaster",
+    "Suspended Roller Coaster",
+    "Inverted Roller Coaster",
+    "Steel Mini Roller Coaster",
+    "Miniature Railroad",
+    "Monorail",
+    "Suspended Single-Rail Roller Coaster",
+    "Boat Hire",
+    "Wooden Crazy Rodent Roller Coaster",
+    "Single-Rail Roller Coaster",
+    "Car Ride",
+    "Whoa Belly",
+    "Bobsled Roller Coaster",
+    "Observation Tower",
+    "Steel Roller Coaster",
+    "Water Slide",
+    "Mine Train Roller Coaster",
+    "Chairlift",
+    "Steel Corkcrew Roller Coaster",
+    "Hedge Maze",
+    "Spiral Slide",
+    "Go Karts",
+    "Log Flume",
+    "River Rapids",
+    "Bumper Cars",
+    "Swinging Ship",
+    "Swinging Inverter Ship",
+    "Ice Cream Stall",
+    "Fries Stall",
+    "Drink Stall",
+    "Cotton Candy Stall",
+    "Burger Bar",
+    "Merry-Go-Round",
+    "Balloon Stall",
+    "Information Kiosk",
+    "Bathroom",
+    "Ferris Wheel",
+    "Motion Simulator",
+    "3D Cinema",
+    "Gravitron",
+    "Space Rings",
+    "Reverse Whoa Belly Roller Coaster",
+    "Souvenir Stall",
+    "Vertical Roller Coaster",
+    "Pizza Stall",
+    "Scrambled Eggs",
+    "Haunted House",
+    "Popcorn Stall",
+    "Circus Show",
+    "Ghost Train",
+    "Steel Twister Roller Coaster",
+    "Wooden Twister Roller Coaster",
+    "Wooden Side-Friction Roller Coaster",
+    "Steel Wild Mouse Roller Coaster",
+    "Hot Dog Stall",
+    "Exotic Sea-Food Stall",
+    "Hat Stall",
+    "Candy Apple Stand",
+    "Virginia Reel",
+    "River Ride",
+    "Cycle Monorail",
+    "Flying Roller Coaster",
+    "Suspended Monorail",
+    "(reserved)",
+    "Wooden Reverser Roller Coaster",
+    "Heartline Twister Roller Coaster",
+    "Miniature Golf",
+    "(reserved)",
+    "Roto-Drop",
+    "Flying Saucers",
+    "Crooked House",
+    "Cycle Railway",
+    "Suspended Looping Roller Coaster",
+    "Water Coaster",
+    "Air Powered Vertical Coaster",
+    "Inverted Wild Mouse Coaster",
+    "Jet Skis",
+    "T-shirt Stall",
+    "Raft Ride",
+    "Doughnut Shop",
+    "Enterprise",
+    "Coffee Shop",
+    "Fried Chicken Stall",
+    "Lemonade Stall",
+};
+
+// Both scans start alike: the list lies behind the short or the long header.
+int32_t StartList(ByteStream& TrackData, DesignState& state) {
+  state.ElementsOffset = (ReadFlagsByte(TrackData) & kLongHeaderFlag) != 0 ? 196 : 56;
+  TrackData.SetPosition(static_cast<size_t>(state.ElementsOffset));
+  state.ElementCount = 0;
+  return state.ElementsOffset;
+}
+
+}  // namespace
+
+const char* RideTypeName(unsigned code) {
+  return code < kRideTypeNames.size() ? kRideTypeNames[code] : "ERROR!";
+}
+
+uint8_t ReadRideType(ByteStream& TrackData) {
+  uint8_t type = 255;
+  TrackData.SetPosition(kRideTypeOffset);
+  TrackData.Read(&type, 1);
+  return type;
+}
+
+uint8_t ReadFlagsByte(ByteStream& TrackData) {
+  uint8_t flags = 0;
+  TrackData.SetPosition(kFlagsOffset);
+  TrackData.Read(&flags, 1);
+  return flags;
+}
+
+void CountTrackElements(ByteStream& TrackData, DesignState& state) {
+  const auto offset = static_cast<size_t>(StartList(TrackData, state));
+  if (TrackData.Size() < offset + 2) {
+    return;  // Not even one whole record: no elements.
+  }
+  // The word keeps what the last read left in it: a short read at the end of the design
+  // fills only its low byte, and reads past the end change nothing.
+  uint8_t word[2] = {0, 0};
+  do {
+    TrackData.Read(word, 2);
+    ++state.ElementCount;
+    if (word[0] == 0xFF) {
+      break;
+    }
+  } while (state.ElementCount <= kMaxTrackElements);
+  --state.ElementCount;
+}
+
+void ScanMaze(ByteStream& TrackData, DesignState& state) {
+  const auto offset = static_cast<size_t>(StartList(TrackData, state));
+  state.MazeDirection = 0;
+  state.MazeMaxX = 0;
+  state.MazeMaxY = 0;
+  uint8_t x = 0;
+  uint8_t y = 0;
+  uint8_t word[2] = {0, 0};
+  if (TrackData.Size() < offset + 4) {
+    // Not even one whole entry: count what is there as the one entry, with no direction.
+    TrackData.Read(&x, 1);
+    TrackData.Read(&y, 1);
+    state.MazeMaxX = x;
+    state.MazeMaxY = y;
+    state.ElementCount = 1;
+    return;
+  }
+  do {
+    TrackData.Read(&x, 1);
+    if (state.MazeMaxX < x) {
+      state.MazeMaxX = x;
+    }
+    TrackData.Read(&y, 1);
+    if (state.MazeMaxY < y) {
+      state.MazeMaxY = y;
+    }
+    TrackData.Read(word, 2);
+    ++state.ElementCount;
+    if (word[1] == 0x80) {
+      state.MazeDirection = word[0];
+      break;
+    }
+  } while (state.ElementCount < kMaxMazeEntries);
+}
+
+}  // namespace flipwright

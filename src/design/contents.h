@@ -1,0 +1,35 @@
+// What the program knows of a decoded design: the ride type, the flags byte, and the
+// element list with the two scans that measure it.
+#pragma once
+
+#include <cstdint>
+
+#include "design/byte_stream.h"
+#include "design/design_state.h"
+
+namespace flipwright {
+
+inline constexpr uint8_t kHedgeMaze = 20;
+inline constexpr int32_t kMaxTrackElements = 4000;
+inline constexpr int32_t kMaxMazeEntries = 2000;
+inline constexpr size_t kRideTypeOffset = 0;
+inline constexpr size_t kFlagsOffset = 7;
+inline constexpr uint8_t kLongHeaderFlag = 0x04;
+
+// The display name of a ride type; "ERROR!" above 84.
+const char* RideTypeName(unsigned code);
+
+// The ride type at offset 0; 255 for a design with no byte at all.
+uint8_t ReadRideType(ByteStream& TrackData);
+
+// The flags byte at offset 7; 0 for a design too short to hold it.
+uint8_t ReadFlagsByte(ByteStream& TrackData);
+
+// Scans an ordinary ride's element list: sets ElementsOffset and ElementCount (0 to 4000).
+void CountTrackElements(ByteStream& TrackData, DesignState& state);
+
+// Scans a maze's entry list: sets ElementsOffset, ElementCount (1 to 2000), MazeMaxX,
+// MazeMaxY and MazeDirection.
+void ScanMaze(ByteStream& TrackData, DesignState& state);
+
+}  // namespace flipwright

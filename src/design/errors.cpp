@@ -1,0 +1,18 @@
+#include "design/errors.h"
+
+namespace flipwright {
+
+std::string CannotOpenText(const std::string& path, const std::string& reason) {
+  return "Cannot open file " + path + ": " + reason;
+}
+
+std::string TooLargeText(const std::string& path, uint64_t size) {
+  return path + " is too large to be a track design (" + std::to_string(size) + " bytes)";
+}
+
+std::string DecodesTooLargeText(const std::string& path, uint64_t decodedSize) {
+  return path + " is too large to be a track design (it would decode to " +
+         std::to_string(decodedSize) + " bytes)";
+}
+
+}  // namespace flipwright

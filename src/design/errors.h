@@ -1,0 +1,33 @@
+// The errors that reading a track design file can raise. Their text is what a person reads.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace flipwright {
+
+class DesignError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Neither a file nor a decoded design may pass this size: the game writes designs of a
+// few kilobytes, and the limit keeps a hostile file from exhausting memory.
+inline constexpr uint64_t kMaxDesignBytes = 16u * 1024u * 1024u;
+
+// Raised by DecodeRLE when the body would decode past kMaxDesignBytes; the caller knows
+// the file's name and turns it into the text a person reads.
+class DecodedTooLarge : public DesignError {
+ public:
+  explicit DecodedTooLarge(uint64_t decodedSize)
+      : DesignError("the design would decode to " + std::to_string(decodedSize) + " bytes"),
+        DecodedSize(decodedSize) {}
+  uint64_t DecodedSize;
+};
+
+std::string CannotOpenText(const std::string& path, const std::string& reason);
+std::string TooLargeText(const std::string& path, uint64_t size);
+std::string DecodesTooLargeText(const std::string& path, uint64_t decodedSize);
+
+}  // namespace flipwright

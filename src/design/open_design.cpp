@@ -1,0 +1,47 @@
+#include "design/open_design.h"
+
+#include "design/contents.h"
+#include "design/errors.h"
+#include "design/rle.h"
+#include "design/track_file.h"
+
+namespace flipwright {
+
+void ReadDesign(OpenedDesign& design, const std::string& name) {
+  try {
+    design.Truncated = DecodeRLE(design.RawData, design.TrackData).Truncated;
+  } catch (const DecodedTooLarge& e) {
+    throw DesignError(DecodesTooLargeText(name, e.DecodedSize));
+  }
+  design.State.FileVersion = SettleFileVersion(design.TrackData, design.State.FileVersion);
+  design.RideType = ReadRideType(design.TrackData);
+  if (design.RideType == kHedgeMaze) {
+    ScanMaze(design.TrackData, design.State);
+  } else {
+    CountTrackElements(design.TrackData, design.State);
+  }
+}
+
+OpenedDesign OpenTrackFile(const std::string& path) {
+  OpenedDesign design;
+  design.State.FileVersion = LoadTrackFile(path, design.RawData);
+  ReadDesign(design, path);
+  return design;
+}
+
+OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name) {
+  OpenedDesign design;
+  design.RawData = std::move(raw);
+  design.State.FileVersion = StoredFileVersion(design.RawData);
+  ReadDesign(design, name);
+  return design;
+}
+
+ByteStream EncodeTrackFile(const ByteStream& TrackData, uint8_t FileVersion) {
+  ByteStream file(TrackData.Contents());
+  EncodeRLE(file);
+  AppendChecksum(file, FileVersion);
+  return file;
+}
+
+}  // namespace flipwright

@@ -1,0 +1,28 @@
+// The two mirror transforms and the name the mirror image is offered under. Both
+// transforms rewrite the decoded design in place from the results of the Open scan.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "design/byte_stream.h"
+#include "design/design_state.h"
+
+namespace flipwright {
+
+// The mirror counterpart of a track element type; its own inverse.
+uint8_t MirrorElementType(uint8_t type);
+
+// Exchanges the element type of each of the first ElementCount records after
+// ElementsOffset for its counterpart. Writes nothing at or past the design's end.
+void MirrorTrackElements(ByteStream& TrackData, const DesignState& state);
+
+// Reflects the first ElementCount maze entries across the axis that MazeDirection selects
+// and sets MazeDirection to its mirror. An entry not whole inside the design is left alone.
+void MirrorMaze(ByteStream& TrackData, DesignState& state);
+
+// Make Mirror Image's transform by the ride type at offset 0: the maze transform for a
+// hedge maze, the track element transform for anything else.
+void MirrorDesign(ByteStream& TrackData, DesignState& state);
+
+}  // namespace flipwright
