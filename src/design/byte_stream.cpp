@@ -12,7 +12,9 @@ namespace flipwright {
 
 namespace {
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }

@@ -11,7 +11,9 @@ namespace {
 
 // Bytes a repeat block with control byte c stands for. 0x80 and 0x81, which the encoder
 // never writes, count 257 - c like every other control byte with the high bit set.
-inline uint32_t RepeatCount(uint8_t c) { return 257u - c; }
+inline uint32_t RepeatCount(uint8_t c) {
+  return 257u - c;
+}
 
 }  // namespace
 

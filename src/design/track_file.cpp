@@ -41,7 +41,8 @@ uint8_t SettleFileVersion(ByteStream& TrackData, uint8_t FileVersion) {
 }
 
 void AppendChecksum(ByteStream& stream, uint8_t FileVersion) {
-  const uint32_t stored = TrackChecksum(stream.Data(), stream.Size()) - VersionConstant(FileVersion);
+  const uint32_t stored =
+      TrackChecksum(stream.Data(), stream.Size()) - VersionConstant(FileVersion);
   const uint8_t bytes[4] = {static_cast<uint8_t>(stored), static_cast<uint8_t>(stored >> 8),
                             static_cast<uint8_t>(stored >> 16), static_cast<uint8_t>(stored >> 24)};
   stream.SetPosition(stream.Size());
