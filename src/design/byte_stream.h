@@ -33,6 +33,12 @@ class ByteStream {
     if (n == 0) {
       return;
     }
+    const auto* bytes = static_cast<const uint8_t*>(src);
+    if (Pos == Bytes.size()) {  // the common case: appending, with no zero-fill first
+      Bytes.insert(Bytes.end(), bytes, bytes + n);
+      Pos += n;
+      return;
+    }
     if (Pos + n > Bytes.size()) {
       Bytes.resize(Pos + n);
     }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "design/errors.h"
+#include "rle_reference.h"
 #include "support/test_files.h"
 
 namespace flipwright {
@@ -173,6 +174,8 @@ TEST(RunLengthCode, DecodingTheEncodingGivesBackAnyInput) {
       i += len;
     }
     const Bytes encoded = Encode(input);
+    // Block for block what the byte-at-a-time state machine writes.
+    ASSERT_EQ(encoded, test::ReferenceEncode(input)) << "round " << round;
     // Whatever 4 bytes stand in for the checksum.
     const Bytes tail = {static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), 0x80, 0x00};
     ASSERT_EQ(Decode(Concat({encoded, tail})), input) << "round " << round;

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Times `flipwright-cli mirror --out-dir` over a folder of designs against `cp` of the same
+# files, in the same run on the same disk, and prints the ratio (goal: at most 2).
+#   bench/batch.sh [build-dir] [file-count]
+set -euo pipefail
+build="$(cd "${1:-build}" && pwd)"
+count="${2:-10000}"
+cli="$build/bin/flipwright-cli"
+[ -x "$cli" ] || { echo "batch.sh: $cli not found; build first" >&2; exit 1; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/flipwright-batch.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bases" "$work/designs"
+
+# A few distinct decoded designs of the size the game writes (ordinary rides and mazes),
+# encoded by the CLI itself, then copied under count names.
+python3 - "$work/bases" <<'PY'
+import random, sys
+rng = random.Random(10000)
+for n in range(16):
+    maze = n % 4 == 3
+    d = bytearray(196)
+    d[0] = 20 if maze else rng.choice([0, 15, 51, 54, 73])
+    d[7] = 0x04
+    for i in range(8, 196):
+        d[i] = rng.randrange(256) if rng.randrange(3) == 0 else 0
+    if maze:
+        for e in range(rng.randrange(200, 600)):
+            d += bytes([rng.randrange(40), rng.randrange(40), rng.randrange(256),
+                        rng.choice([0x00, 0x01, 0x10, 0x21, 0x08])])
+        d += bytes([rng.randrange(40), rng.randrange(40), rng.randrange(4), 0x80])
+    else:
+        for r in range(rng.randrange(300, 1500)):
+            d += bytes([0 if rng.randrange(4) == 0 else rng.randrange(213),
+                        rng.randrange(16) if rng.randrange(5) == 0 else 0])
+        d += b"\xff\x00"
+    while len(d) < 8198:
+        d.append(rng.randrange(256) if rng.randrange(9) == 0 else 0)
+    open(f"{sys.argv[1]}/base{n:02d}.dat", "wb").write(d)
+PY
+for f in "$work"/bases/*.dat; do
+  "$cli" encode "$f" -o "${f%.dat}.TD4" >/dev/null
+done
+python3 - "$work/bases" "$work/designs" "$count" <<'PY'
+import shutil, sys
+bases, designs, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+for i in range(count):
+    shutil.copyfile(f"{bases}/base{i % 16:02d}.TD4", f"{designs}/Design {i:05d}.TD4")
+PY
+
+cd "$work/designs"
+shopt -s nullglob
+files=(*.TD4)
+# One command line holds them all when the names fit well within ARG_MAX; otherwise
+# xargs splits both commands alike.
+names_bytes=$(printf '%s\0' "${files[@]}" | wc -c)
+arg_max=$(getconf ARG_MAX)
+split=$((names_bytes * 2 > arg_max))
+
+now() { date +%s.%N; }
+run_cp() {
+  rm -rf "$work/copied" && mkdir "$work/copied"
+  if ((split)); then
+    printf '%s\0' "${files[@]}" | xargs -0 cp -t "$work/copied"
+  else
+    cp -- "${files[@]}" "$work/copied"
+  fi
+}
+run_mirror() {
+  rm -rf "$work/mirrored" && mkdir "$work/mirrored"
+  if ((split)); then
+    printf '%s\0' "${files[@]}" | xargs -0 "$cli" mirror --out-dir "$work/mirrored"
+  else
+    "$cli" mirror --out-dir "$work/mirrored" "${files[@]}"
+  fi >"$work/saved.txt"
+}
+cat -- "${files[@]}" >/dev/null  # both runs start from files in the cache
+
+# Alternate the two a few times and keep each one's best, since the machine is shared.
+calc() { awk "BEGIN { print $* }"; }
+best_cp=1e9
+best_mirror=1e9
+for round in 1 2 3; do
+  t0=$(now); run_cp; t1=$(now); run_mirror; t2=$(now)
+  cp_s=$(calc "$t1 - $t0")
+  mirror_s=$(calc "$t2 - $t1")
+  best_cp=$(calc "$cp_s < $best_cp ? $cp_s : $best_cp")
+  best_mirror=$(calc "$mirror_s < $best_mirror ? $mirror_s : $best_mirror")
+  printf 'round %d: cp %.3f s, mirror %.3f s\n' "$round" "$cp_s" "$mirror_s"
+done
+
+written=$(wc -l <"$work/saved.txt")
+mirrored=$(find "$work/mirrored" -name '*Mirror.TD4' | wc -l)
+if [ "$written" -ne "${#files[@]}" ] || [ "$mirrored" -ne "${#files[@]}" ]; then
+  echo "batch.sh: mirrored $mirrored of ${#files[@]} files" >&2
+  exit 1
+fi
+ratio=$(calc "$best_mirror / $best_cp")
+printf 'files:  %d (%s bytes of names on one command line, ARG_MAX %s%s)\n' "${#files[@]}" \
+  "$names_bytes" "$arg_max" "$( ((split)) && echo ', split by xargs')"
+printf 'cp:     %.3f s\n' "$best_cp"
+printf 'mirror: %.3f s\n' "$best_mirror"
+printf 'ratio:  %.2f (goal at most 2)\n' "$ratio"

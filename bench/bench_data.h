@@ -1,0 +1,54 @@
+// Designs for the benchmarks, made the same way on every run.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace flipwright::bench {
+
+// A decoded design of the size the game writes (8198 bytes), laid out like one: a long
+// header with a few dozen set bytes, a track of 300 elements in which straight pieces
+// repeat, and a tail of zeros with a handful of scattered values.
+inline std::vector<uint8_t> RealisticDesign() {
+  std::mt19937 rng(8198);
+  std::vector<uint8_t> d(8198, 0);
+  d[0] = 54;
+  d[7] = 0x04;
+  for (size_t i = 8; i < 196; ++i) {
+    d[i] = rng() % 5 == 0 ? static_cast<uint8_t>(rng()) : 0;
+  }
+  size_t p = 196;
+  for (int r = 0; r < 300;) {
+    const uint8_t type = rng() % 2 == 0 ? 0 : static_cast<uint8_t>(rng() % 213);
+    const int repeat = type == 0 ? 1 + static_cast<int>(rng() % 6) : 1;
+    for (int k = 0; k < repeat && r < 300; ++k, ++r) {
+      d[p++] = type;
+      d[p++] = static_cast<uint8_t>(rng() % 8 == 0 ? rng() % 16 : 0);
+    }
+  }
+  d[p++] = 0xFF;
+  d[p++] = 0x00;
+  for (int k = 0; k < 60; ++k) {
+    d[p + rng() % (d.size() - p)] = static_cast<uint8_t>(rng());
+  }
+  return d;
+}
+
+// 1 MiB of runs and literals of mixed lengths.
+inline std::vector<uint8_t> MixedMiB() {
+  std::mt19937 rng(1 << 20);
+  std::vector<uint8_t> d;
+  d.reserve(1 << 20);
+  while (d.size() < (1u << 20)) {
+    const bool run = rng() % 2 == 0;
+    const size_t len = run ? 2 + rng() % 300 : 1 + rng() % 100;
+    const auto b = static_cast<uint8_t>(rng());
+    for (size_t k = 0; k < len && d.size() < (1u << 20); ++k) {
+      d.push_back(run ? b : static_cast<uint8_t>(rng()));
+    }
+  }
+  return d;
+}
+
+}  // namespace flipwright::bench

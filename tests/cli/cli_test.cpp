@@ -1,0 +1,202 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/run_binary.h"
+#include "support/test_files.h"
+
+namespace flipwright {
+namespace {
+
+using test::Bytes;
+using test::Concat;
+using test::Repeat;
+
+// Files written byte by byte from the format, not by the project's own encoder.
+// A Steel Wild Mouse (54), short header, three elements, version 2 checksum.
+const Bytes kWildMouseFile = {0x00, 0x36, 0xCA, 0x00, 0x0B, 0x10, 0x00, 0x51, 0x02, 0x00, 0xFF,
+                              0xFF, 0x00, 0xAA, 0xBB, 0xCC, 0xDD, 0xBB, 0x79, 0x03, 0x50};
+const Bytes kWildMouseDesign =
+    Concat({{54},
+            Repeat(0, 55),
+            {0x10, 0x00, 0x51, 0x02, 0x00, 0xFF, 0xFF, 0x00, 0xAA, 0xBB, 0xCC, 0xDD}});
+// A hedge maze, long header (flags 0x04), three entries, the older checksum.
+const Bytes kMazeFile = {0x07, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x82, 0x00, 0xC4,
+                         0x00, 0x0F, 0x01, 0x02, 0x01, 0x00, 0x0A, 0x03, 0x00, 0x08, 0x04, 0x07,
+                         0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x7A, 0x9E, 0x1B, 0xF3};
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCli(std::vector<std::string> args) {
+  args.insert(args.begin(), "flipwright-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) {
+    argv.push_back(a.c_str());
+  }
+  std::ostringstream out, err;
+  const int status = cli::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(nlohmann::json::parse(line));
+  }
+  return lines;
+}
+
+// Everything in the folder: a temporary file left behind shows up here.
+std::vector<std::string> Listing(const test::TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFile(Dir / "Wild Mouse.TD4", kWildMouseFile);
+    test::WriteFile(Dir / "maze.td4", kMazeFile);
+  }
+  test::TempDir Dir;
+};
+
+TEST_F(Cli, InfoJsonReportsWhatOpenLearns) {
+  const CliRun r = RunCli({"info", "--json", Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = JsonLines(r.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], nlohmann::json::parse(R"({
+      "file": ")" + Dir / "Wild Mouse.TD4" + R"(", "size": 21, "DecodedSize": 68,
+      "FileVersion": 2, "ChecksumValid": true, "Truncated": false, "RideType": 54,
+      "RideTypeName": "Steel Wild Mouse Roller Coaster", "ElementsOffset": 56,
+      "ElementCount": 3})"));
+  EXPECT_EQ(lines[1], nlohmann::json::parse(R"({
+      "file": ")" + Dir / "maze.td4" + R"(", "size": 34, "DecodedSize": 212,
+      "FileVersion": 1, "ChecksumValid": true, "Truncated": false, "RideType": 20,
+      "RideTypeName": "Hedge Maze", "ElementsOffset": 196, "ElementCount": 3,
+      "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1})"));
+}
+
+TEST_F(Cli, InfoFlagsDamageAndAChecksumThatFitsNeitherVersion) {
+  // The body less its last literal, a literal of 128 that the file cuts short, and four
+  // bytes that fit neither version's checksum.
+  const Bytes damaged = Concat({Bytes(kWildMouseFile.begin(), kWildMouseFile.begin() + 17),
+                                {0x7F, 0x01, 0x02},
+                                {0, 0, 0, 0}});
+  test::WriteFile(Dir / "damaged.TD4", damaged);
+  const auto lines = JsonLines(RunCli({"info", "--json", Dir / "damaged.TD4"}).out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["FileVersion"], 0);
+  EXPECT_EQ(lines[0]["ChecksumValid"], false);
+  EXPECT_EQ(lines[0]["Truncated"], true);
+}
+
+TEST_F(Cli, InfoTextNamesTheRideAndItsElements) {
+  const CliRun r = RunCli({"info", Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("54 Steel Wild Mouse Roller Coaster"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("3 Track Elements"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("3 Maze Entries"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("valid"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, AFailingFileIsReportedAndDoesNotStopTheOthers) {
+  const std::string missing = Dir / "missing.TD4";
+  const CliRun r = RunCli({"info", "--json", missing, Dir / "maze.td4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("flipwright-cli: Cannot open file " + missing + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(JsonLines(r.out).size(), 1u);
+}
+
+TEST_F(Cli, UsageErrorsExitWithTwoAndTheUsage) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{},
+        {"info"},
+        {"frobnicate"},
+        {"decode", Dir / "maze.td4"},
+        {"encode", Dir / "maze.td4", "-o", Dir / "x", "--file-version", "3"}}) {
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args.size();
+    EXPECT_EQ(r.err.rfind("flipwright-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(RunCli({"--help"}).status, 0);
+}
+
+TEST_F(Cli, DecodeWritesTheDecodedDesign) {
+  ASSERT_EQ(RunCli({"decode", Dir / "Wild Mouse.TD4", "-o", Dir / "wm.bin"}).status, 0);
+  EXPECT_EQ(test::ReadFile(Dir / "wm.bin"), kWildMouseDesign);
+}
+
+TEST_F(Cli, EncodeSettlesTheVersionFromTheFlagsByteOrTakesTheOneGiven) {
+  ASSERT_EQ(RunCli({"decode", Dir / "maze.td4", "-o", Dir / "maze.bin"}).status, 0);
+  struct Case {
+    std::vector<std::string> extra;
+    int version;
+  };
+  for (const Case& c :
+       std::vector<Case>{{{}, 1}, {{"--file-version", "2"}, 2}, {{"--file-version", "0"}, 1}}) {
+    std::vector<std::string> args = {"encode", Dir / "maze.bin", "-o", Dir / "out.td4", "--force"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    ASSERT_EQ(RunCli(args).status, 0);
+    const auto info = JsonLines(RunCli({"info", "--json", Dir / "out.td4"}).out);
+    ASSERT_EQ(info.size(), 1u);
+    // Versions 0 and 1 share their constant, so the file reopens as its flags byte says.
+    EXPECT_EQ(info[0]["FileVersion"], c.version);
+    EXPECT_EQ(info[0]["ChecksumValid"], true);
+    EXPECT_EQ(info[0]["ElementCount"], 3);
+  }
+  // The game's own layout of the same design: encoding it again gives a valid file.
+  ASSERT_EQ(RunCli({"decode", Dir / "out.td4", "-o", Dir / "again.bin"}).status, 0);
+  EXPECT_EQ(test::ReadFile(Dir / "again.bin"), test::ReadFile(Dir / "maze.bin"));
+}
+
+TEST_F(Cli, AnExistingOutputIsReplacedOnlyWithForce) {
+  const Bytes before = {1, 2, 3};
+  test::WriteFile(Dir / "taken.bin", before);
+  const CliRun refused = RunCli({"decode", Dir / "maze.td4", "-o", Dir / "taken.bin"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("already exists"), std::string::npos) << refused.err;
+  EXPECT_EQ(test::ReadFile(Dir / "taken.bin"), before);
+  EXPECT_EQ(Listing(Dir), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4", "taken.bin"}));
+
+  EXPECT_EQ(RunCli({"decode", Dir / "maze.td4", "-o", Dir / "taken.bin", "--force"}).status, 0);
+  EXPECT_EQ(test::ReadFile(Dir / "taken.bin").size(), 212u);
+  EXPECT_EQ(Listing(Dir), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4", "taken.bin"}));
+}
+
+TEST_F(Cli, AnOutputIntoAMissingFolderFailsAndLeavesNothing) {
+  const CliRun r = RunCli({"decode", Dir / "maze.td4", "-o", Dir / "no/such/out.bin"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("flipwright-cli: Cannot create file " + Dir / "no/such/out.bin", 0), 0u)
+      << r.err;
+}
+
+TEST_F(Cli, TheRealBinaryBehavesAsTheLibrary) {
+  test::TempDir scratch;
+  const test::RunResult ok =
+      test::RunBinary("flipwright-cli", {"info", "--json", Dir / "maze.td4"}, scratch);
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(JsonLines(ok.out).at(0)["MazeDirection"], 1);
+  EXPECT_EQ(test::RunBinary("flipwright-cli", {"info", Dir / "none.TD4"}, scratch).status, 1);
+  const test::RunResult usage = test::RunBinary("flipwright-cli", {"info"}, scratch);
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace flipwright
