@@ -39,6 +39,8 @@ class TMainForm {
   std::string SaveDialogInitialDir;
 
  private:
+  std::string CaptionText() const;  // ProgramName - the file name without its folder
+
   MainFormView& View;
   platform::TrackFolderLookup& TrackFolder;
 };

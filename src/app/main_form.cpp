@@ -1,0 +1,139 @@
+#include "app/main_form.h"
+
+#include <exception>
+#include <utility>
+
+#include "app/texts.h"
+#include "design/contents.h"
+#include "design/open_design.h"
+#include "mirror/file_name.h"
+#include "mirror/mirror.h"
+#include "platform/whole_file.h"
+
+namespace flipwright::app {
+
+namespace {
+
+constexpr const char* kLoadedSuffix = " loaded";
+constexpr const char* kSavedSuffix = " saved";
+constexpr const char* kMirrorDoneText = "Mirror version done";
+constexpr const char* kTrackElementsSuffix = " Track Elements";
+constexpr const char* kMazeEntriesSuffix = " Maze Entries";
+
+// Runs one handler's steps; an error ends them where it is raised and goes to the error
+// box, so the steps after it (the closing repaint included) do not run.
+template <typename Steps>
+void Guarded(MainFormView& view, Steps&& steps) {
+  try {
+    std::forward<Steps>(steps)();
+  } catch (const std::exception& e) {
+    view.ShowError(e.what());
+  }
+}
+
+}  // namespace
+
+TMainForm::TMainForm(MainFormView& view, platform::TrackFolderLookup& trackFolder)
+    : View(view), TrackFolder(trackFolder) {}
+
+void TMainForm::FormCreate() {
+  Guarded(View, [&] {
+    ProgramName = kApplicationTitle;
+    View.SetCaption(ProgramName);
+    RawData.Clear();
+    TrackData.Clear();
+    TrackLoaded = false;
+    MirrorDone = false;
+    View.SetStatusText("");
+    // Both dialogs start in the game's track folder when it is known; otherwise they keep
+    // the system's default folder.
+    if (auto folder = TrackFolder.TrackFolder()) {
+      OpenDialogInitialDir = *folder;
+      SaveDialogInitialDir = *folder;
+    }
+  });
+}
+
+void TMainForm::FormPaint() {
+  const bool canSave = TrackLoaded;
+  const bool canMirror = TrackLoaded && !MirrorDone;
+  View.SetEnabled(Command::SaveBtn, canSave);
+  View.SetEnabled(Command::SaveItem, canSave);
+  View.SetEnabled(Command::MirrorButton, canMirror);
+}
+
+void TMainForm::ShowHint(const std::string& hint) {
+  View.SetStatusText(hint);
+}
+
+void TMainForm::OpenItemClick() {
+  Guarded(View, [&] {
+    View.SetStatusText("");
+    const auto path = View.RunOpenDialog(OpenDialogInitialDir);
+    if (path) {
+      // Read into a local first: a file that cannot be read, or is refused, must leave
+      // the open design, its name and the caption as they were, so that a later Save
+      // cannot write the old design over the file that failed.
+      OpenedDesign opened = OpenTrackFile(*path);
+
+      FileName = *path;
+      View.SetCaption(CaptionText());
+      RawData = std::move(opened.RawData);
+      TrackData = std::move(opened.TrackData);
+      Design = opened.State;
+      View.SetRideTypeText(RideTypeName(opened.RideType));
+      // A maze shows its entry count too: a count left from the file before would
+      // mislead.
+      const char* countSuffix =
+          opened.RideType == kHedgeMaze ? kMazeEntriesSuffix : kTrackElementsSuffix;
+      View.SetNumTrackElementsText(std::to_string(Design.ElementCount) + countSuffix);
+      TrackLoaded = true;
+      View.SetStatusText(FileNameOnly(FileName) + kLoadedSuffix);
+      MirrorDone = false;
+    }
+    View.Repaint();
+  });
+}
+
+void TMainForm::MirrorButtonClick() {
+  Guarded(View, [&] {
+    View.SetStatusText("");
+    MirrorDesign(TrackData, Design);
+    FileName = MirrorFileName(FileName);
+    View.SetCaption(CaptionText());
+    MirrorDone = true;
+    View.SetStatusText(kMirrorDoneText);
+    View.Repaint();
+  });
+}
+
+void TMainForm::SaveItemClick() {
+  Guarded(View, [&] {
+    View.SetStatusText("");
+    const auto path = View.RunSaveDialog(SaveDialogInitialDir, FileName);
+    if (path) {
+      FileName = *path;
+      View.SetCaption(CaptionText());
+      // The copy is encoded, so TrackData keeps the design for a further Save or Mirror.
+      const ByteStream file = EncodeTrackFile(TrackData, Design.FileVersion);
+      // The dialog has already asked before replacing an existing file.
+      platform::WriteWholeFile(FileName, file.Data(), file.Size(), platform::Overwrite::Allowed);
+      View.SetStatusText(FileNameOnly(FileName) + kSavedSuffix);
+    }
+    View.Repaint();
+  });
+}
+
+void TMainForm::ExitItemClick() {
+  Guarded(View, [&] { View.Close(); });
+}
+
+void TMainForm::About1Click() {
+  Guarded(View, [&] { View.ShowAboutBox(); });
+}
+
+std::string TMainForm::CaptionText() const {
+  return ProgramName + " - " + FileNameOnly(FileName);
+}
+
+}  // namespace flipwright::app
