@@ -1,0 +1,125 @@
+// The track-folder look-up outside Windows: the game runs there under Wine, whose
+// registry is the text file system.reg of the prefix.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/os_error.h"
+#include "platform/wine_registry.h"
+
+namespace flipwright::platform {
+
+namespace {
+
+// A real system.reg is a few megabytes; anything far larger is not one worth reading.
+constexpr off_t kMaxRegistryBytes = 256 * 1024 * 1024;
+
+[[noreturn]] void CannotRead(const std::string& path, const std::string& reason) {
+  throw RegistryError("Cannot read " + path + ": " + reason);
+}
+
+// The file's text, or nothing when there is no such file.
+std::optional<std::string> ReadRegistryFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) {
+      return std::nullopt;
+    }
+    CannotRead(path, SystemErrorText(err));
+  }
+  struct Closer {
+    int Fd;
+    ~Closer() { ::close(Fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    CannotRead(path, SystemErrorText(errno));
+  }
+  if (S_ISDIR(st.st_mode)) {
+    CannotRead(path, SystemErrorText(EISDIR));
+  }
+  if (st.st_size > kMaxRegistryBytes) {
+    CannotRead(path, "too large for a registry file (" + std::to_string(st.st_size) + " bytes)");
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      CannotRead(path, SystemErrorText(errno));
+    }
+    if (n == 0) {
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > static_cast<size_t>(kMaxRegistryBytes)) {
+      CannotRead(path, "too large for a registry file");
+    }
+  }
+  return text;
+}
+
+// The Unix folder behind a drive letter: the prefix's dosdevices link "c:" and the like.
+std::optional<std::string> DriveFolder(const std::string& prefix, char drive) {
+  std::error_code ec;
+  const std::filesystem::path link =
+      std::filesystem::path(prefix) / "dosdevices" / (std::string(1, drive) + ":");
+  const std::filesystem::path folder = std::filesystem::canonical(link, ec);
+  if (ec || !std::filesystem::is_directory(folder, ec)) {
+    return std::nullopt;
+  }
+  return folder.string();
+}
+
+}  // namespace
+
+std::optional<std::string> DefaultWinePrefix() {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0') {
+    return std::string(prefix);
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    return std::string(home) + "/.wine";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WineTrackFolderLookup::TrackFolder() {
+  if (!Prefix) {
+    return std::nullopt;
+  }
+  const std::string file = *Prefix + "/system.reg";
+  const std::optional<std::string> text = ReadRegistryFile(file);
+  if (!text) {
+    return std::nullopt;
+  }
+  std::optional<std::string> path;
+  try {
+    path = ReadGamePath(*text);
+  } catch (const RegistryError& e) {
+    throw RegistryError(std::string(e.what()) + " in " + file);
+  }
+  if (!path) {
+    return std::nullopt;
+  }
+  // Appended as on Windows, whatever the path's last character: "C:\Games\RCT\" keeps its
+  // separator and gains a second one.
+  const std::string prefix = *Prefix;
+  return UnixPathOf(*path + "\\Tracks", [&](char drive) { return DriveFolder(prefix, drive); });
+}
+
+std::unique_ptr<TrackFolderLookup> MakeTrackFolderLookup() {
+  return std::make_unique<WineTrackFolderLookup>(DefaultWinePrefix());
+}
+
+}  // namespace flipwright::platform
