@@ -1,0 +1,120 @@
+// A window without a display: it keeps what the logic shows, answers the dialogs from a
+// script and logs every call in order, so a test can tell what a command did and when.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/view.h"
+#include "platform/track_folder.h"
+
+namespace flipwright::app::testing {
+
+class FakeView : public MainFormView {
+ public:
+  TMainForm* Form = nullptr;  // whose FormPaint a repaint runs, as in a real window
+
+  std::string Caption;
+  std::string RideTypeText;
+  std::string NumTrackElementsText;
+  std::string StatusText;
+  // A widget starts enabled; only FormPaint may change that.
+  std::map<Command, bool> Enabled = {
+      {Command::SaveBtn, true}, {Command::SaveItem, true}, {Command::MirrorButton, true}};
+
+  std::deque<std::optional<std::string>> OpenAnswers;  // what the user picks, in turn
+  std::deque<std::optional<std::string>> SaveAnswers;
+  std::vector<std::string> OpenDialogDirs;
+  std::vector<std::pair<std::string, std::string>> SaveDialogCalls;  // initial folder, name
+  std::vector<std::string> Errors;
+  std::vector<std::string> Log;
+  int AboutShown = 0;
+  int Closed = 0;
+
+  void SetCaption(const std::string& text) override {
+    Caption = text;
+    Log.push_back("caption");
+  }
+  void SetRideTypeText(const std::string& text) override {
+    RideTypeText = text;
+    Log.push_back("ride type");
+  }
+  void SetNumTrackElementsText(const std::string& text) override {
+    NumTrackElementsText = text;
+    Log.push_back("count");
+  }
+  void SetStatusText(const std::string& text) override {
+    StatusText = text;
+    Log.push_back("status:" + text);
+  }
+  void SetEnabled(Command command, bool enabled) override { Enabled[command] = enabled; }
+  void Repaint() override {
+    Log.push_back("repaint");
+    if (Form != nullptr) {
+      Form->FormPaint();
+    }
+  }
+  std::optional<std::string> RunOpenDialog(const std::string& initialDir) override {
+    Log.push_back("open dialog");
+    OpenDialogDirs.push_back(initialDir);
+    return Answer(OpenAnswers);
+  }
+  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
+                                           const std::string& fileName) override {
+    Log.push_back("save dialog");
+    SaveDialogCalls.emplace_back(initialDir, fileName);
+    return Answer(SaveAnswers);
+  }
+  void ShowError(const std::string& text) override {
+    Errors.push_back(text);
+    Log.push_back("error");
+  }
+  void ShowAboutBox() override {
+    ++AboutShown;
+    Log.push_back("about");
+  }
+  void Close() override {
+    ++Closed;
+    Log.push_back("close");
+  }
+
+  bool SaveEnabled() const { return Enabled.at(Command::SaveBtn) && Enabled.at(Command::SaveItem); }
+  bool SaveDisabled() const {
+    return !Enabled.at(Command::SaveBtn) && !Enabled.at(Command::SaveItem);
+  }
+  bool MirrorEnabled() const { return Enabled.at(Command::MirrorButton); }
+
+ private:
+  static std::optional<std::string> Answer(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) {
+      throw std::logic_error("a dialog ran that the test did not expect");
+    }
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// The registry look-up, scripted: a folder, none, or an error.
+class FakeTrackFolder : public platform::TrackFolderLookup {
+ public:
+  std::optional<std::string> Folder;
+  std::optional<std::string> Error;  // raised as a RegistryError when set
+  int Calls = 0;
+
+  std::optional<std::string> TrackFolder() override {
+    ++Calls;
+    if (Error) {
+      throw platform::RegistryError(*Error);
+    }
+    return Folder;
+  }
+};
+
+}  // namespace flipwright::app::testing

@@ -1,0 +1,543 @@
+// The main window's commands against a scripted window and a temporary folder.
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/designs.h"
+#include "app/fake_view.h"
+#include "app/hint.h"
+#include "app/texts.h"
+#include "design/errors.h"
+#include "mirror/mirror.h"
+
+namespace flipwright::app::testing {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Everything a command may change that the user or a later command sees, so a test can
+// tell that a command left it alone.
+struct Snapshot {
+  std::string Caption, RideTypeText, NumTrackElementsText, FileName;
+  std::map<Command, bool> Enabled;
+  Bytes TrackData;
+  std::tuple<uint8_t, int32_t, int32_t, uint8_t, uint8_t, uint8_t> Design;
+  bool TrackLoaded, MirrorDone;
+  bool operator==(const Snapshot&) const = default;
+};
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  MainFormTest() : Form(View, Folder) { View.Form = &Form; }
+
+  void SetUp() override {
+    Folder.Folder = Dir.Path.string();
+    Form.FormCreate();
+    View.Repaint();  // the window is shown
+    View.Log.clear();
+  }
+
+  std::string Put(const std::string& name, const Bytes& decoded, uint8_t version = 2) {
+    const std::string path = Dir / name;
+    WriteBytes(path, FileBytes(decoded, version));
+    return path;
+  }
+
+  void Open(const std::optional<std::string>& answer) {
+    View.OpenAnswers.push_back(answer);
+    Form.OpenItemClick();
+  }
+
+  void Save(const std::optional<std::string>& answer) {
+    View.SaveAnswers.push_back(answer);
+    Form.SaveItemClick();
+  }
+
+  // The ordinary ride of the examples: ride type 54 with 120 elements.
+  std::string OpenWildMouse() {
+    const std::string path = Put("Wild Mouse.TD4", OrdinaryDesign(54, 120));
+    Open(path);
+    View.Log.clear();
+    return path;
+  }
+
+  Snapshot Take() const {
+    const DesignState& d = Form.Design;
+    return {
+        View.Caption,
+        View.RideTypeText,
+        View.NumTrackElementsText,
+        Form.FileName,
+        View.Enabled,
+        Form.TrackData.Contents(),
+        {d.FileVersion, d.ElementsOffset, d.ElementCount, d.MazeDirection, d.MazeMaxX, d.MazeMaxY},
+        Form.TrackLoaded,
+        Form.MirrorDone};
+  }
+
+  TempFolder Dir;
+  FakeView View;
+  FakeTrackFolder Folder;
+  TMainForm Form;
+};
+
+TEST_F(MainFormTest, StartsWithNoDesignAndOnlyTheAlwaysAvailableCommands) {
+  EXPECT_EQ(Form.ProgramName, "Flipwright");
+  EXPECT_EQ(View.Caption, "Flipwright");
+  EXPECT_EQ(View.RideTypeText, "");
+  EXPECT_EQ(View.NumTrackElementsText, "");
+  EXPECT_EQ(View.StatusText, "");
+  EXPECT_TRUE(View.SaveDisabled());
+  EXPECT_FALSE(View.MirrorEnabled());
+  EXPECT_FALSE(Form.TrackLoaded);
+  EXPECT_FALSE(Form.MirrorDone);
+  EXPECT_EQ(Form.FileName, "");
+  EXPECT_EQ(Form.RawData.Size(), 0u);
+  EXPECT_EQ(Form.TrackData.Size(), 0u);
+  EXPECT_EQ(Form.Design.FileVersion, 0);
+  EXPECT_EQ(Form.Design.ElementCount, 0);
+  EXPECT_TRUE(View.Errors.empty());
+  EXPECT_EQ(Folder.Calls, 1);
+}
+
+// What the track-folder look-up answers at start-up decides where both dialogs open.
+struct StartUpCase {
+  const char* Label;
+  std::optional<std::string> Folder;
+  std::optional<std::string> Error;
+  std::string ExpectedDir;
+};
+
+TEST(MainFormStartUp, TrackFolderLookUpSetsBothDialogsFolders) {
+  const std::vector<StartUpCase> cases = {
+      {"found", R"(C:\Games\RCT\Tracks)", std::nullopt, R"(C:\Games\RCT\Tracks)"},
+      {"final separator kept", R"(C:\Games\RCT\\Tracks)", std::nullopt, R"(C:\Games\RCT\\Tracks)"},
+      {"key without Path", R"(\Tracks)", std::nullopt, R"(\Tracks)"},
+      {"no key", std::nullopt, std::nullopt, ""},
+      {"wrong type", std::nullopt, "Invalid data type for 'Path'", ""},
+  };
+  for (const StartUpCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    FakeView view;
+    FakeTrackFolder folder;
+    folder.Folder = c.Folder;
+    folder.Error = c.Error;
+    TMainForm form(view, folder);
+    view.Form = &form;
+    form.FormCreate();
+
+    EXPECT_EQ(form.OpenDialogInitialDir, c.ExpectedDir);
+    EXPECT_EQ(form.SaveDialogInitialDir, c.ExpectedDir);
+    if (c.Error) {
+      EXPECT_EQ(view.Errors, std::vector<std::string>{*c.Error});
+    } else {
+      EXPECT_TRUE(view.Errors.empty());
+    }
+    // The steps before the look-up ran either way.
+    EXPECT_EQ(form.ProgramName, "Flipwright");
+    EXPECT_EQ(view.StatusText, "");
+    EXPECT_FALSE(form.TrackLoaded);
+
+    view.OpenAnswers.push_back(std::nullopt);
+    form.OpenItemClick();
+    view.SaveAnswers.push_back(std::nullopt);
+    form.SaveItemClick();
+    EXPECT_EQ(view.OpenDialogDirs, std::vector<std::string>{c.ExpectedDir});
+    ASSERT_EQ(view.SaveDialogCalls.size(), 1u);
+    EXPECT_EQ(view.SaveDialogCalls[0].first, c.ExpectedDir);
+  }
+}
+
+TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
+  struct Row {
+    bool TrackLoaded, MirrorDone, Save, Mirror;
+  };
+  const std::vector<Row> rows = {
+      {false, false, false, false},
+      {false, true, false, false},
+      {true, false, true, true},
+      {true, true, true, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.TrackLoaded << r.MirrorDone);
+    FakeView view;
+    FakeTrackFolder folder;
+    TMainForm form(view, folder);
+    form.TrackLoaded = r.TrackLoaded;
+    form.MirrorDone = r.MirrorDone;
+    form.FormPaint();
+    EXPECT_EQ(view.Enabled.at(Command::SaveBtn), r.Save);
+    EXPECT_EQ(view.Enabled.at(Command::SaveItem), r.Save);
+    EXPECT_EQ(view.Enabled.at(Command::MirrorButton), r.Mirror);
+  }
+}
+
+TEST_F(MainFormTest, OpenShowsAnOrdinaryRide) {
+  const std::string path = Put("Wild Mouse.TD4", OrdinaryDesign(54, 120));
+  Open(path);
+
+  EXPECT_EQ(View.OpenDialogDirs, std::vector<std::string>{Dir.Path.string()});
+  EXPECT_EQ(View.Caption, "Flipwright - Wild Mouse.TD4");
+  EXPECT_EQ(View.RideTypeText, "Steel Wild Mouse Roller Coaster");
+  EXPECT_EQ(View.NumTrackElementsText, "120 Track Elements");
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
+  EXPECT_TRUE(View.SaveEnabled());
+  EXPECT_TRUE(View.MirrorEnabled());
+  EXPECT_EQ(Form.FileName, path);
+  EXPECT_TRUE(Form.TrackLoaded);
+  EXPECT_FALSE(Form.MirrorDone);
+  EXPECT_EQ(Form.TrackData.Contents(), OrdinaryDesign(54, 120));
+  EXPECT_EQ(Form.RawData.Contents(), ReadBytes(path));
+  EXPECT_EQ(Form.Design.FileVersion, 2);
+  EXPECT_EQ(Form.Design.ElementsOffset, 56);
+  EXPECT_EQ(Form.Design.ElementCount, 120);
+  EXPECT_TRUE(View.Errors.empty());
+  // The status line is emptied first and the window repainted last.
+  ASSERT_FALSE(View.Log.empty());
+  EXPECT_EQ(View.Log.front(), "status:");
+  EXPECT_EQ(View.Log.back(), "repaint");
+}
+
+struct OpenCase {
+  const char* Label;
+  Bytes Decoded;
+  uint8_t Version;  // of the file's stored checksum
+  const char* RideTypeText;
+  const char* CountText;
+  uint8_t FileVersion;  // once settled
+  int32_t ElementsOffset;
+};
+
+TEST_F(MainFormTest, OpenShowsWhatEachDesignHolds) {
+  const std::vector<OpenCase> cases = {
+      {"maze", SmallMaze(), 2, "Hedge Maze", "4 Maze Entries", 2, 56},
+      {"ride type 90", OrdinaryDesign(90, 5), 2, "ERROR!", "5 Track Elements", 2, 56},
+      {"ride type 255", OrdinaryDesign(255, 3), 2, "ERROR!", "3 Track Elements", 2, 56},
+      {"no elements", OrdinaryDesign(0, 0), 2, "Wooden Roller Coaster", "0 Track Elements", 2, 56},
+      {"one element, no singular", OrdinaryDesign(54, 1), 2, "Steel Wild Mouse Roller Coaster",
+       "1 Track Elements", 2, 56},
+      {"older version, short header", OrdinaryDesign(17, 4, 0x00), 0, "Mine Train Roller Coaster",
+       "4 Track Elements", 0, 56},
+      {"older version, long header", OrdinaryDesign(17, 4, 0x04), 1, "Mine Train Roller Coaster",
+       "4 Track Elements", 1, 196},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    // Each follows a mirrored ordinary ride, whose texts and flags it must replace.
+    OpenWildMouse();
+    Form.MirrorButtonClick();
+    const std::string path = Put("Case.TD4", c.Decoded, c.Version);
+    View.Log.clear();
+    Open(path);
+
+    EXPECT_EQ(View.Caption, "Flipwright - Case.TD4");
+    EXPECT_EQ(View.RideTypeText, c.RideTypeText);
+    EXPECT_EQ(View.NumTrackElementsText, c.CountText);
+    EXPECT_EQ(View.StatusText, "Case.TD4 loaded");
+    EXPECT_EQ(Form.FileName, path);
+    EXPECT_EQ(Form.TrackData.Contents(), c.Decoded);
+    EXPECT_EQ(Form.Design.FileVersion, c.FileVersion);
+    EXPECT_EQ(Form.Design.ElementsOffset, c.ElementsOffset);
+    EXPECT_TRUE(Form.TrackLoaded);
+    EXPECT_FALSE(Form.MirrorDone);
+    EXPECT_TRUE(View.SaveEnabled());
+    EXPECT_TRUE(View.MirrorEnabled());
+    EXPECT_EQ(View.Log.back(), "repaint");
+    EXPECT_TRUE(View.Errors.empty());
+  }
+}
+
+TEST_F(MainFormTest, OpenReadsTheMazeScanIntoTheDesignState) {
+  // Entries at x 100 and 200 compare unsigned; the end entry's low byte is the direction.
+  Open(Put("Maze.TD4", MazeDesign({{100, 3, 0x0001}, {200, 9, 0x8002}, {250, 250, 0x8003}})));
+  EXPECT_EQ(Form.Design.ElementCount, 2);
+  EXPECT_EQ(Form.Design.MazeMaxX, 200);
+  EXPECT_EQ(Form.Design.MazeMaxY, 9);
+  EXPECT_EQ(Form.Design.MazeDirection, 2);
+  EXPECT_EQ(View.NumTrackElementsText, "2 Maze Entries");
+}
+
+TEST_F(MainFormTest, CancelledOpenOnlyEmptiesTheStatusLine) {
+  OpenWildMouse();
+  const Snapshot before = Take();
+  Open(std::nullopt);
+
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(View.StatusText, "");
+  EXPECT_EQ(View.Log, (std::vector<std::string>{"status:", "open dialog", "repaint"}));
+}
+
+TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
+  std::filesystem::create_directory(Dir.Path / "Folder.TD4");
+  const std::string large = Dir / "Large.TD4";
+  { std::ofstream create(large, std::ios::binary); }
+  std::filesystem::resize_file(large, kMaxDesignBytes + 1);
+  // Small on the disk, but its repeat blocks would decode past the limit.
+  const std::string bomb = Dir / "Bomb.TD4";
+  WriteBytes(bomb, FileBytes(Bytes(kMaxDesignBytes + 1, 0x00), 2));
+
+  struct Case {
+    const char* Label;
+    std::string Path;
+    std::string ErrorStart;
+  };
+  const std::vector<Case> cases = {
+      {"missing", Dir / "Missing.TD4", "Cannot open file " + (Dir / "Missing.TD4") + ": "},
+      {"a folder", Dir / "Folder.TD4", "Cannot open file " + (Dir / "Folder.TD4") + ": "},
+      {"too large", large, TooLargeText(large, kMaxDesignBytes + 1)},
+      {"decodes too large", bomb, bomb + " is too large to be a track design (it would decode"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    OpenWildMouse();
+    Form.MirrorButtonClick();
+    View.Errors.clear();
+    View.Log.clear();
+    const Snapshot before = Take();
+    Open(c.Path);
+
+    ASSERT_EQ(View.Errors.size(), 1u);
+    EXPECT_EQ(View.Errors[0].rfind(c.ErrorStart, 0), 0u) << View.Errors[0];
+    EXPECT_EQ(Take(), before);  // name, caption, boxes, design and flags as they were
+    EXPECT_EQ(View.StatusText, "");
+    EXPECT_EQ(View.Log.back(), "error");  // no closing repaint
+
+    // A Save now offers the design's own name, not the file that failed.
+    Save(std::nullopt);
+    EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "Wild MouseMirror.TD4");
+  }
+}
+
+struct MirrorCase {
+  const char* Label;
+  Bytes Decoded;
+  bool Maze;  // which transform must run
+};
+
+TEST_F(MainFormTest, MirrorRunsTheTransformOfTheRideTypeInMemory) {
+  const std::vector<MirrorCase> cases = {
+      {"ordinary ride", OrdinaryDesign(54, 120), false},
+      {"ride type above 84", OrdinaryDesign(90, 30), false},
+      {"maze", SmallMaze(), true},
+  };
+  for (const MirrorCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    Open(Put("Wild Mouse.TD4", c.Decoded));
+    View.Log.clear();
+    const std::vector<std::string> filesBefore = Dir.Names();
+
+    ByteStream asMaze(c.Decoded);
+    DesignState mazeState = Form.Design;
+    MirrorMaze(asMaze, mazeState);
+    ByteStream asTrack(c.Decoded);
+    MirrorTrackElements(asTrack, Form.Design);
+    ASSERT_NE(asMaze.Contents(), asTrack.Contents());
+
+    Form.MirrorButtonClick();
+
+    EXPECT_EQ(Form.TrackData.Contents(), (c.Maze ? asMaze : asTrack).Contents());
+    if (c.Maze) {
+      EXPECT_EQ(Form.Design.MazeDirection, mazeState.MazeDirection);
+    }
+    EXPECT_EQ(Form.FileName, Dir / "Wild MouseMirror.TD4");
+    EXPECT_EQ(View.Caption, "Flipwright - Wild MouseMirror.TD4");
+    EXPECT_EQ(View.StatusText, "Mirror version done");
+    EXPECT_TRUE(Form.MirrorDone);
+    EXPECT_TRUE(Form.TrackLoaded);
+    EXPECT_FALSE(View.MirrorEnabled());
+    EXPECT_TRUE(View.SaveEnabled());
+    EXPECT_EQ(Dir.Names(), filesBefore);  // nothing written
+    EXPECT_EQ(View.Log.front(), "status:");
+    EXPECT_EQ(View.Log.back(), "repaint");
+    EXPECT_TRUE(View.Errors.empty());
+  }
+}
+
+TEST_F(MainFormTest, OpenAfterMirrorMakesMirroringAvailableAgain) {
+  OpenWildMouse();
+  Form.MirrorButtonClick();
+  Open(Put("Other.TD4", OrdinaryDesign(3, 7)));
+  EXPECT_EQ(View.Caption, "Flipwright - Other.TD4");
+  EXPECT_FALSE(Form.MirrorDone);
+  EXPECT_TRUE(View.MirrorEnabled());
+}
+
+TEST_F(MainFormTest, SaveAfterMirrorWritesTheMirrorImageUnderTheOfferedName) {
+  const std::string original = OpenWildMouse();
+  const Bytes originalFile = ReadBytes(original);
+  Form.MirrorButtonClick();
+  const Bytes mirrored = Form.TrackData.Contents();
+  View.Log.clear();
+
+  const std::string offered = Dir / "Wild MouseMirror.TD4";
+  Save(offered);
+
+  ASSERT_EQ(View.SaveDialogCalls.size(), 1u);
+  EXPECT_EQ(View.SaveDialogCalls[0], std::make_pair(Dir.Path.string(), offered));
+  EXPECT_EQ(ReadBytes(offered), FileBytes(mirrored, 2));
+  EXPECT_EQ(ReadBytes(original), originalFile);
+  EXPECT_EQ(Form.FileName, offered);
+  EXPECT_EQ(View.Caption, "Flipwright - Wild MouseMirror.TD4");
+  EXPECT_EQ(View.StatusText, "Wild MouseMirror.TD4 saved");
+  EXPECT_EQ(Form.TrackData.Contents(), mirrored);  // still the decoded design
+  EXPECT_TRUE(Form.TrackLoaded);
+  EXPECT_TRUE(Form.MirrorDone);
+  EXPECT_TRUE(View.SaveEnabled());
+  EXPECT_FALSE(View.MirrorEnabled());
+  EXPECT_EQ(View.Log.front(), "status:");
+  EXPECT_EQ(View.Log.back(), "repaint");
+  EXPECT_TRUE(View.Errors.empty());
+}
+
+TEST_F(MainFormTest, SaveAfterOpenWritesTheDesignBackInItsOwnVersion) {
+  const struct {
+    uint8_t Version, Flags;
+  } versions[] = {{0, 0x00}, {1, 0x04}, {2, 0x00}, {2, 0x04}};
+  for (const auto& v : versions) {
+    SCOPED_TRACE(::testing::Message() << "version " << int{v.Version});
+    const std::string path = Put("Ride.TD4", OrdinaryDesign(51, 9, v.Flags), v.Version);
+    const Bytes file = ReadBytes(path);
+    Open(path);
+    std::filesystem::remove(path);  // so that the check sees a file Save wrote
+
+    Save(path);
+
+    EXPECT_EQ(View.SaveDialogCalls.back().second, path);
+    EXPECT_EQ(ReadBytes(path), file);
+    EXPECT_EQ(View.StatusText, "Ride.TD4 saved");
+    EXPECT_TRUE(View.MirrorEnabled());  // not mirrored yet
+    EXPECT_TRUE(View.SaveEnabled());
+  }
+}
+
+TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
+  const Bytes design = OrdinaryDesign(54, 40);
+  Open(Put("Wild Mouse.TD4", design));
+  const std::string copy = Dir / "Copy.TD4";
+  Save(copy);
+  Save(copy);
+  EXPECT_EQ(ReadBytes(copy), FileBytes(design, 2));
+
+  Form.MirrorButtonClick();
+  ByteStream expected(design);
+  MirrorTrackElements(expected, Form.Design);
+  EXPECT_EQ(Form.TrackData.Contents(), expected.Contents());
+  Save(Dir / "CopyMirror.TD4");
+  EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "CopyMirror.TD4");
+  EXPECT_EQ(ReadBytes(Dir / "CopyMirror.TD4"), FileBytes(expected.Contents(), 2));
+}
+
+TEST_F(MainFormTest, CancelledSaveOnlyEmptiesTheStatusLine) {
+  OpenWildMouse();
+  Form.MirrorButtonClick();
+  View.Log.clear();
+  const Snapshot before = Take();
+  const std::vector<std::string> filesBefore = Dir.Names();
+
+  Save(std::nullopt);
+
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(View.StatusText, "");
+  EXPECT_EQ(Dir.Names(), filesBefore);
+  EXPECT_EQ(View.Log, (std::vector<std::string>{"status:", "save dialog", "repaint"}));
+}
+
+TEST_F(MainFormTest, SaveWritesANameWithoutExtensionAsTyped) {
+  OpenWildMouse();
+  Save(Dir / "Coaster");
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"Coaster", "Wild Mouse.TD4"}));
+  EXPECT_EQ(View.Caption, "Flipwright - Coaster");
+  EXPECT_EQ(View.StatusText, "Coaster saved");
+}
+
+TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
+  const std::string locked = Dir / "Locked.TD4";
+  WriteBytes(locked, {'o', 'l', 'd'});
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  std::filesystem::create_directory(Dir.Path / "Folder.TD4");
+  const std::string missingFolder = (Dir.Path / "No Such Folder" / "Ride.TD4").string();
+
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"write-protected file", locked},
+      {"a folder", Dir / "Folder.TD4"},
+      {"folder missing", missingFolder},
+  };
+  for (const auto& [label, target] : cases) {
+    SCOPED_TRACE(label);
+    OpenWildMouse();
+    Form.MirrorButtonClick();
+    View.Errors.clear();
+    View.Log.clear();
+    const std::vector<std::string> filesBefore = Dir.Names();
+
+    Save(target);
+
+    ASSERT_EQ(View.Errors.size(), 1u);
+    EXPECT_EQ(View.Errors[0].rfind("Cannot create file " + target + ": ", 0), 0u) << View.Errors[0];
+    EXPECT_EQ(Dir.Names(), filesBefore);  // no temporary file left
+    EXPECT_EQ(ReadBytes(locked), (Bytes{'o', 'l', 'd'}));
+    EXPECT_FALSE(std::filesystem::exists(missingFolder));
+    // The confirmed name is already taken; the rest of the command did not run.
+    EXPECT_EQ(Form.FileName, target);
+    EXPECT_EQ(View.Caption, "Flipwright - " + std::filesystem::path(target).filename().string());
+    EXPECT_EQ(View.StatusText, "");
+    EXPECT_EQ(View.Log.back(), "error");
+    EXPECT_TRUE(Form.TrackLoaded);
+    EXPECT_TRUE(Form.MirrorDone);
+  }
+}
+
+TEST_F(MainFormTest, ExitClosesAtOnceEvenWithAnUnsavedMirrorImage) {
+  OpenWildMouse();
+  Form.MirrorButtonClick();
+  View.Log.clear();
+  Form.ExitItemClick();
+  EXPECT_EQ(View.Closed, 1);
+  EXPECT_EQ(View.Log, std::vector<std::string>{"close"});  // no question, no dialog
+}
+
+TEST_F(MainFormTest, AboutShowsTheAboutBox) {
+  Form.About1Click();
+  EXPECT_EQ(View.AboutShown, 1);
+  EXPECT_EQ(View.Log, std::vector<std::string>{"about"});
+}
+
+TEST_F(MainFormTest, HintsReplaceTheStatusLine) {
+  OpenWildMouse();
+  Form.ShowHint(std::string(LongHint(kOpenItemHint)));
+  EXPECT_EQ(View.StatusText, "Open a file");
+  Form.ShowHint("");  // the menu closed
+  EXPECT_EQ(View.StatusText, "");
+}
+
+TEST(Hints, SplitIntoTooltipAndStatusText) {
+  const struct {
+    const char *Hint, *Short, *Long;
+  } cases[] = {
+      {kOpenBtnHint, "Open", ""},
+      {kSaveBtnHint, "Save", ""},
+      {kExitBtnHint, "Exit", ""},
+      {kOpenItemHint, "Open a file", "Open a file"},
+      {kExitItemHint, "Exit application", "Exit application"},
+      {"Tip|Status|more", "Tip", "Status|more"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Hint);
+    EXPECT_EQ(ShortHint(c.Hint), c.Short);
+    EXPECT_EQ(LongHint(c.Hint), c.Long);
+  }
+}
+
+}  // namespace
+}  // namespace flipwright::app::testing
