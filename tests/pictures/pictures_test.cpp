@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "pictures/pictures.h"
+
+namespace flipwright::pictures {
+namespace {
+
+using Rgb = std::tuple<int, int, int>;
+
+bool Opaque(const DecodedPicture& p, int x, int y) {
+  return p.Pixel(x, y)[3] == 255;
+}
+
+bool Grey(const DecodedPicture& p, int x, int y) {
+  const std::uint8_t* px = p.Pixel(x, y);
+  return px[0] == px[1] && px[1] == px[2];
+}
+
+// The opaque colours within a rectangle of the picture.
+std::set<Rgb> Colours(const DecodedPicture& p, int left, int width) {
+  std::set<Rgb> colours;
+  for (int y = 0; y < p.Height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      if (Opaque(p, x, y)) {
+        const std::uint8_t* px = p.Pixel(x, y);
+        colours.insert({px[0], px[1], px[2]});
+      }
+    }
+  }
+  return colours;
+}
+
+DecodedPicture MustDecode(XpmLines xpm) {
+  auto picture = DecodePicture(xpm);
+  EXPECT_TRUE(picture);
+  return picture ? *picture : DecodedPicture{};
+}
+
+struct GlyphCase {
+  const char* name;
+  XpmLines xpm;
+};
+
+class Glyph : public testing::TestWithParam<GlyphCase> {};
+
+TEST_P(Glyph, HoldsTheEnabledImageBesideItsGreyTwinInSixteenColours) {
+  const DecodedPicture glyph = MustDecode(GetParam().xpm);
+  ASSERT_EQ(glyph.Width, 40);
+  ASSERT_EQ(glyph.Height, 20);
+  ASSERT_EQ(kGlyphSize * kNumGlyphs, 40);
+
+  const std::set<Rgb> enabled = Colours(glyph, 0, kGlyphSize);
+  const std::set<Rgb> disabled = Colours(glyph, kGlyphSize, kGlyphSize);
+  EXPECT_LE(Colours(glyph, 0, glyph.Width).size(), 16u);
+  for (int y = 0; y < glyph.Height; ++y) {
+    for (int x = kGlyphSize; x < glyph.Width; ++x) {
+      EXPECT_TRUE(!Opaque(glyph, x, y) || Grey(glyph, x, y)) << "disabled pixel " << x << "," << y;
+    }
+  }
+  EXPECT_GE(disabled.size(), 2u) << "the twin must show a shape, not a flat patch";
+  bool coloured = false;
+  for (const auto& [r, g, b] : enabled) {
+    coloured = coloured || r != g || g != b;
+  }
+  EXPECT_TRUE(coloured) << "the enabled image belongs on the left";
+
+  // Transparent corners let the button's face show around the drawing.
+  EXPECT_FALSE(Opaque(glyph, 0, kGlyphSize - 1));
+  EXPECT_FALSE(Opaque(glyph, kGlyphSize, kGlyphSize - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolButtons, Glyph,
+                         testing::Values(GlyphCase{"OpenBtn", OpenBtnGlyph},
+                                         GlyphCase{"SaveBtn", SaveBtnGlyph},
+                                         GlyphCase{"ExitBtn", ExitBtnGlyph}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(MainFormIcon, ComesAt16And32And48And256PixelsAndTheSmallestInSixteenColours) {
+  std::vector<int> sizes;
+  for (const IconImage& icon : MainFormIcon) {
+    sizes.push_back(icon.Size);
+    const DecodedPicture picture = MustDecode(icon.Xpm);
+    EXPECT_EQ(picture.Width, icon.Size);
+    EXPECT_EQ(picture.Height, icon.Size);
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+  const DecodedPicture smallest = MustDecode(MainFormIcon[0].Xpm);
+  EXPECT_LE(Colours(smallest, 0, smallest.Width).size(), 16u);
+}
+
+TEST(MainFormIcon, HasWhiteLettersOnGreenAboveTheirReflectionInACyanBand) {
+  for (const IconImage& icon : MainFormIcon) {
+    const DecodedPicture p = MustDecode(icon.Xpm);
+    ASSERT_EQ(p.Width, icon.Size);
+    // Count the kinds of pixel in each half: the top half must be mostly green with some
+    // white, the bottom mostly cyan (much green and blue, some red at most).
+    int topGreen = 0, topWhite = 0, bottomCyan = 0, opaque = 0;
+    for (int y = 0; y < p.Height; ++y) {
+      for (int x = 0; x < p.Width; ++x) {
+        const std::uint8_t* px = p.Pixel(x, y);
+        opaque += px[3] == 255;
+        if (y < p.Height / 2) {
+          topGreen += px[1] > 2 * px[0] && px[1] > 2 * px[2];
+          topWhite += px[0] > 240 && px[1] > 240 && px[2] > 240;
+        } else {
+          bottomCyan += px[1] > 150 && px[2] > 150 && px[0] < 130;
+        }
+      }
+    }
+    const int half = p.Width * p.Height / 2;
+    EXPECT_EQ(opaque, 2 * half) << icon.Size;
+    EXPECT_GT(topGreen, half / 2) << icon.Size;
+    EXPECT_GT(topWhite, half / 40) << icon.Size;
+    EXPECT_GT(bottomCyan, half / 2) << icon.Size;
+  }
+}
+
+TEST(ProgramIconPicture, IsAnOpaque137By90Picture) {
+  const DecodedPicture picture = MustDecode(ProgramIconPicture);
+  EXPECT_EQ(picture.Width, 137);
+  EXPECT_EQ(picture.Height, 90);
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      ASSERT_TRUE(Opaque(picture, x, y)) << x << "," << y;
+    }
+  }
+  // A picture in 24-bit colour, not reduced to a small palette.
+  EXPECT_GT(Colours(picture, 0, picture.Width).size(), 256u);
+}
+
+}  // namespace
+}  // namespace flipwright::pictures
