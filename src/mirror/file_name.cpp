@@ -1,0 +1,30 @@
+#include "mirror/file_name.h"
+
+namespace flipwright {
+
+namespace {
+
+// Windows paths keep their meaning on every platform; elsewhere "/" separates folders too.
+#ifdef _WIN32
+constexpr const char* kSeparators = "\\:";
+#else
+constexpr const char* kSeparators = "\\:/";
+#endif
+
+}  // namespace
+
+std::string MirrorFileName(const std::string& FileName) {
+  const size_t dot = FileName.rfind('.');
+  size_t extension = FileName.size();
+  if (dot != std::string::npos && FileName.find_first_of(kSeparators, dot) == std::string::npos) {
+    extension = dot;
+  }
+  return FileName.substr(0, extension) + "Mirror" + FileName.substr(extension);
+}
+
+std::string FileNameOnly(const std::string& path) {
+  const size_t separator = path.find_last_of(kSeparators);
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace flipwright

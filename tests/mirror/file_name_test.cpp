@@ -1,0 +1,69 @@
+// The name the mirror image is offered under, and the file name shown without its folder.
+#include <gtest/gtest.h>
+
+#include "mirror/file_name.h"
+
+namespace flipwright {
+namespace {
+
+struct NameCase {
+  const char* before;
+  const char* after;
+};
+
+TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
+  const NameCase cases[] = {
+      {R"(C:\Games\RCT\Tracks\Wild Mouse.TD4)", R"(C:\Games\RCT\Tracks\Wild MouseMirror.TD4)"},
+      {R"(C:\Tracks\My.Ride.TD4)", R"(C:\Tracks\My.RideMirror.TD4)"},
+      {R"(C:\Tracks\Coaster)", R"(C:\Tracks\CoasterMirror)"},
+      {R"(C:\Old.Tracks\Coaster)", R"(C:\Old.Tracks\CoasterMirror)"},
+      {R"(C:\Tracks\Coaster.)", R"(C:\Tracks\CoasterMirror.)"},
+      {R"(C:\Tracks\.TD4)", R"(C:\Tracks\Mirror.TD4)"},
+      {R"(C:\Tracks\loop.td4)", R"(C:\Tracks\loopMirror.td4)"},
+      {R"(C:Old.Tracks)", R"(C:OldMirror.Tracks)"},
+      {R"(A.B:Coaster)", R"(A.B:CoasterMirror)"},
+      {"", "Mirror"},
+      {"Coaster.TD4", "CoasterMirror.TD4"},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
+  }
+}
+
+TEST(MirrorFileName, SlashSeparatesFoldersOutsideWindows) {
+#ifdef _WIN32
+  const NameCase cases[] = {
+      {"Old.Rides/Coaster", "OldMirror.Rides/Coaster"},
+  };
+#else
+  const NameCase cases[] = {
+      {"/home/ann/Tracks/Old.Rides/Coaster", "/home/ann/Tracks/Old.Rides/CoasterMirror"},
+      {"/home/ann/Tracks/Wild Mouse.TD4", "/home/ann/Tracks/Wild MouseMirror.TD4"},
+      {"Tracks/.hidden", "Tracks/Mirror.hidden"},
+  };
+#endif
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
+  }
+}
+
+TEST(FileNameOnly, IsThePartAfterTheLastSeparator) {
+  const NameCase cases[] = {
+      {R"(C:\Games\RCT\Tracks\Wild MouseMirror.TD4)", "Wild MouseMirror.TD4"},
+      {"C:Coaster.TD4", "Coaster.TD4"},
+      {"Coaster.TD4", "Coaster.TD4"},
+      {R"(C:\Tracks\)", ""},
+#ifdef _WIN32
+      {"Tracks/Coaster.TD4", "Tracks/Coaster.TD4"},
+#else
+      {"/home/ann/Tracks/Coaster.TD4", "Coaster.TD4"},
+      {R"(/home/ann/a\b.TD4)", "b.TD4"},
+#endif
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(FileNameOnly(c.before), c.after) << c.before;
+  }
+}
+
+}  // namespace
+}  // namespace flipwright
