@@ -10,9 +10,8 @@
 namespace flipwright::cli {
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{
-      "Reads, inspects and mirrors Rollercoaster Tycoon track design files (*.TD4).",
-      "flipwright-cli"};
+  CLI::App app{"Reads, inspects and mirrors Rollercoaster Tycoon track design files (*.TD4).",
+               "flipwright-cli"};
   app.require_subcommand(1);
   app.fallthrough();
 
@@ -43,6 +42,16 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       ->check(CLI::Range(0, 2));
   encode->add_flag("--force", force, "Replace an existing output file");
 
+  CLI::App* mirror = app.add_subcommand(
+      "mirror", "Write the mirror image of each design, as Make Mirror Image and Save do");
+  mirror->add_option("FILE", files, "Track design files")->required();
+  CLI::Option* mirrorOutput =
+      mirror->add_option("-o,--output", output, "File to write, for a single FILE");
+  CLI::Option* mirrorOutDir = mirror->add_option(
+      "--out-dir", outDir, "Folder to write into; by default each FILE's own folder");
+  mirrorOutput->excludes(mirrorOutDir);
+  mirror->add_flag("--force", force, "Replace existing output files");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -58,6 +67,12 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return kExitUsage;
   }
 
+  if (mirror->parsed() && mirrorOutput->count() > 0 && files.size() > 1) {
+    err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
+        << mirror->help();
+    return kExitUsage;
+  }
+
   Reporter r{out, err};
   if (info->parsed()) {
     Info(files, json, r);
@@ -65,6 +80,15 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     Decode(file, output, force, r);
   } else if (encode->parsed()) {
     Encode(file, output, fileVersion, force, r);
+  } else if (mirror->parsed()) {
+    MirrorTarget target;
+    if (mirrorOutput->count() > 0) {
+      target.output = output;
+    }
+    if (mirrorOutDir->count() > 0) {
+      target.outDir = outDir;
+    }
+    Mirror(files, target, force, r);
   }
   return r.failed ? kExitFailed : kExitOk;
 }

@@ -1,12 +1,17 @@
 #include "cli/commands.h"
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "design/contents.h"
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "design/rle.h"
 #include "design/track_file.h"
+#include "mirror/file_name.h"
+#include "mirror/mirror.h"
 #include "platform/whole_file.h"
 
 namespace flipwright::cli {
@@ -35,9 +40,9 @@ namespace {
 bool ChecksumValid(const OpenedDesign& d) {
   const ByteStream& raw = d.RawData;
   const size_t body = raw.Size() > 4 ? raw.Size() - 4 : 0;
-  return raw.Size() >= 4 && TrackChecksum(raw.Data(), body) -
-                                    VersionConstant(d.State.FileVersion) ==
-                                StoredChecksum(raw);
+  return raw.Size() >= 4 &&
+         TrackChecksum(raw.Data(), body) - VersionConstant(d.State.FileVersion) ==
+             StoredChecksum(raw);
 }
 
 void PrintText(const std::string& file, const OpenedDesign& d, std::ostream& out) {
@@ -52,8 +57,7 @@ void PrintText(const std::string& file, const OpenedDesign& d, std::ostream& out
   }
   out << "  version:    " << unsigned{d.State.FileVersion} << '\n';
   out << "  checksum:   " << (ChecksumValid(d) ? "valid" : "does not match") << '\n';
-  out << "  size:       " << d.RawData.Size() << " bytes, " << d.TrackData.Size()
-      << " decoded\n";
+  out << "  size:       " << d.RawData.Size() << " bytes, " << d.TrackData.Size() << " decoded\n";
   if (d.Truncated) {
     out << "  damaged:    the last block runs past the end of the file\n";
   }
@@ -117,6 +121,77 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
     WriteOutput(output, EncodeTrackFile(design, version).Contents(), force, r);
   } catch (const DesignError& e) {
     r.Fail(e.what());
+  }
+}
+
+namespace {
+
+// The name of a file within its folder as the operating system reads the path. Unlike
+// FileNameOnly this keeps a "\" or ":" that a POSIX file name may hold, so an output in
+// another folder is named as it would be beside its input.
+std::string EntryName(const std::string& path) {
+#ifdef _WIN32
+  const size_t separator = path.find_last_of("\\/:");
+#else
+  const size_t separator = path.rfind('/');
+#endif
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+#ifdef _WIN32
+  const bool separated =
+      !folder.empty() && (folder.back() == '\\' || folder.back() == '/' || folder.back() == ':');
+  const char* const separator = "\\";
+#else
+  const bool separated = !folder.empty() && folder.back() == '/';
+  const char* const separator = "/";
+#endif
+  return separated ? folder + name : folder + separator + name;
+}
+
+std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
+  if (target.output) {
+    return *target.output;
+  }
+  if (target.outDir) {
+    return InFolder(*target.outDir, EntryName(MirrorFileName(file)));
+  }
+  return MirrorFileName(file);
+}
+
+}  // namespace
+
+void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+            Reporter& r) {
+  if (target.outDir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*target.outDir, ec)) {
+      r.Fail(*target.outDir + " is not a folder; nothing written");
+      return;
+    }
+  }
+  // Two inputs of one name in different folders meet in one output folder; the second
+  // would silently replace the first's mirror image under --force.
+  std::map<std::string, std::string> written;
+  for (const std::string& file : files) {
+    const std::string output = MirrorOutput(file, target);
+    if (const auto earlier = written.find(output); earlier != written.end()) {
+      r.Fail(output + " was already written from " + earlier->second + "; " + file +
+             " not mirrored");
+      continue;
+    }
+    try {
+      OpenedDesign d = OpenTrackFile(file);
+      MirrorDesign(d.TrackData, d.State);
+      if (WriteOutput(output, EncodeTrackFile(d.TrackData, d.State.FileVersion).Contents(), force,
+                      r)) {
+        written.emplace(output, file);
+        r.out << EntryName(output) << " saved\n";
+      }
+    } catch (const DesignError& e) {
+      r.Fail(e.what());
+    }
   }
 }
 

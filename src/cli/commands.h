@@ -21,6 +21,18 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
 void Encode(const std::string& file, const std::string& output, std::optional<int> fileVersion,
             bool force, Reporter& r);
 
+// Where mirror writes: beside each input by default, output for a single input, or each
+// input's mirror name in outDir.
+struct MirrorTarget {
+  std::optional<std::string> output;
+  std::optional<std::string> outDir;
+};
+
+// Writes, for each file, what Open, Make Mirror Image and Save would write, and reports
+// "<file name> saved" for each file written.
+void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+            Reporter& r);
+
 // Writes bytes whole as output, replacing an existing file only when force is set.
 // Reports and returns false on failure.
 bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,

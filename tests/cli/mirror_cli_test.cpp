@@ -1,0 +1,219 @@
+// flipwright-cli mirror: the files it names and writes, and how it refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "mirror/design_fixtures.h"
+#include "support/run_binary.h"
+#include "support/test_files.h"
+
+namespace flipwright {
+namespace {
+
+using test::Design;
+using test::MakeDesign;
+using test::MazeEntry;
+
+// An ordinary ride, read in version 2: 16 and 81 have counterparts, 0 has none.
+const Design kCoaster = MakeDesign(54, false, {16, 0, 81, 2, 0, 0, 0xFF, 0}, {16, 81});
+const Design kCoasterMirrored = MakeDesign(54, false, {17, 0, 82, 2, 0, 0, 0xFF, 0}, {16, 81});
+// A maze with a long header (so read in version 1): direction 1 reflects y, the largest y
+// is 4, so y becomes 3 - y, and wall bits go through table Y (0 to 5, 4 to 1).
+const Design kMaze = MakeDesign(
+    20, true,
+    test::Join({MazeEntry(1, 2, 0x0001), MazeEntry(3, 4, 0x0010), MazeEntry(0, 4, 0x8001)}));
+const Design kMazeMirrored = MakeDesign(
+    20, true,
+    test::Join({MazeEntry(1, 1, 0x0020), MazeEntry(3, 255, 0x0002), MazeEntry(0, 255, 0x8003)}));
+
+const Design kCoasterFile = test::TrackFile(kCoaster, 2);
+const Design kCoasterMirrorFile = test::TrackFile(kCoasterMirrored, 2);
+const Design kMazeFile = test::TrackFile(kMaze, 1);
+const Design kMazeMirrorFile = test::TrackFile(kMazeMirrored, 1);
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCli(std::vector<std::string> args) {
+  args.insert(args.begin(), {"flipwright-cli", "mirror"});
+  std::vector<const char*> argv;
+  for (const std::string& a : args) {
+    argv.push_back(a.c_str());
+  }
+  std::ostringstream out, err;
+  const int status = cli::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Listing(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+size_t Lines(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class MirrorCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFile(Dir / "Wild Mouse.TD4", kCoasterFile);
+    test::WriteFile(Dir / "maze.td4", kMazeFile);
+  }
+  std::string OutDir() {
+    std::filesystem::create_directory(Dir / "Mirrored");
+    return Dir / "Mirrored";
+  }
+  test::TempDir Dir;
+};
+
+TEST_F(MirrorCli, WritesWhatMirrorAndSaveWouldBesideEachInput) {
+  const CliRun r = RunCli({Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(test::ReadFile(Dir / "Wild MouseMirror.TD4"), kCoasterMirrorFile);
+  EXPECT_EQ(test::ReadFile(Dir / "mazeMirror.td4"), kMazeMirrorFile);
+  EXPECT_EQ(Listing(Dir.Path), (std::vector<std::string>{"Wild Mouse.TD4", "Wild MouseMirror.TD4",
+                                                         "maze.td4", "mazeMirror.td4"}));
+}
+
+TEST_F(MirrorCli, OutDirTakesTheMirrorNamesOfAllInputs) {
+  for (const char* suffix : {"", "/"}) {
+    const std::string out = OutDir();
+    const CliRun r = RunCli({"--out-dir", out + suffix, Dir / "maze.td4", Dir / "Wild Mouse.TD4"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "mazeMirror.td4 saved\nWild MouseMirror.TD4 saved\n");
+    EXPECT_EQ(test::ReadFile(out + "/mazeMirror.td4"), kMazeMirrorFile);
+    EXPECT_EQ(test::ReadFile(out + "/Wild MouseMirror.TD4"), kCoasterMirrorFile);
+    EXPECT_EQ(Listing(Dir.Path),
+              (std::vector<std::string>{"Mirrored", "Wild Mouse.TD4", "maze.td4"}));
+    std::filesystem::remove_all(out);
+  }
+}
+
+TEST_F(MirrorCli, OutputNamesTheFileOfASingleInput) {
+  const CliRun r = RunCli({Dir / "maze.td4", "-o", Dir / "flipped"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "flipped saved\n");
+  EXPECT_EQ(test::ReadFile(Dir / "flipped"), kMazeMirrorFile);
+}
+
+TEST_F(MirrorCli, UsageErrorsWriteNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {Dir / "maze.td4", Dir / "Wild Mouse.TD4", "-o", Dir / "one"},
+      {Dir / "maze.td4", "-o", Dir / "one", "--out-dir", Dir.Path.string()},
+      {},
+      {Dir / "maze.td4", "--out-dir"},
+  };
+  for (const auto& args : cases) {
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args.size() << " arguments";
+    EXPECT_EQ(r.err.rfind("flipwright-cli: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Listing(Dir.Path), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4"}));
+  }
+}
+
+TEST_F(MirrorCli, AnExistingOutputIsSkippedUnlessForced) {
+  const Design old = {1, 2, 3};
+  test::WriteFile(Dir / "Wild MouseMirror.TD4", old);
+
+  const CliRun refused = RunCli({Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "mazeMirror.td4 saved\n");
+  EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
+  EXPECT_EQ(refused.err.rfind("flipwright-cli: ", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("Wild MouseMirror.TD4"), std::string::npos) << refused.err;
+  EXPECT_EQ(test::ReadFile(Dir / "Wild MouseMirror.TD4"), old);
+  EXPECT_EQ(test::ReadFile(Dir / "mazeMirror.td4"), kMazeMirrorFile);
+  EXPECT_EQ(Listing(Dir.Path).size(), 4u);  // no temporary file left behind
+
+  const CliRun forced = RunCli({"--force", Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(forced.out, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
+  EXPECT_EQ(test::ReadFile(Dir / "Wild MouseMirror.TD4"), kCoasterMirrorFile);
+}
+
+TEST_F(MirrorCli, AFailingFileDoesNotStopTheOthers) {
+  const std::string out = OutDir();
+  const CliRun r =
+      RunCli({"--out-dir", out, Dir / "maze.td4", Dir / "none.TD4", Dir / "Wild Mouse.TD4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "mazeMirror.td4 saved\nWild MouseMirror.TD4 saved\n");
+  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find("none.TD4"), std::string::npos) << r.err;
+  EXPECT_EQ(Listing(out), (std::vector<std::string>{"Wild MouseMirror.TD4", "mazeMirror.td4"}));
+}
+
+TEST_F(MirrorCli, AMissingOutDirFailsOnce) {
+  const CliRun r = RunCli({"--out-dir", Dir / "absent", Dir / "maze.td4", Dir / "Wild Mouse.TD4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(std::filesystem::exists(Dir / "absent"));
+}
+
+// Inputs of one name from two folders would meet in the output folder; the second is
+// refused rather than replacing the first's mirror image, also under --force.
+TEST_F(MirrorCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {
+  std::filesystem::create_directory(Dir / "a");
+  std::filesystem::create_directory(Dir / "b");
+  test::WriteFile(Dir / "a/X.TD4", kMazeFile);
+  test::WriteFile(Dir / "b/X.TD4", kCoasterFile);
+  const std::string out = OutDir();
+  const CliRun r = RunCli({"--force", "--out-dir", out, Dir / "a/X.TD4", Dir / "b/X.TD4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "XMirror.TD4 saved\n");
+  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  EXPECT_EQ(test::ReadFile(out + "/XMirror.TD4"), kMazeMirrorFile);
+}
+
+#ifndef _WIN32
+// On this system "\" and ":" belong to a file's name; the output keeps the whole name.
+TEST_F(MirrorCli, OutDirKeepsNamesThatHoldBackslashOrColon) {
+  for (const std::string name : {"Loop 2:1.TD4", R"(a\b.TD4)"}) {
+    test::WriteFile(Dir / name, kCoasterFile);
+    const std::string out = OutDir();
+    const CliRun r = RunCli({"--out-dir", out, Dir / name});
+    const std::string mirrored = name.substr(0, name.size() - 4) + "Mirror.TD4";
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, mirrored + " saved\n");
+    EXPECT_EQ(Listing(out), std::vector<std::string>{mirrored});
+    std::filesystem::remove_all(out);
+  }
+}
+#endif
+
+TEST_F(MirrorCli, TheRealBinaryMirrorsAFolder) {
+  const test::TempDir scratch;
+  const std::string out = OutDir();
+  const test::RunResult r = test::RunBinary(
+      "flipwright-cli", {"mirror", "--out-dir", out, Dir / "Wild Mouse.TD4", Dir / "maze.td4"},
+      scratch);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
+  EXPECT_EQ(test::ReadFile(out + "/mazeMirror.td4"), kMazeMirrorFile);
+  EXPECT_EQ(
+      test::RunBinary("flipwright-cli", {"mirror", "--out-dir", out, Dir / "maze.td4"}, scratch)
+          .status,
+      1);
+  EXPECT_EQ(
+      test::RunBinary("flipwright-cli",
+                      {"mirror", "-o", out + "/x", Dir / "maze.td4", Dir / "maze.td4"}, scratch)
+          .status,
+      2);
+}
+
+}  // namespace
+}  // namespace flipwright
