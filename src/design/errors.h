@@ -26,6 +26,18 @@ class DecodedTooLarge : public DesignError {
   uint64_t DecodedSize;
 };
 
+// Raised by EncodeTrackFile when the file for a design would pass kMaxDesignBytes, which
+// the loader would then refuse: a design near the limit can take up to 4 bytes for every
+// 3 once encoded, and a file that cannot be opened again must not be written.
+class EncodedTooLarge : public DesignError {
+ public:
+  explicit EncodedTooLarge(uint64_t fileSize)
+      : DesignError("The design is too large to be saved as a track design (it would take " +
+                    std::to_string(fileSize) + " bytes); nothing written"),
+        FileSize(fileSize) {}
+  uint64_t FileSize;
+};
+
 std::string CannotOpenText(const std::string& path, const std::string& reason);
 std::string TooLargeText(const std::string& path, uint64_t size);
 std::string DecodesTooLargeText(const std::string& path, uint64_t decodedSize);

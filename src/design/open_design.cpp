@@ -41,6 +41,9 @@ ByteStream EncodeTrackFile(const ByteStream& TrackData, uint8_t FileVersion) {
   ByteStream file(TrackData.Contents());
   EncodeRLE(file);
   AppendChecksum(file, FileVersion);
+  if (file.Size() > kMaxDesignBytes) {
+    throw EncodedTooLarge(file.Size());
+  }
   return file;
 }
 

@@ -29,7 +29,8 @@ OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name);
 void ReadDesign(OpenedDesign& design, const std::string& name);
 
 // The whole file that Save writes for the decoded design: its encoded body and the stored
-// checksum of FileVersion. TrackData itself is left as it is.
+// checksum of FileVersion. TrackData itself is left as it is. Throws EncodedTooLarge when
+// that file would be too large to be opened again.
 ByteStream EncodeTrackFile(const ByteStream& TrackData, uint8_t FileVersion);
 
 }  // namespace flipwright
