@@ -15,9 +15,9 @@ class MainFormView {
   virtual ~MainFormView() = default;
 
   virtual void SetCaption(const std::string& text) = 0;
-  virtual void SetRideTypeText(const std::string& text) = 0;            // RideTypeEdit
-  virtual void SetNumTrackElementsText(const std::string& text) = 0;    // NumTrackElementsEdit
-  virtual void SetStatusText(const std::string& text) = 0;              // StatusBar
+  virtual void SetRideTypeText(const std::string& text) = 0;          // RideTypeEdit
+  virtual void SetNumTrackElementsText(const std::string& text) = 0;  // NumTrackElementsEdit
+  virtual void SetStatusText(const std::string& text) = 0;            // StatusBar
   virtual void SetEnabled(Command command, bool enabled) = 0;
 
   // Repaints the window at once; the front-end's paint runs TMainForm::FormPaint.

@@ -7,9 +7,9 @@
 namespace flipwright::cli {
 
 // Exit statuses.
-inline constexpr int kExitOk = 0;       // every file succeeded
-inline constexpr int kExitFailed = 1;   // at least one file failed
-inline constexpr int kExitUsage = 2;    // the command line itself was wrong
+inline constexpr int kExitOk = 0;      // every file succeeded
+inline constexpr int kExitFailed = 1;  // at least one file failed
+inline constexpr int kExitUsage = 2;   // the command line itself was wrong
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

@@ -4,6 +4,8 @@
 
 namespace flipwright::platform {
 
-std::string SystemErrorText(int err) { return std::strerror(err); }
+std::string SystemErrorText(int err) {
+  return std::strerror(err);
+}
 
 }  // namespace flipwright::platform

@@ -27,8 +27,7 @@ enum class Overwrite { Never, Allowed };
 
 // Writes size bytes as the whole content of path. A symbolic link is followed, so the
 // file it names is replaced, not the link. A write-protected target is refused.
-void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size,
-                    Overwrite overwrite);
+void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite);
 
 // True when something, of any kind, exists at path.
 bool PathExists(const std::string& path);
