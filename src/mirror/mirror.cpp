@@ -82,25 +82,24 @@ static_assert(kWallTablesX.low[0x08] == 0x8000 && kWallTablesX.low[0x80] == 0x08
 // Where the list starts and how far it may reach, clipped to the design: a list cut short
 // by the end of the data, or one said to start outside it, writes nothing there.
 struct ListSpan {
-  size_t begin = 0;
-  size_t count = 0;  // whole or partial items inside the design
+  uint8_t* first = nullptr;  // valid only when count is not 0
+  size_t count = 0;          // whole or partial items inside the design
 };
 
-ListSpan ClipList(const ByteStream& TrackData, const DesignState& state, size_t itemSize,
+ListSpan ClipList(ByteStream& TrackData, const DesignState& state, size_t itemSize,
                   size_t minimumInside) {
   ListSpan span;
-  if (state.ElementsOffset < 0 || state.ElementCount <= 0) {
-    return span;
-  }
-  span.begin = static_cast<size_t>(state.ElementsOffset);
   const size_t size = TrackData.Size();
-  if (span.begin >= size) {
+  if (state.ElementsOffset < 0 || state.ElementCount <= 0 ||
+      static_cast<size_t>(state.ElementsOffset) >= size) {
     return span;
   }
-  const size_t room = size - span.begin;
+  const auto begin = static_cast<size_t>(state.ElementsOffset);
+  const size_t room = size - begin;
   const size_t fit = room / itemSize + (room % itemSize >= minimumInside ? 1 : 0);
   const auto wanted = static_cast<size_t>(state.ElementCount);
   span.count = wanted < fit ? wanted : fit;
+  span.first = TrackData.Contents().data() + begin;
   return span;
 }
 
@@ -122,7 +121,7 @@ uint8_t MirrorElementType(uint8_t type) {
 void MirrorTrackElements(ByteStream& TrackData, const DesignState& state) {
   // A record whose second byte lies past the end still has its element type mirrored.
   const ListSpan span = ClipList(TrackData, state, 2, 1);
-  uint8_t* const records = TrackData.Contents().data() + span.begin;
+  uint8_t* const records = span.first;
   for (size_t i = 0; i < span.count; ++i) {
     records[2 * i] = kCounterparts[records[2 * i]];
   }
@@ -138,7 +137,7 @@ void MirrorMaze(ByteStream& TrackData, DesignState& state) {
   const WallTables& walls = yAxis ? kWallTablesY : kWallTablesX;
   const uint8_t reflectFrom = static_cast<uint8_t>((yAxis ? state.MazeMaxY : state.MazeMaxX) - 1);
   const size_t axisByte = yAxis ? 1 : 0;
-  uint8_t* entry = TrackData.Contents().data() + span.begin;
+  uint8_t* entry = span.first;
   for (size_t i = 0; i < span.count; ++i, entry += 4) {
     entry[axisByte] = static_cast<uint8_t>(reflectFrom - entry[axisByte]);
     const uint8_t high = entry[3];
