@@ -1,8 +1,22 @@
 # One helper declares every GoogleTest executable, so all suites are built and registered alike.
 #   flipwright_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+
+# Debian packages GoogleTest's libraries for the host only; a cross build compiles the
+# sources of Debian's googletest package instead, once, into its own build folder.
+if(FLIPWRIGHT_TESTS AND CMAKE_CROSSCOMPILING AND NOT TARGET GTest::gtest)
+  set(FLIPWRIGHT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${FLIPWRIGHT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+endif()
+
 function(flipwright_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
-  find_package(GTest REQUIRED)
+  if(NOT TARGET GTest::gtest)
+    find_package(GTest REQUIRED)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main
                                           flipwright_warnings)

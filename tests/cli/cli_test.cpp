@@ -79,16 +79,21 @@ TEST_F(Cli, InfoJsonReportsWhatOpenLearns) {
   ASSERT_EQ(r.status, 0) << r.err;
   const auto lines = JsonLines(r.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], nlohmann::json::parse(R"({
-      "file": ")" + Dir / "Wild Mouse.TD4" + R"(", "size": 21, "DecodedSize": 68,
+  // The file names go in as values, not as JSON text: a Windows path's "\" is an escape.
+  nlohmann::json wildMouse = nlohmann::json::parse(R"({
+      "size": 21, "DecodedSize": 68,
       "FileVersion": 2, "ChecksumValid": true, "Truncated": false, "RideType": 54,
       "RideTypeName": "Steel Wild Mouse Roller Coaster", "ElementsOffset": 56,
-      "ElementCount": 3})"));
-  EXPECT_EQ(lines[1], nlohmann::json::parse(R"({
-      "file": ")" + Dir / "maze.td4" + R"(", "size": 34, "DecodedSize": 212,
+      "ElementCount": 3})");
+  wildMouse["file"] = Dir / "Wild Mouse.TD4";
+  nlohmann::json maze = nlohmann::json::parse(R"({
+      "size": 34, "DecodedSize": 212,
       "FileVersion": 1, "ChecksumValid": true, "Truncated": false, "RideType": 20,
       "RideTypeName": "Hedge Maze", "ElementsOffset": 196, "ElementCount": 3,
-      "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1})"));
+      "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1})");
+  maze["file"] = Dir / "maze.td4";
+  EXPECT_EQ(lines[0], wildMouse);
+  EXPECT_EQ(lines[1], maze);
 }
 
 TEST_F(Cli, InfoFlagsDamageAndAChecksumThatFitsNeitherVersion) {

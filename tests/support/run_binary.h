@@ -59,6 +59,14 @@ inline RunResult RunBinary(const std::string& program, const std::vector<std::st
   const Bytes err = ReadFile(errPath);
   r.out.assign(out.begin(), out.end());
   r.err.assign(err.begin(), err.end());
+#ifdef _WIN32
+  // The C runtime writes "\n" to a text stream as CR LF; compare lines as on any platform.
+  for (std::string* text : {&r.out, &r.err}) {
+    for (size_t at = text->find("\r\n"); at != std::string::npos; at = text->find("\r\n", at)) {
+      text->erase(at, 1);
+    }
+  }
+#endif
   return r;
 }
 
