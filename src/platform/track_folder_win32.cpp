@@ -1,0 +1,81 @@
+#include "platform/track_folder_win32.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flipwright::platform {
+
+namespace {
+
+constexpr const char* kPathValue = "Path";
+
+struct KeyCloser {
+  HKEY Key;
+  ~KeyCloser() { RegCloseKey(Key); }
+};
+
+class RegistryTrackFolderLookup : public TrackFolderLookup {
+ public:
+  RegistryTrackFolderLookup(HKEY root, std::string keyPath)
+      : Root(root), KeyPath(std::move(keyPath)) {}
+
+  std::optional<std::string> TrackFolder() override {
+    HKEY key = nullptr;
+    // Read access alone: the program never writes the key, and a user without
+    // administrator rights, who may not open HKEY_LOCAL_MACHINE for writing, must still
+    // find the game's folder.
+    if (RegOpenKeyExA(Root, KeyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+      return std::nullopt;
+    }
+    const KeyCloser closer{key};
+    return ReadPath(key) + "\\Tracks";
+  }
+
+ private:
+  // The value as stored: REG_EXPAND_SZ too is taken without expanding its variables.
+  static std::string ReadPath(HKEY key) {
+    std::vector<char> buffer(MAX_PATH + 1);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      DWORD type = 0;
+      // One byte is kept back for a terminating NUL, which a stored value may lack.
+      auto size = static_cast<DWORD>(buffer.size() - 1);
+      const LONG rc = RegQueryValueExA(key, kPathValue, nullptr, &type,
+                                       reinterpret_cast<BYTE*>(buffer.data()), &size);
+      if (rc == ERROR_FILE_NOT_FOUND) {
+        return "";
+      }
+      if (rc == ERROR_MORE_DATA) {
+        buffer.resize(size + 1);  // the value may still grow before the next try
+        continue;
+      }
+      if (rc != ERROR_SUCCESS) {
+        break;
+      }
+      if (type != REG_SZ && type != REG_EXPAND_SZ) {
+        throw RegistryError("Invalid data type for '" + std::string(kPathValue) + "'");
+      }
+      buffer[size] = '\0';
+      return std::string(buffer.data());  // up to the first NUL
+    }
+    throw RegistryError("Cannot read the registry value '" + std::string(kPathValue) + "'");
+  }
+
+  HKEY Root;
+  std::string KeyPath;
+};
+
+}  // namespace
+
+std::unique_ptr<TrackFolderLookup> MakeRegistryTrackFolderLookup(HKEY__* root,
+                                                                 std::string keyPath) {
+  return std::make_unique<RegistryTrackFolderLookup>(root, std::move(keyPath));
+}
+
+std::unique_ptr<TrackFolderLookup> MakeTrackFolderLookup() {
+  return MakeRegistryTrackFolderLookup(HKEY_LOCAL_MACHINE, kGameKeyPath);
+}
+
+}  // namespace flipwright::platform

@@ -1,0 +1,136 @@
+// The registry look-up against a key that each test writes under HKEY_CURRENT_USER and
+// removes again, so that nothing of the machine's own registry is read or touched.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/track_folder_win32.h"
+
+namespace flipwright::platform {
+namespace {
+
+class RegistryTrackFolder : public ::testing::Test {
+ protected:
+  // A key of its own per test: Software\FlipwrightTest\<random>\RollerCoaster Tycoon Setup.
+  RegistryTrackFolder()
+      : Scope("Software\\FlipwrightTest\\" + std::to_string(std::random_device{}())),
+        KeyPath(Scope + "\\RollerCoaster Tycoon Setup") {}
+
+  ~RegistryTrackFolder() override {
+    RegDeleteKeyA(HKEY_CURRENT_USER, KeyPath.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, Scope.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\FlipwrightTest");  // only if now empty
+  }
+
+  HKEY CreateKey() {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    return key;
+  }
+
+  // Writes "Path" as these bytes of this type; a string's terminating NUL is the caller's.
+  void WritePath(DWORD type, const std::vector<BYTE>& data) {
+    HKEY key = CreateKey();
+    ASSERT_EQ(RegSetValueExA(key, "Path", 0, type, data.data(), static_cast<DWORD>(data.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+
+  static std::vector<BYTE> Text(const std::string& s, bool terminated = true) {
+    std::vector<BYTE> bytes(s.begin(), s.end());
+    if (terminated) {
+      bytes.push_back(0);
+    }
+    return bytes;
+  }
+
+  std::optional<std::string> Lookup() {
+    return MakeRegistryTrackFolderLookup(HKEY_CURRENT_USER, KeyPath)->TrackFolder();
+  }
+
+  std::string Scope;
+  std::string KeyPath;
+};
+
+TEST_F(RegistryTrackFolder, AMissingKeyIsNoErrorAndGivesNoFolder) {
+  EXPECT_EQ(Lookup(), std::nullopt);
+}
+
+TEST_F(RegistryTrackFolder, AKeyWithoutPathGivesTheTracksFolderOfTheRoot) {
+  RegCloseKey(CreateKey());
+  EXPECT_EQ(Lookup(), "\\Tracks");
+}
+
+struct StringCase {
+  const char* Name;
+  DWORD Type;
+  std::string Stored;  // the value's bytes as stored, a terminating NUL included if any
+  std::string Expected;
+};
+
+class RegistryTrackFolderStrings : public RegistryTrackFolder,
+                                   public ::testing::WithParamInterface<StringCase> {};
+
+TEST_P(RegistryTrackFolderStrings, ThePathIsTakenAsStoredWithTracksAppended) {
+  const std::string& stored = GetParam().Stored;
+  WritePath(GetParam().Type, std::vector<BYTE>(stored.begin(), stored.end()));
+  EXPECT_EQ(Lookup(), GetParam().Expected);
+}
+
+using namespace std::string_literals;
+const std::string kLongFolder = "C:\\" + std::string(300, 'r') + "\\" + std::string(300, 'c');
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RegistryTrackFolderStrings,
+    ::testing::Values(
+        StringCase{"Plain", REG_SZ, "C:\\Games\\RCT\0"s, "C:\\Games\\RCT\\Tracks"},
+        // "\Tracks" is appended without looking at the last character.
+        StringCase{"FinalSeparator", REG_SZ, "C:\\Games\\RCT\\\0"s, "C:\\Games\\RCT\\\\Tracks"},
+        StringCase{"Empty", REG_SZ, "\0"s, "\\Tracks"},
+        StringCase{"NoBytesAtAll", REG_SZ, ""s, "\\Tracks"},
+        // Variables stay as written: the value is not expanded.
+        StringCase{"Expandable", REG_EXPAND_SZ, "%ProgramFiles%\\RCT\0"s,
+                   "%ProgramFiles%\\RCT\\Tracks"},
+        // A value stored without its terminating NUL is read to its end and no further.
+        StringCase{"Unterminated", REG_SZ, "D:\\RCT"s, "D:\\RCT\\Tracks"},
+        // Only the text up to the first NUL counts, as for any string read from the registry.
+        StringCase{"EmbeddedNul", REG_SZ, "E:\\A\0B\0"s, "E:\\A\\Tracks"},
+        // Longer than the first buffer the look-up tries.
+        StringCase{"LongerThanMaxPath", REG_SZ, kLongFolder + '\0', kLongFolder + "\\Tracks"}),
+    [](const ::testing::TestParamInfo<StringCase>& c) { return std::string(c.param.Name); });
+
+TEST_F(RegistryTrackFolder, ANameInTheSystemsCodePageComesBackByteForByte) {
+  const char letter = '\xE4';  // a-umlaut in the Western code page
+  if (IsDBCSLeadByte(static_cast<BYTE>(letter))) {
+    GTEST_SKIP() << "the system's code page reads this byte as half of a character";
+  }
+  const std::string folder = std::string("C:\\Spiel") + letter;
+  WritePath(REG_SZ, Text(folder));
+  EXPECT_EQ(Lookup(), folder + "\\Tracks");
+}
+
+class RegistryTrackFolderWrongType : public RegistryTrackFolder,
+                                     public ::testing::WithParamInterface<DWORD> {};
+
+TEST_P(RegistryTrackFolderWrongType, IsARegistryErrorNamingTheValue) {
+  WritePath(GetParam(), {1, 0, 0, 0});
+  try {
+    Lookup();
+    FAIL() << "no error for type " << GetParam();
+  } catch (const RegistryError& e) {
+    EXPECT_STREQ(e.what(), "Invalid data type for 'Path'");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RegistryTrackFolderWrongType,
+                         ::testing::Values(REG_DWORD, REG_BINARY, REG_MULTI_SZ, REG_NONE));
+
+}  // namespace
+}  // namespace flipwright::platform
