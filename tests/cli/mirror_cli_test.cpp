@@ -202,7 +202,9 @@ TEST_F(MirrorCli, TheRealBinaryMirrorsAFolder) {
       "flipwright-cli", {"mirror", "--out-dir", out, Dir / "Wild Mouse.TD4", Dir / "maze.td4"},
       scratch);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
+  std::string printed = r.out;
+  printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());  // Windows
+  EXPECT_EQ(printed, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
   EXPECT_EQ(test::ReadFile(out + "/mazeMirror.td4"), kMazeMirrorFile);
   EXPECT_EQ(
       test::RunBinary("flipwright-cli", {"mirror", "--out-dir", out, Dir / "maze.td4"}, scratch)
