@@ -83,7 +83,7 @@ class DiskFault : public ::testing::TestWithParam<Fault> {
       WriteFile(T.Path, Bytes(3000, 0x5A));  // an older mirror image, to be kept
     }
     if (GetParam() == Fault::ReadOnlyFolder) {
-      ASSERT_EQ(::mount(nullptr, Mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+      ASSERT_EQ(::mount("tmpfs", Mount.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
           << std::strerror(errno);
     } else {
       Fill();

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ struct HostileInput {
   // It opens, but its mirror image would encode past the file limit, so it is not saved.
   bool TooLargeToSave = false;
 };
+
+// Test names and failure messages show an input by its name.
+inline void PrintTo(const HostileInput& input, std::ostream* os) {
+  *os << input.Name;
+}
 
 // A small ordinary ride, the design that is open when a hostile file is tried.
 inline Bytes GoodDesign() {

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# CI stage: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (preset asan, build-asan/), every report fatal. FLIPWRIGHT_ASAN_BUILD_DIR overrides the
+# build folder.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+build="${FLIPWRIGHT_ASAN_BUILD_DIR:-build-asan}"
+if [ -n "${FLIPWRIGHT_ASAN_BUILD_DIR:-}" ]; then
+  cmake --preset asan -B "$build" >/dev/null
+else
+  cmake --preset asan >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)"
+# The test preset sets the same options; they are repeated so that running the suite
+# from this build folder by hand reports alike.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 600 -j"$(nproc)"
