@@ -174,6 +174,21 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
   // Two inputs of one name in different folders meet in one output folder; the second
   // would silently replace the first's mirror image under --force.
   std::map<std::string, std::string> written;
+  // Files go out in batches that share one flush to the disk: flushing each file by
+  // itself would cost a folder of designs many times the time of copying it.
+  constexpr size_t kBatchFiles = 256;
+  platform::WholeFileBatch batch;
+  auto commit = [&] {
+    for (const platform::WholeFileBatch::Outcome& o : batch.Commit()) {
+      if (o.Exists) {
+        r.Fail(o.Path + " already exists; nothing written (use --force to replace it)");
+      } else if (!o.Error.empty()) {
+        r.Fail(o.Error);
+      } else {
+        r.out << EntryName(o.Path) << " saved\n";
+      }
+    }
+  };
   for (const std::string& file : files) {
     const std::string output = MirrorOutput(file, target);
     if (const auto earlier = written.find(output); earlier != written.end()) {
@@ -184,15 +199,22 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
     try {
       OpenedDesign d = OpenTrackFile(file);
       MirrorDesign(d.TrackData, d.State);
-      if (WriteOutput(output, EncodeTrackFile(d.TrackData, d.State.FileVersion).Contents(), force,
-                      r)) {
-        written.emplace(output, file);
-        r.out << EntryName(output) << " saved\n";
-      }
+      const ByteStream encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
+      batch.Stage(output, encoded.Data(), encoded.Size(),
+                  force ? platform::Overwrite::Allowed : platform::Overwrite::Never);
+      written.emplace(output, file);
+    } catch (const platform::TargetExists&) {
+      r.Fail(output + " already exists; nothing written (use --force to replace it)");
+    } catch (const platform::FileWriteError& e) {
+      r.Fail(e.what());
     } catch (const DesignError& e) {
       r.Fail(e.what());
     }
+    if (batch.Size() == kBatchFiles) {
+      commit();
+    }
   }
+  commit();
 }
 
 }  // namespace flipwright::cli

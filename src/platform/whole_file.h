@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace flipwright::platform {
 
@@ -28,6 +30,37 @@ enum class Overwrite { Never, Allowed };
 // Writes size bytes as the whole content of path. A symbolic link is followed, so the
 // file it names is replaced, not the link. A write-protected target is refused.
 void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite);
+
+// Several files written whole, together: each is staged in a temporary file beside its
+// target, all are flushed to the disk at once, and only then does each take its target's
+// place. A batch costs one flush however many files it holds, where writing them one by
+// one costs one each. What Commit reports as written is whole; a file that fails leaves
+// its target as it was, and no temporary file stays behind.
+class WholeFileBatch {
+ public:
+  WholeFileBatch();
+  WholeFileBatch(const WholeFileBatch&) = delete;
+  WholeFileBatch& operator=(const WholeFileBatch&) = delete;
+  ~WholeFileBatch();  // discards what was staged and not committed
+
+  // Stages the bytes for path, checked as WriteWholeFile checks them. Throws
+  // FileWriteError (TargetExists for a target that may not be replaced); nothing of this
+  // file is then left.
+  void Stage(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite);
+  size_t Size() const { return Entries.size(); }
+
+  struct Outcome {
+    std::string Path;
+    std::string Error;    // empty when the file was written
+    bool Exists = false;  // it failed because the target exists and may not be replaced
+  };
+  // Writes every staged file into place, in the order staged, and empties the batch.
+  std::vector<Outcome> Commit();
+
+ private:
+  struct Entry;
+  std::vector<std::unique_ptr<Entry>> Entries;
+};
 
 // True when something, of any kind, exists at path.
 bool PathExists(const std::string& path);

@@ -3,14 +3,24 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <set>
 
 #include "platform/whole_file.h"
 
 namespace flipwright::platform {
+
+struct WholeFileBatch::Entry {
+  std::string Path;    // as the caller named it, for messages
+  std::string Target;  // where it goes: a symbolic link's own target
+  std::string Tmp;
+  int Fd = -1;
+  Overwrite Mode = Overwrite::Never;
+};
 
 namespace {
 
@@ -63,6 +73,36 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// Moves the complete temporary file into place; returns 0 or the errno of the failure.
+int Place(const std::string& tmp, const std::string& target, Overwrite mode) {
+  if (mode == Overwrite::Allowed) {
+    return ::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  }
+  // Both refuse an existing target, so a file that appeared meanwhile is kept: the one
+  // rename first, then link and unlink where the file system cannot do that.
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return errno;
+  }
+#endif
+  if (::link(tmp.c_str(), target.c_str()) == 0) {
+    ::unlink(tmp.c_str());
+    return 0;
+  }
+  if (errno == EEXIST || (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS &&
+                          errno != EXDEV && errno != EMLINK)) {
+    return errno;
+  }
+  // A file system without hard links: rename after a last look is the next best.
+  if (::access(target.c_str(), F_OK) == 0) {
+    return EEXIST;
+  }
+  return ::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 bool PathExists(const std::string& path) {
@@ -70,11 +110,20 @@ bool PathExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size,
-                    Overwrite overwrite) {
+WholeFileBatch::WholeFileBatch() = default;
+
+WholeFileBatch::~WholeFileBatch() {
+  for (const auto& e : Entries) {
+    ::close(e->Fd);
+    ::unlink(e->Tmp.c_str());
+  }
+}
+
+void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t size,
+                           Overwrite overwrite) {
   std::string target = path;
   struct stat st {};
-  bool exists = ::stat(path.c_str(), &st) == 0;
+  const bool exists = ::stat(path.c_str(), &st) == 0;
   if (exists) {
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) != nullptr) {
@@ -98,44 +147,85 @@ void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size,
     Fail(path, ENOENT);  // A dangling link: its target's folder may not exist.
   }
 
-  std::string tmp;
-  const int fd = CreateTemporary(target, tmp);
-  if (fd < 0) {
+  auto entry = std::make_unique<Entry>(Entry{path, target, {}, -1, overwrite});
+  entry->Fd = CreateTemporary(target, entry->Tmp);
+  if (entry->Fd < 0) {
     Fail(path, errno);
   }
-  auto abandon = [&](int err) {
-    ::unlink(tmp.c_str());
-    Fail(path, err);
-  };
   if (exists) {
-    ::fchmod(fd, st.st_mode & 07777);
+    ::fchmod(entry->Fd, st.st_mode & 07777);
   }
-  if (!WriteAll(fd, data, size) || ::fsync(fd) != 0) {
+  if (!WriteAll(entry->Fd, data, size)) {
     const int err = errno;
-    ::close(fd);
-    abandon(err);
+    ::close(entry->Fd);
+    ::unlink(entry->Tmp.c_str());
+    Fail(path, err);
   }
-  if (::close(fd) != 0) {
-    abandon(errno);
-  }
-  if (overwrite == Overwrite::Never) {
-    // link() refuses an existing target, so a file that appeared meanwhile is kept.
-    if (::link(tmp.c_str(), target.c_str()) == 0) {
-      ::unlink(tmp.c_str());
-    } else if (errno == EEXIST) {
-      ::unlink(tmp.c_str());
-      throw TargetExists(CannotCreateText(path, "the file already exists"));
-    } else if (::rename(tmp.c_str(), target.c_str()) != 0) {
-      abandon(errno);  // A file system without hard links: rename is the next best.
+  Entries.push_back(std::move(entry));
+}
+
+std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
+  std::vector<std::unique_ptr<Entry>> entries;
+  entries.swap(Entries);
+  std::vector<Outcome> outcomes(entries.size());
+  std::vector<int> errors(entries.size(), 0);
+
+  // The data must be on the disk before any file takes its target's place, or a crash
+  // could leave a target that names nothing whole. One file is flushed by itself; a
+  // batch by one flush of each file system it touches.
+  if (entries.size() == 1) {
+    if (::fsync(entries[0]->Fd) != 0) {
+      errors[0] = errno;
     }
-  } else if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    abandon(errno);
+  } else {
+    std::set<dev_t> flushed;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      struct stat st {};
+      if (::fstat(entries[i]->Fd, &st) != 0 || flushed.count(st.st_dev) != 0) {
+        continue;
+      }
+      flushed.insert(st.st_dev);
+      if (::syncfs(entries[i]->Fd) != 0) {
+        // Which file failed is not known: none of that file system is trusted.
+        const int err = errno;
+        for (size_t k = 0; k < entries.size(); ++k) {
+          struct stat sk {};
+          if (::fstat(entries[k]->Fd, &sk) == 0 && sk.st_dev == st.st_dev) {
+            errors[k] = err;
+          }
+        }
+      }
+    }
   }
-  const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+
+  std::set<std::string> folders;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry* e = entries[i].get();
+    if (::close(e->Fd) != 0 && errors[i] == 0) {
+      errors[i] = errno;
+    }
+    if (errors[i] == 0) {
+      errors[i] = Place(e->Tmp, e->Target, e->Mode);
+    }
+    outcomes[i].Path = e->Path;
+    if (errors[i] != 0) {
+      ::unlink(e->Tmp.c_str());
+      outcomes[i].Exists = errors[i] == EEXIST;
+      outcomes[i].Error = CannotCreateText(
+          e->Path, outcomes[i].Exists ? "the file already exists" : std::strerror(errors[i]));
+    } else {
+      folders.insert(FolderOf(e->Target));
+    }
   }
+  // The new names themselves must last too.
+  for (const std::string& folder : folders) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return outcomes;
 }
 
 }  // namespace flipwright::platform

@@ -7,6 +7,12 @@
 
 namespace flipwright::platform {
 
+struct WholeFileBatch::Entry {
+  std::string Path;
+  std::string Tmp;
+  Overwrite Mode = Overwrite::Never;
+};
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, DWORD err) {
@@ -19,8 +25,16 @@ bool PathExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size,
-                    Overwrite overwrite) {
+WholeFileBatch::WholeFileBatch() = default;
+
+WholeFileBatch::~WholeFileBatch() {
+  for (const auto& e : Entries) {
+    DeleteFileA(e->Tmp.c_str());
+  }
+}
+
+void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t size,
+                           Overwrite overwrite) {
   const DWORD attrs = GetFileAttributesA(path.c_str());
   if (attrs != INVALID_FILE_ATTRIBUTES) {
     if ((attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -49,6 +63,7 @@ void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size,
     Fail(path, GetLastError());
   }
   auto abandon = [&](DWORD err) {
+    CloseHandle(h);
     DeleteFileA(tmp.c_str());
     Fail(path, err);
   };
@@ -56,29 +71,38 @@ void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size,
     const DWORD chunk = size > 0x10000000u ? 0x10000000u : static_cast<DWORD>(size);
     DWORD written = 0;
     if (!WriteFile(h, data, chunk, &written, nullptr)) {
-      const DWORD err = GetLastError();
-      CloseHandle(h);
-      abandon(err);
+      abandon(GetLastError());
     }
     data += written;
     size -= written;
   }
+  // Windows has no flush of a whole volume for an ordinary user: each file is flushed
+  // by itself before it may take its target's place.
   if (!FlushFileBuffers(h)) {
-    const DWORD err = GetLastError();
-    CloseHandle(h);
-    abandon(err);
+    abandon(GetLastError());
   }
   CloseHandle(h);
-  const DWORD flags =
-      MOVEFILE_WRITE_THROUGH | (overwrite == Overwrite::Allowed ? MOVEFILE_REPLACE_EXISTING : 0);
-  if (!MoveFileExA(tmp.c_str(), path.c_str(), flags)) {
-    const DWORD err = GetLastError();
-    if (err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS) {
-      DeleteFileA(tmp.c_str());
-      throw TargetExists(CannotCreateText(path, "the file already exists"));
+  Entries.push_back(std::make_unique<Entry>(Entry{path, tmp, overwrite}));
+}
+
+std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
+  std::vector<std::unique_ptr<Entry>> entries;
+  entries.swap(Entries);
+  std::vector<Outcome> outcomes(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = *entries[i];
+    outcomes[i].Path = e.Path;
+    const DWORD flags =
+        MOVEFILE_WRITE_THROUGH | (e.Mode == Overwrite::Allowed ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExA(e.Tmp.c_str(), e.Path.c_str(), flags)) {
+      const DWORD err = GetLastError();
+      DeleteFileA(e.Tmp.c_str());
+      outcomes[i].Exists = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
+      outcomes[i].Error = CannotCreateText(
+          e.Path, outcomes[i].Exists ? "the file already exists" : SystemErrorText(err));
     }
-    abandon(err);
   }
+  return outcomes;
 }
 
 }  // namespace flipwright::platform

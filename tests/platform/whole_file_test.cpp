@@ -1,0 +1,85 @@
+#include "platform/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/test_files.h"
+
+namespace flipwright::platform {
+namespace {
+
+using test::Bytes;
+
+std::vector<std::string> Listing(const test::TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const Bytes kNew = {1, 2, 3, 4, 5};
+
+TEST(WholeFileBatch, NothingReachesItsTargetBeforeCommit) {
+  test::TempDir dir;
+  test::WriteFile(dir / "old.TD4", {9, 9});
+  {
+    WholeFileBatch batch;
+    batch.Stage(dir / "a.TD4", kNew.data(), kNew.size(), Overwrite::Never);
+    batch.Stage(dir / "old.TD4", kNew.data(), kNew.size(), Overwrite::Allowed);
+    EXPECT_EQ(test::ReadFile(dir / "old.TD4"), (Bytes{9, 9}));
+    EXPECT_FALSE(PathExists(dir / "a.TD4"));
+    const auto outcomes = batch.Commit();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].Error, "");
+    EXPECT_EQ(outcomes[1].Error, "");
+    EXPECT_EQ(batch.Size(), 0u);
+  }
+  EXPECT_EQ(test::ReadFile(dir / "a.TD4"), kNew);
+  EXPECT_EQ(test::ReadFile(dir / "old.TD4"), kNew);
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.TD4", "old.TD4"}));
+}
+
+TEST(WholeFileBatch, ABatchNotCommittedLeavesNoTrace) {
+  test::TempDir dir;
+  {
+    WholeFileBatch batch;
+    batch.Stage(dir / "a.TD4", kNew.data(), kNew.size(), Overwrite::Never);
+  }
+  EXPECT_TRUE(Listing(dir).empty());
+}
+
+TEST(WholeFileBatch, AFileThatAppearsAfterStagingIsKept) {
+  test::TempDir dir;
+  WholeFileBatch batch;
+  batch.Stage(dir / "a.TD4", kNew.data(), kNew.size(), Overwrite::Never);
+  batch.Stage(dir / "b.TD4", kNew.data(), kNew.size(), Overwrite::Never);
+  test::WriteFile(dir / "a.TD4", {7});  // someone else's file, written meanwhile
+  const auto outcomes = batch.Commit();
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_TRUE(outcomes[0].Exists);
+  EXPECT_EQ(outcomes[0].Error, CannotCreateText(dir / "a.TD4", "the file already exists"));
+  EXPECT_EQ(outcomes[1].Error, "");
+  EXPECT_EQ(test::ReadFile(dir / "a.TD4"), (Bytes{7}));
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.TD4", "b.TD4"}));
+}
+
+TEST(WriteWholeFile, ReplacesOnlyWhenAllowedAndFollowsALinkToItsFile) {
+  test::TempDir dir;
+  test::WriteFile(dir / "real.TD4", {9});
+  EXPECT_THROW(WriteWholeFile(dir / "real.TD4", kNew.data(), kNew.size(), Overwrite::Never),
+               TargetExists);
+  EXPECT_EQ(test::ReadFile(dir / "real.TD4"), (Bytes{9}));
+#ifndef _WIN32
+  std::filesystem::create_symlink(dir / "real.TD4", dir / "link.TD4");
+  WriteWholeFile(dir / "link.TD4", kNew.data(), kNew.size(), Overwrite::Allowed);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path / "link.TD4"));
+  EXPECT_EQ(test::ReadFile(dir / "real.TD4"), kNew);
+#endif
+}
+
+}  // namespace
+}  // namespace flipwright::platform
