@@ -4,12 +4,10 @@ namespace flipwright {
 
 namespace {
 
-// Windows paths keep their meaning on every platform; elsewhere "/" separates folders too.
-#ifdef _WIN32
-constexpr const char* kSeparators = "\\:";
-#else
+// Windows paths keep their meaning on every platform, and "/" separates folders on every
+// platform too: no Windows file name can hold it, and Windows takes a path typed with it
+// (as on a command line) like one written with "\\".
 constexpr const char* kSeparators = "\\:/";
-#endif
 
 }  // namespace
 

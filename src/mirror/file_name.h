@@ -5,8 +5,8 @@
 
 namespace flipwright {
 
-// FileName with "Mirror" put in front of its extension. Folder separators are "\" and ":",
-// and on platforms other than Windows "/" too.
+// FileName with "Mirror" put in front of its extension. Folder separators are "\", ":"
+// and "/".
 std::string MirrorFileName(const std::string& FileName);
 
 // The part of a path after its last folder separator, as the caption shows it.

@@ -30,18 +30,13 @@ TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
   }
 }
 
-TEST(MirrorFileName, SlashSeparatesFoldersOutsideWindows) {
-#ifdef _WIN32
-  const NameCase cases[] = {
-      {"Old.Rides/Coaster", "OldMirror.Rides/Coaster"},
-  };
-#else
+TEST(MirrorFileName, SlashSeparatesFoldersToo) {
   const NameCase cases[] = {
       {"/home/ann/Tracks/Old.Rides/Coaster", "/home/ann/Tracks/Old.Rides/CoasterMirror"},
       {"/home/ann/Tracks/Wild Mouse.TD4", "/home/ann/Tracks/Wild MouseMirror.TD4"},
       {"Tracks/.hidden", "Tracks/Mirror.hidden"},
+      {"C:/Old.Tracks/Coaster", "C:/Old.Tracks/CoasterMirror"},
   };
-#endif
   for (const NameCase& c : cases) {
     EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
   }
@@ -53,12 +48,9 @@ TEST(FileNameOnly, IsThePartAfterTheLastSeparator) {
       {"C:Coaster.TD4", "Coaster.TD4"},
       {"Coaster.TD4", "Coaster.TD4"},
       {R"(C:\Tracks\)", ""},
-#ifdef _WIN32
-      {"Tracks/Coaster.TD4", "Tracks/Coaster.TD4"},
-#else
       {"/home/ann/Tracks/Coaster.TD4", "Coaster.TD4"},
+      {"C:/Tracks/Coaster.TD4", "Coaster.TD4"},
       {R"(/home/ann/a\b.TD4)", "b.TD4"},
-#endif
   };
   for (const NameCase& c : cases) {
     EXPECT_EQ(FileNameOnly(c.before), c.after) << c.before;
