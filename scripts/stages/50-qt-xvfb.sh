@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# CI stage: the Linux window on a real X server. Under xvfb-run with a window manager,
+# starts build/bin/flipwright, checks its windows' titles and sizes, does a whole job in it
+# with the keyboard, and leaves screenshots in build/screenshots/.
+# FLIPWRIGHT_BUILD_DIR overrides the build folder.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+build="${FLIPWRIGHT_BUILD_DIR:-build}"
+if [ ! -x "$build/bin/flipwright" ]; then
+  echo "50-qt-xvfb: no $build/bin/flipwright, nothing to show" >&2
+  exit 1
+fi
+cmake --build "$build" --target flipwright flipwright-cli flipwright-xshot >/dev/null
+rm -rf "$build/screenshots"
+timeout 180 xvfb-run -a -s "-screen 0 1024x768x24" \
+  env QT_QPA_PLATFORM=xcb bash tests/gui/qt/x11_session.sh "$(realpath "$build/bin")" \
+  "$(realpath -m "$build/screenshots")"
+ls "$build/screenshots"

@@ -1,0 +1,111 @@
+#include "gui/qt/about_dialog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/texts.h"
+#include "gui/qt/qt_pictures.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+constexpr int kFontPixels = 11;  // 8 points at 96 dpi
+
+QLabel* AddLabel(QWidget* parent, const char* objectName, int left, int top, const char* text) {
+  auto* label = new QLabel(QString::fromLocal8Bit(text), parent);
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->move(left, top);
+  label->adjustSize();  // sized to its text
+  return label;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QString::fromLatin1(app::kAboutCaption));
+  setModal(true);
+  // A dialog border: no minimise or maximise button, and no resizing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  setBackgroundRole(QPalette::Button);
+  QFont boxFont(QStringLiteral("MS Sans Serif"));
+  boxFont.setStyleHint(QFont::SansSerif);
+  boxFont.setPixelSize(kFontPixels);
+  setFont(boxFont);
+  QPalette black = palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    black.setColor(QPalette::Active, role, Qt::black);
+    black.setColor(QPalette::Inactive, role, Qt::black);
+  }
+  setPalette(black);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(8, 8, 281, 105);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setGeometry(8, 8, 137, 89);
+  // At its own size from the top left corner: the picture's last row lies outside.
+  ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ProgramIcon->setScaledContents(false);
+  ProgramIcon->setPixmap(AboutPicture());
+
+  ProductName = AddLabel(Panel1, "ProductName", 176, 16, app::kAboutProductName);
+  Version = AddLabel(Panel1, "Version", 176, 32, app::kAboutVersion);
+  Copyright = AddLabel(Panel1, "Copyright", 168, 48, app::TAboutBox::CopyrightText());
+  Author = AddLabel(Panel1, "Author", 168, 80, app::TAboutBox::AuthorText());
+
+  OKButton = new QPushButton(QString::fromLatin1(app::kAboutOkCaption), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(120, 210, 65, 23);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(8, 120, 281, 81);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setWordWrapMode(QTextOption::WordWrap);
+  Memo1->setTabChangesFocus(true);  // Tab moves on, as in a memo that wants no tabs
+
+  // Panel1 takes no focus; OKButton, then Memo1.
+  Panel1->setFocusPolicy(Qt::NoFocus);
+  setTabOrder(OKButton, Memo1);
+
+  Logic.FormCreate();
+  Memo1->setPlainText(QString::fromLocal8Bit(Logic.MemoText()));
+}
+
+void AboutDialog::ShowModal() {
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  exec();
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+  // The box has no Cancel button, so Escape does not close it; Enter and the close box do.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace flipwright::gui

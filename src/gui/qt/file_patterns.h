@@ -1,0 +1,26 @@
+// File dialog filters as the Windows common dialogs read and apply them, so that a filter
+// lists on Linux what it lists on Windows: patterns compare without regard to case, and a
+// pattern ending in ".*" also takes names that have no extension ("*.*" takes every name).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace flipwright::gui {
+
+struct NameFilter {
+  QString Description;  // what the dialog's filter list shows, e.g. "Track Files (*.TD4)"
+  QStringList Patterns;
+};
+
+// Splits a filter of the form "description|pattern;pattern|description|pattern".
+QList<NameFilter> ParseFilter(const char* filter);
+
+// True when name (a file name without its folder) matches pattern: '*' stands for any run
+// of characters, '?' for any one.
+bool MatchesPattern(const QString& pattern, const QString& name);
+
+bool MatchesAny(const QStringList& patterns, const QString& name);
+
+}  // namespace flipwright::gui

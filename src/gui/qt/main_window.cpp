@@ -1,0 +1,322 @@
+#include "gui/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+#include <string_view>
+
+#include "app/hint.h"
+#include "app/main_form.h"
+#include "app/texts.h"
+#include "gui/qt/about_dialog.h"
+#include "gui/qt/qt_pictures.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+constexpr int kSpeedPanelHeight = 30;
+constexpr int kStatusBarHeight = 19;
+constexpr int kFormFontPixels = 13;
+
+QString Text(const std::string& s) {
+  return QString::fromLocal8Bit(s);
+}
+QString Text(std::string_view s) {
+  return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string Bytes(const QString& s) {
+  return QFile::encodeName(s).toStdString();
+}
+
+// On Windows a highlighted menu item shows its hint even while it is disabled; Qt's styles
+// may skip disabled items, which would keep "Save current file" from the status line.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QAction* AddItem(QMenu* menu, const char* objectName, const char* caption, const char* hint) {
+  QAction* item = menu->addAction(QString::fromLatin1(caption));
+  item->setObjectName(QString::fromLatin1(objectName));
+  item->setData(QString::fromLatin1(hint));  // the long hint, for the status line
+  return item;
+}
+
+QToolButton* AddToolButton(QWidget* panel, const char* objectName, int left, const char* hint,
+                           Glyph glyph) {
+  auto* button = new QToolButton(panel);
+  button->setObjectName(QString::fromLatin1(objectName));
+  button->setGeometry(left, 2, 25, 25);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+  button->setIcon(ToolButtonIcon(glyph));
+  button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+  button->setToolTip(Text(app::ShortHint(hint)));
+  return button;
+}
+
+QLineEdit* AddReadOnlyEdit(QWidget* parent, const char* objectName, int top) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(objectName));
+  edit->setGeometry(16, top, 201, 24);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+void ShowFromStart(QLineEdit* edit, const std::string& text) {
+  edit->setText(Text(text));
+  // Like the Windows edit box, show a text too long for the box from its beginning.
+  edit->setCursorPosition(0);
+}
+
+}  // namespace
+
+QString TitleShownAsIs(const QString& text) {
+  QString shown = text;
+  return shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (Form != nullptr) {
+    Form->FormPaint();
+  }
+}
+
+MainWindow::MainWindow() {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QString::fromLatin1(app::kApplicationTitle));
+  BuildMenu();
+  BuildClientArea();
+  OpenDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("OpenDialog"),
+                                                    QFileDialog::AcceptOpen, app::kOpenFilter);
+  SaveDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("SaveDialog"),
+                                                    QFileDialog::AcceptSave, app::kSaveFilter);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenu() {
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  setMenuBar(MainMenu);
+  auto* menuStyle = new MenuStyle;
+  menuStyle->setParent(this);
+
+  FileMenu = new QMenu(QString::fromLatin1(app::kFileMenuCaption), MainMenu);
+  FileMenu->setObjectName(QStringLiteral("FileMenu"));
+  FileMenu->setStyle(menuStyle);
+  OpenItem = AddItem(FileMenu, "OpenItem", app::kOpenItemCaption, app::kOpenItemHint);
+  SaveItem = AddItem(FileMenu, "SaveItem", app::kSaveItemCaption, app::kSaveItemHint);
+  N1 = FileMenu->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  ExitItem = AddItem(FileMenu, "ExitItem", app::kExitItemCaption, app::kExitItemHint);
+  ExitItem->setShortcut(QKeySequence(QString::fromLatin1(app::kExitItemShortcut)));
+  MainMenu->addMenu(FileMenu);
+
+  Help1 = new QMenu(QString::fromLatin1(app::kHelpMenuCaption), MainMenu);
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Help1->setStyle(menuStyle);
+  About1 = AddItem(Help1, "About1", app::kAboutItemCaption, app::kAboutItemHint);
+  MainMenu->addMenu(Help1);
+
+  // The status line follows the highlighted menu or menu item, and empties when the menu
+  // closes. The bar reports its menus (which have no hint) and, passed on, their items.
+  connect(MainMenu, &QMenuBar::hovered, this,
+          [this](QAction* item) { SetHint(item->data().toString()); });
+  for (QMenu* menu : {FileMenu, Help1}) {
+    connect(menu, &QMenu::aboutToHide, this, [this] { SetHint(QString()); });
+  }
+}
+
+void MainWindow::BuildClientArea() {
+  Client = new ClientArea(this);
+  Client->setObjectName(QStringLiteral("ClientArea"));
+  Client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+  Client->setBackgroundRole(QPalette::Button);
+  Client->setAutoFillBackground(true);
+  QFont formFont = Client->font();
+  formFont.setPixelSize(kFormFontPixels);
+  Client->setFont(formFont);
+  setCentralWidget(Client);
+
+  SpeedPanel = new QFrame(Client);
+  SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
+  SpeedPanel->setGeometry(0, 0, kClientWidth, kSpeedPanelHeight);
+  SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  OpenBtn = AddToolButton(SpeedPanel, "OpenBtn", 10, app::kOpenBtnHint, Glyph::Open);
+  SaveBtn = AddToolButton(SpeedPanel, "SaveBtn", 34, app::kSaveBtnHint, Glyph::Save);
+  ExitBtn = AddToolButton(SpeedPanel, "ExitBtn", 67, app::kExitBtnHint, Glyph::Exit);
+
+  // Created in tab order: RideTypeEdit, NumTrackElementsEdit, MirrorButton.
+  RideTypeEdit = AddReadOnlyEdit(Client, "RideTypeEdit", 48);
+  NumTrackElementsEdit = AddReadOnlyEdit(Client, "NumTrackElementsEdit", 80);
+  MirrorButton = new QPushButton(QString::fromLatin1(app::kMirrorButtonCaption), Client);
+  MirrorButton->setObjectName(QStringLiteral("MirrorButton"));
+  MirrorButton->setGeometry(40, 120, 153, 25);
+  MirrorButton->setAutoDefault(false);
+  setTabOrder(RideTypeEdit, NumTrackElementsEdit);
+  setTabOrder(NumTrackElementsEdit, MirrorButton);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setFixedHeight(kStatusBarHeight);
+  StatusBar->setSizeGripEnabled(false);
+  setStatusBar(StatusBar);
+}
+
+void MainWindow::Attach(app::TMainForm& form, AboutDialog& aboutBox) {
+  Form = &form;
+  AboutBox = &aboutBox;
+  Client->Form = &form;
+  connect(OpenItem, &QAction::triggered, this, [this] { Form->OpenItemClick(); });
+  connect(OpenBtn, &QToolButton::clicked, this, [this] { Form->OpenItemClick(); });
+  connect(SaveItem, &QAction::triggered, this, [this] { Form->SaveItemClick(); });
+  connect(SaveBtn, &QToolButton::clicked, this, [this] { Form->SaveItemClick(); });
+  connect(ExitItem, &QAction::triggered, this, [this] { Form->ExitItemClick(); });
+  connect(ExitBtn, &QToolButton::clicked, this, [this] { Form->ExitItemClick(); });
+  connect(About1, &QAction::triggered, this, [this] { Form->About1Click(); });
+  connect(MirrorButton, &QPushButton::clicked, this, [this] { Form->MirrorButtonClick(); });
+}
+
+void MainWindow::ShowCentred() {
+  ensurePolished();
+  setFixedSize(kClientWidth, MainMenu->sizeHint().height() + kClientHeight);
+  const QRect screenArea = screen()->availableGeometry();
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
+  // The panel holds the focus at first; it takes none from the keyboard or the mouse.
+  SpeedPanel->setFocus(Qt::OtherFocusReason);
+  show();
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The status line shows what ShowHint puts there and nothing else: Qt's own status tips
+  // would clear or replace it whenever the mouse passes over a menu.
+  if (event->type() == QEvent::StatusTip) {
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void MainWindow::SetHint(const QString& hint) {
+  if (hint == CurrentHint) {
+    return;
+  }
+  CurrentHint = hint;
+  if (Form != nullptr) {
+    Form->ShowHint(Bytes(hint));
+  }
+}
+
+void MainWindow::SetCaption(const std::string& text) {
+  setWindowTitle(TitleShownAsIs(Text(text)));
+}
+
+void MainWindow::SetRideTypeText(const std::string& text) {
+  ShowFromStart(RideTypeEdit, text);
+}
+
+void MainWindow::SetNumTrackElementsText(const std::string& text) {
+  ShowFromStart(NumTrackElementsEdit, text);
+}
+
+void MainWindow::SetStatusText(const std::string& text) {
+  if (text.empty()) {
+    StatusBar->clearMessage();
+  } else {
+    StatusBar->showMessage(Text(text));
+  }
+}
+
+void MainWindow::SetEnabled(app::Command command, bool enabled) {
+  switch (command) {
+    case app::Command::SaveBtn:
+      SaveBtn->setEnabled(enabled);
+      break;
+    case app::Command::SaveItem:
+      SaveItem->setEnabled(enabled);
+      break;
+    case app::Command::MirrorButton:
+      MirrorButton->setEnabled(enabled);
+      break;
+  }
+}
+
+void MainWindow::Repaint() {
+  repaint();
+  // The client area paints its own background, so Qt leaves it out of the window's repaint;
+  // it is the part whose paint runs FormPaint.
+  Client->repaint();
+}
+
+// Desktops without a window manager hand the focus back to no one when a modal window
+// closes; the main window takes it back itself.
+void MainWindow::TakeFocusBack() {
+  // The closed dialog, a transient of this window, may still hold the focus as far as Qt
+  // knows, so activateWindow() would see nothing to do.
+  if (isVisible() && windowHandle() != nullptr) {
+    windowHandle()->requestActivate();
+  }
+}
+
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir) {
+  const auto path = OpenDialogBox->Execute(Text(initialDir), LastOpenedName);
+  TakeFocusBack();
+  if (!path) {
+    return std::nullopt;
+  }
+  LastOpenedName = *path;
+  return Bytes(*path);
+}
+
+std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
+                                                     const std::string& fileName) {
+  const auto path = SaveDialogBox->Execute(Text(initialDir), Text(fileName));
+  TakeFocusBack();
+  if (!path) {
+    return std::nullopt;
+  }
+  return Bytes(*path);
+}
+
+void MainWindow::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(app::kApplicationTitle), Text(text),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("ErrorBox"));
+  box.exec();
+  TakeFocusBack();
+}
+
+void MainWindow::ShowAboutBox() {
+  if (AboutBox != nullptr) {
+    AboutBox->ShowModal();
+  }
+  TakeFocusBack();
+}
+
+void MainWindow::Close() {
+  close();
+}
+
+}  // namespace flipwright::gui

@@ -1,0 +1,113 @@
+// MainForm: the main window in Qt widgets. It lays out the components under their own
+// names, implements the view that TMainForm drives, and hands every event to TMainForm.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/view.h"
+#include "gui/qt/track_file_dialog.h"
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+
+namespace flipwright::app {
+class TMainForm;
+}
+
+namespace flipwright::gui {
+
+class AboutDialog;
+
+// The window's client area below the menu; its paint runs FormPaint, as the form's does.
+class ClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  app::TMainForm* Form = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class MainWindow : public QMainWindow, public app::MainFormView {
+ public:
+  // The client area's size in pixels at 96 dpi; the menu bar lies above it.
+  static constexpr int kClientWidth = 227;
+  static constexpr int kClientHeight = 176;
+
+  MainWindow();
+  ~MainWindow() override;
+
+  // Binds the components' events to form's handlers and the about box to About1.
+  void Attach(app::TMainForm& form, AboutDialog& aboutBox);
+
+  // Fixes the window's size and shows it in the centre of the screen.
+  void ShowCentred();
+
+  // app::MainFormView
+  void SetCaption(const std::string& text) override;
+  void SetRideTypeText(const std::string& text) override;
+  void SetNumTrackElementsText(const std::string& text) override;
+  void SetStatusText(const std::string& text) override;
+  void SetEnabled(app::Command command, bool enabled) override;
+  void Repaint() override;
+  std::optional<std::string> RunOpenDialog(const std::string& initialDir) override;
+  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
+                                           const std::string& fileName) override;
+  void ShowError(const std::string& text) override;
+  void ShowAboutBox() override;
+  void Close() override;
+
+  TrackFileDialog& OpenDialog() { return *OpenDialogBox; }
+  TrackFileDialog& SaveDialog() { return *SaveDialogBox; }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildClientArea();
+  // The application's hint text: ShowHint runs only when it changes.
+  void SetHint(const QString& hint);
+  void TakeFocusBack();
+
+  app::TMainForm* Form = nullptr;
+  AboutDialog* AboutBox = nullptr;
+  QString CurrentHint;
+  QString LastOpenedName;  // the open dialog offers the name chosen in it last
+
+  QMenuBar* MainMenu = nullptr;
+  QMenu* FileMenu = nullptr;
+  QAction* OpenItem = nullptr;
+  QAction* SaveItem = nullptr;
+  QAction* N1 = nullptr;
+  QAction* ExitItem = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* About1 = nullptr;
+  ClientArea* Client = nullptr;
+  QFrame* SpeedPanel = nullptr;
+  QToolButton* OpenBtn = nullptr;
+  QToolButton* SaveBtn = nullptr;
+  QToolButton* ExitBtn = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QLineEdit* RideTypeEdit = nullptr;
+  QLineEdit* NumTrackElementsEdit = nullptr;
+  QPushButton* MirrorButton = nullptr;
+  std::unique_ptr<TrackFileDialog> OpenDialogBox;
+  std::unique_ptr<TrackFileDialog> SaveDialogBox;
+};
+
+// Qt shows "[*]" in a title as the unsaved-changes mark; a file name holding it must be
+// shown as it is.
+QString TitleShownAsIs(const QString& text);
+
+}  // namespace flipwright::gui

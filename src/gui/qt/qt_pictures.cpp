@@ -1,0 +1,66 @@
+#include "gui/qt/qt_pictures.h"
+
+#include <QPixmap>
+
+#include "pictures/pictures.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+// Decoded by the same decoder as the Win32 front-end's, so that both show the same pixels.
+QImage Decode(pictures::XpmLines xpm) {
+  const auto picture = pictures::DecodePicture(xpm);
+  if (!picture) {
+    return {};
+  }
+  const QImage view(picture->Rgba.data(), picture->Width, picture->Height, picture->Width * 4,
+                    QImage::Format_RGBA8888);
+  return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);  // a copy
+}
+
+pictures::XpmLines GlyphData(Glyph glyph) {
+  switch (glyph) {
+    case Glyph::Open:
+      return pictures::OpenBtnGlyph;
+    case Glyph::Save:
+      return pictures::SaveBtnGlyph;
+    case Glyph::Exit:
+      break;
+  }
+  return pictures::ExitBtnGlyph;
+}
+
+}  // namespace
+
+QIcon ToolButtonIcon(Glyph glyph) {
+  static_assert(kGlyphSize == pictures::kGlyphSize);
+  const QImage both = Decode(GlyphData(glyph));
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(both.copy(0, 0, kGlyphSize, kGlyphSize)), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(both.copy(kGlyphSize, 0, kGlyphSize, kGlyphSize)),
+                 QIcon::Disabled);
+  return icon;
+}
+
+QList<QImage> ProgramIconImages() {
+  QList<QImage> images;
+  for (const pictures::IconImage& icon : pictures::MainFormIcon) {
+    images.append(Decode(icon.Xpm));
+  }
+  return images;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const QImage& image : ProgramIconImages()) {
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+QPixmap AboutPicture() {
+  return QPixmap::fromImage(Decode(pictures::ProgramIconPicture));
+}
+
+}  // namespace flipwright::gui

@@ -1,0 +1,25 @@
+// The shared pictures as Qt images: the tool-button glyphs with their grey twins, the
+// program's icon and the about box's picture.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+
+namespace flipwright::gui {
+
+enum class Glyph { Open, Save, Exit };
+inline constexpr int kGlyphSize = 20;
+
+// The enabled image as the normal picture, the grey one as the disabled picture.
+QIcon ToolButtonIcon(Glyph glyph);
+
+// Every size of the program's icon that the picture data holds.
+QList<QImage> ProgramIconImages();
+QIcon ProgramIcon();
+
+// 137 by 90, 24-bit colour.
+QPixmap AboutPicture();
+
+}  // namespace flipwright::gui

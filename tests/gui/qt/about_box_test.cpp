@@ -1,0 +1,117 @@
+// The about box: its components, its text, and how it closes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/about_box.h"
+#include "widgets.h"
+
+namespace flipwright::gui::testing {
+namespace {
+
+QString MemoText() {
+  app::TAboutBox logic;
+  logic.FormCreate();
+  return QString::fromLocal8Bit(logic.MemoText());
+}
+
+// Opens the box from the Help menu and lets check drive it; check must close it.
+void ShowAbout(ShownProgram& p, std::function<void(QDialog*)> check) {
+  bool shown = false;
+  Answer<QDialog> about("AboutBox", [&](QDialog* box) {
+    shown = true;
+    check(box);
+  });
+  p.Get<QAction>("About1")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(p.Program.Window.isEnabled());
+}
+
+TEST(AboutBox, ComponentsTextsAndPlaces) {
+  ShownProgram p;
+  ShowAbout(p, [&](QDialog* box) {
+    EXPECT_EQ(box->windowTitle(), " About Flipwright");
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), box);
+    EXPECT_EQ(box->size(), QSize(298, 240));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize());
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(box->font().pixelSize(), 11);
+
+    auto* panel = Find<QFrame>(box, "Panel1");
+    EXPECT_EQ(panel->geometry(), QRect(8, 8, 281, 105));
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+
+    auto* picture = Find<QLabel>(box, "ProgramIcon");
+    EXPECT_EQ(picture->parentWidget(), panel);
+    EXPECT_EQ(picture->geometry(), QRect(8, 8, 137, 89));
+    EXPECT_EQ(picture->pixmap().size(), QSize(137, 90));
+    EXPECT_FALSE(picture->hasScaledContents());
+    EXPECT_EQ(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+    struct Label {
+      const char* name;
+      QPoint at;
+      QString text;
+    };
+    for (const Label& l : {Label{"ProductName", {176, 16}, "Flipwright"},
+                           {"Version", {176, 32}, "Version 2.0"},
+                           {"Copyright", {168, 48}, app::TAboutBox::CopyrightText()},
+                           {"Author", {168, 80}, app::TAboutBox::AuthorText()}}) {
+      auto* label = Find<QLabel>(box, l.name);
+      EXPECT_EQ(label->parentWidget(), panel) << l.name;
+      EXPECT_EQ(label->pos(), l.at) << l.name;
+      EXPECT_EQ(label->text(), l.text) << l.name;
+      EXPECT_EQ(label->size(), label->sizeHint()) << l.name;  // sized to its text
+    }
+
+    auto* ok = Find<QPushButton>(box, "OKButton");
+    EXPECT_EQ(ok->geometry(), QRect(120, 210, 65, 23));
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+
+    auto* memo = Find<QPlainTextEdit>(box, "Memo1");
+    EXPECT_EQ(memo->geometry(), QRect(8, 120, 281, 81));
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->toPlainText(), MemoText());
+    EXPECT_FALSE(memo->toPlainText().contains("Memo1"));
+    EXPECT_TRUE(memo->toPlainText().endsWith(".  "));
+
+    QTest::keyClick(ok, Qt::Key_Return);  // Enter, with the focus on OK, closes the box
+  });
+}
+
+TEST(AboutBox, EnterInTheMemoBreaksTheLineAndTheTextStaysForTheNextShowing) {
+  ShownProgram p;
+  ShowAbout(p, [](QDialog* box) {
+    auto* memo = Find<QPlainTextEdit>(box, "Memo1");
+    QTest::keyClick(Find<QWidget>(box, "OKButton"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), memo);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "typed");
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_TRUE(box->isVisible());
+    // Escape is no Cancel button: only OK and the close box close the box.
+    QTest::keyClick(memo, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+    QTest::mouseClick(Find<QPushButton>(box, "OKButton"), Qt::LeftButton);
+  });
+  ShowAbout(p, [](QDialog* box) {
+    EXPECT_EQ(Find<QPlainTextEdit>(box, "Memo1")->toPlainText(), MemoText() + "typed\n");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(box, "OKButton"));
+    box->close();  // the close box
+  });
+}
+
+}  // namespace
+}  // namespace flipwright::gui::testing

@@ -1,0 +1,272 @@
+// The main window's components, layout, menu, hints and keys, on the real widgets.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "gui/qt/qt_pictures.h"
+#include "widgets.h"
+
+namespace flipwright::gui::testing {
+namespace {
+
+// Positions in the client area, the part of the window below the menu.
+QRect InClientArea(QWidget* w, ShownProgram& p) {
+  QWidget* client = p.Get<QWidget>("ClientArea");
+  const QPoint origin = client->mapTo(&p.Program.Window, QPoint(0, 0));
+  return QRect(w->mapTo(&p.Program.Window, QPoint(0, 0)) - origin, w->size());
+}
+
+TEST(MainWindow, ComponentsSitWhereTheLayoutPutsThem) {
+  ShownProgram p;
+  struct Placed {
+    const char* name;
+    const char* parent;
+    QRect rect;  // in the client area
+  };
+  const Placed table[] = {
+      {"SpeedPanel", "ClientArea", {0, 0, 227, 30}},
+      {"OpenBtn", "SpeedPanel", {10, 2, 25, 25}},
+      {"SaveBtn", "SpeedPanel", {34, 2, 25, 25}},
+      {"ExitBtn", "SpeedPanel", {67, 2, 25, 25}},
+      {"RideTypeEdit", "ClientArea", {16, 48, 201, 24}},
+      {"NumTrackElementsEdit", "ClientArea", {16, 80, 201, 24}},
+      {"MirrorButton", "ClientArea", {40, 120, 153, 25}},
+      {"StatusBar", "MainForm", {0, 157, 227, 19}},
+  };
+  for (const Placed& c : table) {
+    QWidget* w = p.Get<QWidget>(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget()->objectName().toStdString(), c.parent) << c.name;
+    EXPECT_EQ(InClientArea(w, p), c.rect) << c.name;
+    EXPECT_TRUE(w->isVisible()) << c.name;
+  }
+}
+
+TEST(MainWindow, HasAFixedClientAreaBelowTheMenuInTheScreenCentre) {
+  ShownProgram p;
+  QMainWindow& w = p.Program.Window;
+  QMenuBar* menu = p.Get<QMenuBar>("MainMenu");
+  EXPECT_EQ(w.menuBar(), menu);
+  EXPECT_EQ(menu->geometry().top(), 0);
+  EXPECT_EQ(p.Get<QWidget>("ClientArea")->y(), menu->height());
+  EXPECT_EQ(w.width(), 227);
+  EXPECT_EQ(w.height() - menu->height(), 176);
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  const QPoint screenCentre = w.screen()->availableGeometry().center();
+  EXPECT_LE((w.geometry().center() - screenCentre).manhattanLength(), 2);
+  EXPECT_EQ(p.Caption(), "Flipwright");
+  EXPECT_EQ(QApplication::applicationName(), "Flipwright");
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+TEST(MainWindow, StartsWithEmptyBoxesAndOnlyTheAlwaysEnabledCommands) {
+  ShownProgram p;
+  for (const char* name : {"RideTypeEdit", "NumTrackElementsEdit"}) {
+    auto* edit = p.Get<QLineEdit>(name);
+    EXPECT_TRUE(edit->isReadOnly()) << name;
+    EXPECT_TRUE(edit->text().isEmpty()) << name;
+  }
+  EXPECT_TRUE(p.Status().isEmpty());
+  EXPECT_EQ(p.Get<QPushButton>("MirrorButton")->text(), "Make Mirror Image");
+  struct Enabled {
+    const char* name;
+    bool enabled;
+  };
+  for (const Enabled& c :
+       {Enabled{"SaveBtn", false}, {"MirrorButton", false}, {"OpenBtn", true}, {"ExitBtn", true}}) {
+    EXPECT_EQ(p.Get<QWidget>(c.name)->isEnabled(), c.enabled) << c.name;
+  }
+  for (const Enabled& c :
+       {Enabled{"SaveItem", false}, {"OpenItem", true}, {"ExitItem", true}, {"About1", true}}) {
+    EXPECT_EQ(p.Get<QAction>(c.name)->isEnabled(), c.enabled) << c.name;
+  }
+}
+
+TEST(MainWindow, MenuHasTheItemsWithTheirAccessKeysAndAltX) {
+  ShownProgram p;
+  auto* menu = p.Get<QMenuBar>("MainMenu");
+  auto* file = p.Get<QMenu>("FileMenu");
+  auto* help = p.Get<QMenu>("Help1");
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0], file->menuAction());
+  EXPECT_EQ(menu->actions()[1], help->menuAction());
+  EXPECT_EQ(file->title(), "&File");
+  EXPECT_EQ(help->title(), "&Help");
+
+  const QList<QAction*> items = file->actions();
+  ASSERT_EQ(items.size(), 4);
+  const char* names[] = {"OpenItem", "SaveItem", "N1", "ExitItem"};
+  const char* captions[] = {"&Open...", "&Save...", "", "E&xit"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(items[i]->objectName().toStdString(), names[i]);
+    EXPECT_EQ(items[i]->text().toStdString(), captions[i]);
+    EXPECT_EQ(items[i]->isSeparator(), i == 2) << names[i];
+  }
+  EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+  EXPECT_TRUE(items[0]->shortcut().isEmpty());
+  ASSERT_EQ(help->actions().size(), 1);
+  EXPECT_EQ(help->actions()[0]->objectName(), "About1");
+  EXPECT_EQ(help->actions()[0]->text(), "&About...");
+}
+
+TEST(MainWindow, ToolButtonsAreFlatWithTooltipsAndTheirOwnDisabledPictures) {
+  ShownProgram p;
+  struct Button {
+    const char* name;
+    const char* tip;
+    Glyph glyph;
+  };
+  for (const Button& b : {Button{"OpenBtn", "Open", Glyph::Open},
+                          {"SaveBtn", "Save", Glyph::Save},
+                          {"ExitBtn", "Exit", Glyph::Exit}}) {
+    auto* button = p.Get<QToolButton>(b.name);
+    EXPECT_EQ(button->toolTip(), b.tip) << b.name;
+    EXPECT_TRUE(button->autoRaise()) << b.name;
+    EXPECT_EQ(button->iconSize(), QSize(20, 20)) << b.name;
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << b.name;
+    // The pictures are the data's own: the grey twin for the disabled button, not a
+    // greying that the style makes up.
+    const QIcon expected = ToolButtonIcon(b.glyph);
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+      const QImage shown = button->icon().pixmap(QSize(20, 20), 1.0, mode).toImage();
+      const QImage data = expected.pixmap(QSize(20, 20), 1.0, mode).toImage();
+      EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                data.convertToFormat(QImage::Format_ARGB32))
+          << b.name << " mode " << mode;
+    }
+    EXPECT_NE(expected.pixmap(QSize(20, 20), 1.0, QIcon::Normal).toImage(),
+              expected.pixmap(QSize(20, 20), 1.0, QIcon::Disabled).toImage())
+        << b.name;
+  }
+}
+
+TEST(MainWindow, FocusStartsOnTheSpeedPanelAndTabFollowsTheOrder) {
+  ShownProgram p;
+  QWidget* panel = p.Get<QWidget>("SpeedPanel");
+  EXPECT_EQ(QApplication::focusWidget(), panel);
+  // MirrorButton is disabled with no design open, so Tab passes over it.
+  const char* order[] = {"RideTypeEdit", "NumTrackElementsEdit", "RideTypeEdit"};
+  for (const char* next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
+  }
+}
+
+// Opens the File menu with the mouse, as a user would, and returns it.
+QMenu* OpenFileMenu(ShownProgram& p) {
+  auto* bar = p.Get<QMenuBar>("MainMenu");
+  auto* file = p.Get<QMenu>("FileMenu");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  EXPECT_TRUE(WaitFor([&] { return file->isVisible(); }));
+  return file;
+}
+
+TEST(MainWindow, HighlightedMenuItemsShowTheirHintUntilTheMenuCloses) {
+  ShownProgram p;
+  // A text that a command left is replaced by the hint.
+  p.Program.Window.SetStatusText("Wild Mouse.TD4 loaded");
+  QMenu* file = OpenFileMenu(p);
+
+  // Save is disabled now; its hint still shows, as on Windows.
+  struct Step {
+    const char* item;
+    const char* status;
+  };
+  for (const Step& s : {Step{"OpenItem", "Open a file"},
+                        {"SaveItem", "Save current file"},
+                        {"ExitItem", "Exit application"},
+                        {"OpenItem", "Open a file"}}) {
+    QTest::mouseMove(file, file->actionGeometry(p.Get<QAction>(s.item)).center());
+    EXPECT_TRUE(WaitFor([&] { return p.Status() == s.status; }))
+        << s.item << ": " << p.Status().toStdString();
+  }
+  // The keyboard moves the highlight too, over the separator.
+  QTest::keyClick(file, Qt::Key_Up);
+  EXPECT_EQ(p.Status(), "Exit application");
+  QTest::keyClick(file, Qt::Key_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !file->isVisible(); }));
+  EXPECT_EQ(p.Status(), "");
+}
+
+TEST(MainWindow, AboutItemHasNoHintAndClosingTheHelpMenuEmptiesTheLine) {
+  ShownProgram p;
+  QMenu* file = OpenFileMenu(p);
+  QTest::mouseMove(file, file->actionGeometry(p.Get<QAction>("ExitItem")).center());
+  ASSERT_TRUE(WaitFor([&] { return p.Status() == "Exit application"; }));
+  // Over to the Help menu: the About item's hint is empty.
+  QTest::keyClick(file, Qt::Key_Right);
+  auto* help = p.Get<QMenu>("Help1");
+  ASSERT_TRUE(WaitFor([&] { return help->isVisible(); }));
+  EXPECT_EQ(p.Status(), "");
+  QTest::keyClick(help, Qt::Key_Escape);
+  QTest::keyClick(p.Get<QMenuBar>("MainMenu"), Qt::Key_Escape);
+  EXPECT_EQ(p.Status(), "");
+}
+
+TEST(MainWindow, PointingAtAToolButtonLeavesTheStatusLineAlone) {
+  ShownProgram p;
+  p.Program.Window.SetStatusText("Wild Mouse.TD4 loaded");
+  for (const char* name : {"OpenBtn", "SaveBtn", "ExitBtn", "RideTypeEdit"}) {
+    QWidget* w = p.Get<QWidget>(name);
+    QTest::mouseMove(w, w->rect().center());
+    QTest::qWait(50);
+    EXPECT_EQ(p.Status(), "Wild Mouse.TD4 loaded") << name;
+  }
+}
+
+TEST(MainWindow, AltXExitButtonAndExitItemEachCloseTheWindowAtOnce) {
+  const std::function<void(ShownProgram&)> ways[] = {
+      [](ShownProgram& p) { QTest::keyClick(&p.Program.Window, Qt::Key_X, Qt::AltModifier); },
+      [](ShownProgram& p) { QTest::mouseClick(p.Get<QToolButton>("ExitBtn"), Qt::LeftButton); },
+      [](ShownProgram& p) {
+        QMenu* file = OpenFileMenu(p);
+        QTest::mouseClick(file, Qt::LeftButton, {},
+                          file->actionGeometry(p.Get<QAction>("ExitItem")).center());
+      },
+  };
+  for (size_t i = 0; i < std::size(ways); ++i) {
+    ShownProgram p;
+    ways[i](p);
+    EXPECT_TRUE(WaitFor([&] { return !p.Program.Window.isVisible(); })) << "way " << i;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "way " << i;
+  }
+}
+
+TEST(MainWindow, ErrorBoxHasTheTitleTheTextAndOneOkButtonAndTheWindowGoesOn) {
+  ShownProgram p;
+  bool shown = false;
+  Answer<QMessageBox> error("ErrorBox", [&](QMessageBox* box) {
+    shown = true;
+    EXPECT_EQ(box->windowTitle(), "Flipwright");
+    EXPECT_EQ(box->text(), "Cannot create file /x/y.TD4.");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->standardButton(box->buttons()[0]), QMessageBox::Ok);
+    QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
+  });
+  p.Program.Window.ShowError("Cannot create file /x/y.TD4.");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(p.Program.Window.isVisible());
+}
+
+TEST(MainWindow, CaptionShowsAFileNameAsItIs) {
+  ShownProgram p;
+  for (const char* caption : {"Flipwright - Track[*].TD4", "Flipwright - a [*][*] b.TD4",
+                              "Flipwright - Wild Mouse.TD4"}) {
+    p.Program.Window.SetCaption(caption);
+    EXPECT_EQ(p.Caption().toStdString(), caption);
+  }
+}
+
+}  // namespace
+}  // namespace flipwright::gui::testing

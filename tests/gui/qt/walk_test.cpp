@@ -1,0 +1,240 @@
+// A whole job through the real window: Open, Make Mirror Image and Save with the file
+// dialogs answered as a user answers them, and the file written held against the CLI's.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/designs.h"
+#include "support/run_binary.h"
+#include "widgets.h"
+
+namespace flipwright::gui::testing {
+namespace {
+
+using app::testing::FileBytes;
+using app::testing::OrdinaryDesign;
+using app::testing::ReadBytes;
+using app::testing::SmallMaze;
+using app::testing::TempFolder;
+using app::testing::WriteBytes;
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// A track folder holding a ride, a maze with its extension in small letters, and files
+// that are no track designs, one without any dot.
+struct TrackFolder {
+  TrackFolder() {
+    WriteBytes(Dir / "Wild Mouse.TD4", FileBytes(OrdinaryDesign(54, 120), 2));
+    WriteBytes(Dir / "loop.td4", FileBytes(SmallMaze(), 0));
+    WriteBytes(Dir / "README", {'h', 'i'});
+    WriteBytes(Dir / "notes.txt", {'h', 'i'});
+    std::filesystem::create_directory(Dir.Path / "Sub.TD4s");
+  }
+  std::string Path() const { return Dir.Path.string(); }
+  TempFolder Dir;
+};
+
+// Clicks, and lets the window take the focus back from a dialog that the click showed.
+void Click(ShownProgram& p, const char* name) {
+  QTest::mouseClick(p.Get<QAbstractButton>(name), Qt::LeftButton);
+  if (p.Program.Window.isVisible()) {
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &p.Program.Window; }))
+        << "after " << name;
+  }
+}
+
+// Open from the tool button, answering the dialog with name after checking where it starts.
+void OpenFile(ShownProgram& p, const TrackFolder& folder, const QString& name) {
+  Answer<QFileDialog> answer("OpenDialog", [&folder, name](QFileDialog* d) {
+    EXPECT_EQ(d->directory().absolutePath(), Q(folder.Path()));
+    TypeAndConfirm(d, name);
+  });
+  Click(p, "OpenBtn");
+}
+
+TEST(WholeJob, OpenMirrorSaveWritesWhatTheCliWrites) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+
+  OpenFile(p, folder, "Wild Mouse.TD4");
+  EXPECT_EQ(p.Caption(), "Flipwright - Wild Mouse.TD4");
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->text(), "Steel Wild Mouse Roller Coaster");
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->cursorPosition(), 0);
+  EXPECT_EQ(p.Get<QLineEdit>("NumTrackElementsEdit")->text(), "120 Track Elements");
+  EXPECT_EQ(p.Status(), "Wild Mouse.TD4 loaded");
+  EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
+  EXPECT_TRUE(p.Get<QAction>("SaveItem")->isEnabled());
+  EXPECT_TRUE(p.Get<QPushButton>("MirrorButton")->isEnabled());
+
+  // With a design open, Tab reaches the button.
+  p.Get<QWidget>("NumTrackElementsEdit")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.Get<QWidget>("MirrorButton"));
+
+  Click(p, "MirrorButton");
+  EXPECT_EQ(p.Caption(), "Flipwright - Wild MouseMirror.TD4");
+  EXPECT_EQ(p.Status(), "Mirror version done");
+  EXPECT_FALSE(p.Get<QPushButton>("MirrorButton")->isEnabled());
+  EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(folder.Dir.Path / "Wild MouseMirror.TD4"));
+
+  Answer<QFileDialog> save("SaveDialog", [&](QFileDialog* d) {
+    // The mirror's name is offered, in the folder of the file opened.
+    EXPECT_EQ(d->directory().absolutePath(), Q(folder.Path()));
+    QLineEdit* edit = FileNameEdit(d);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "Wild MouseMirror.TD4");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  Click(p, "SaveBtn");
+  EXPECT_EQ(p.Caption(), "Flipwright - Wild MouseMirror.TD4");
+  EXPECT_EQ(p.Status(), "Wild MouseMirror.TD4 saved");
+
+  test::TempDir scratch;
+  const std::string cliOut = scratch / "cli.TD4";
+  const test::RunResult cli = test::RunBinary(
+      "flipwright-cli", {"mirror", folder.Dir / "Wild Mouse.TD4", "-o", cliOut}, scratch);
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  const auto written = ReadBytes(folder.Dir.Path / "Wild MouseMirror.TD4");
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written, ReadBytes(cliOut));
+  // The source is as it was.
+  EXPECT_EQ(ReadBytes(folder.Dir.Path / "Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 120), 2));
+}
+
+TEST(WholeJob, SaveFromTheMenuOverTheOpenedFileAsksFirst) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+  OpenFile(p, folder, "loop.td4");
+  ASSERT_EQ(p.Caption(), "Flipwright - loop.td4");
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->text(), "Hedge Maze");
+
+  bool asked = false;
+  Answer<QFileDialog> save("SaveDialog", [&](QFileDialog* d) {
+    EXPECT_EQ(FileNameEdit(d)->text(), "loop.td4");
+    // The overwrite question comes from within the dialog's own Enter.
+    Answer<QMessageBox> question("", [&](QMessageBox* box) {
+      asked = true;
+      ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    QTest::keyClick(FileNameEdit(d), Qt::Key_Return);
+  });
+  // Alt+F, then the access key S of "&Save...".
+  QTest::keyClick(&p.Program.Window, Qt::Key_F, Qt::AltModifier);
+  auto* file = p.Get<QMenu>("FileMenu");
+  ASSERT_TRUE(WaitFor([&] { return file->isVisible(); }));
+  QTest::keyClick(file, Qt::Key_S);
+  ASSERT_TRUE(WaitFor([&] { return p.Status() == "loop.td4 saved"; }));
+  EXPECT_TRUE(asked);
+  // Unmirrored and in its own version: the same bytes.
+  EXPECT_EQ(ReadBytes(folder.Dir.Path / "loop.td4"), FileBytes(SmallMaze(), 0));
+}
+
+TEST(FileDialogs, FiltersListWhatTheyListOnWindows) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+  Answer<QFileDialog> open("OpenDialog", [](QFileDialog* d) {
+    EXPECT_EQ(d->nameFilters(), QStringList({"Track Files (*.TD4)", "All Files (*.*)"}));
+    EXPECT_EQ(d->selectedNameFilter(), "Track Files (*.TD4)");
+    EXPECT_EQ(d->defaultSuffix(), "");
+    EXPECT_EQ(ListedFiles(d), QStringList({"Wild Mouse.TD4", "loop.td4"}));
+    // The user picks the second filter from the list.
+    auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QTest::keyClick(types, Qt::Key_Down);
+    EXPECT_EQ(d->selectedNameFilter(), "All Files (*.*)");
+    EXPECT_EQ(ListedFiles(d), QStringList({"README", "Wild Mouse.TD4", "loop.td4", "notes.txt"}));
+    d->reject();
+  });
+  Click(p, "OpenBtn");
+  EXPECT_EQ(p.Caption(), "Flipwright");  // cancelled: nothing changed
+
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
+    EXPECT_EQ(d->nameFilters(), QStringList({"All Files (*.*)"}));
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(ListedFiles(d), QStringList({"README", "Wild Mouse.TD4", "loop.td4", "notes.txt"}));
+    d->reject();
+  });
+  p.Program.Window.RunSaveDialog(folder.Path(), "");
+}
+
+TEST(FileDialogs, SaveWritesANameTypedWithoutExtensionAsTyped) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+  OpenFile(p, folder, "Wild Mouse.TD4");
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) { TypeAndConfirm(d, "Plain"); });
+  Click(p, "SaveBtn");
+  EXPECT_EQ(p.Status(), "Plain saved");
+  EXPECT_EQ(ReadBytes(folder.Dir.Path / "Plain"), FileBytes(OrdinaryDesign(54, 120), 2));
+}
+
+TEST(FileDialogs, OpenOffersTheNameChosenLastAndCancelOnlyEmptiesTheStatusLine) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+  OpenFile(p, folder, "Wild Mouse.TD4");
+  ASSERT_EQ(p.Status(), "Wild Mouse.TD4 loaded");
+  Answer<QFileDialog> open("OpenDialog", [](QFileDialog* d) {
+    EXPECT_EQ(FileNameEdit(d)->text(), "Wild Mouse.TD4");
+    QTest::keyClick(FileNameEdit(d), Qt::Key_Escape);
+  });
+  Click(p, "OpenBtn");
+  EXPECT_EQ(p.Status(), "");
+  EXPECT_EQ(p.Caption(), "Flipwright - Wild Mouse.TD4");
+  EXPECT_EQ(p.Get<QLineEdit>("NumTrackElementsEdit")->text(), "120 Track Elements");
+  EXPECT_TRUE(p.Get<QPushButton>("MirrorButton")->isEnabled());
+}
+
+TEST(FileDialogs, WithoutATrackFolderBothKeepTheirOwnFolder) {
+  ShownProgram p;
+  const QString before = p.Program.Window.OpenDialog().Dialog().directory().absolutePath();
+  Answer<QFileDialog> open("OpenDialog", [&](QFileDialog* d) {
+    EXPECT_EQ(d->directory().absolutePath(), before);
+    d->reject();
+  });
+  Click(p, "OpenBtn");
+}
+
+TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+  OpenFile(p, folder, "Wild Mouse.TD4");
+
+  QString shownText;
+  {
+    Answer<QMessageBox> error("ErrorBox", [&](QMessageBox* box) {
+      EXPECT_EQ(box->windowTitle(), "Flipwright");
+      shownText = box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    OpenFile(p, folder, "missing.TD4");
+  }
+  EXPECT_TRUE(shownText.contains("missing.TD4")) << shownText.toStdString();
+  EXPECT_TRUE(p.Program.Window.isVisible());
+  EXPECT_EQ(p.Status(), "");
+  // The design open before is still there and can be saved.
+  EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
+
+  Answer<QFileDialog> save("SaveDialog",
+                           [](QFileDialog* d) { TypeAndConfirm(d, "/no-such-folder/x.TD4"); });
+  Answer<QMessageBox> error("ErrorBox", [&](QMessageBox* box) {
+    EXPECT_TRUE(box->text().contains("/no-such-folder/x.TD4")) << box->text().toStdString();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  Click(p, "SaveBtn");
+  EXPECT_TRUE(p.Program.Window.isVisible());
+  EXPECT_EQ(p.Status(), "");
+}
+
+}  // namespace
+}  // namespace flipwright::gui::testing

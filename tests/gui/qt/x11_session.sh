@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Runs inside xvfb-run: a window manager, then build/bin/flipwright driven from outside with
+# the keyboard as a user drives it. Checks the main window's title, size and place and the
+# about box's, takes screenshots of both, does Open, Make Mirror Image and Save on a track
+# design and holds the file written against flipwright-cli's, and ends with Alt+X.
+#   x11_session.sh BIN_DIR SCREENSHOT_DIR
+set -euo pipefail
+bin="$1"
+shots="$2"
+mkdir -p "$shots"
+work="$(mktemp -d)"
+app_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "x11_session: $*" >&2; exit 1; }
+
+# A window manager, as on a desktop: it gives the focus to new windows and draws the frames
+# with the title that the screenshots show.
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# The id of the visible window whose title is exactly $1, once it shows.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
+}
+wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window '$1' did not close"
+}
+info() { xwininfo -id "$1" | awk -F: -v k="$2" '$1 ~ k {gsub(/ /, "", $2); print $2}'; }
+# Photographs the window with its frame: the frame extents come from the window manager.
+shoot() {
+  local id="$1" file="$2" x y w h l r t b
+  x="$(info "$id" 'Absolute upper-left X')"
+  y="$(info "$id" 'Absolute upper-left Y')"
+  w="$(info "$id" 'Width')"
+  h="$(info "$id" 'Height')"
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+  "$bin/flipwright-xshot" "$file" $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+# Types at the focused window, slowly enough for Qt to see each key.
+keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
+
+# A small ride to open: ride type 54, the short header, five elements and the end marker.
+{
+  printf '\x36'
+  head -c 55 /dev/zero
+  printf '\x01\x00\x05\x00\x09\x01\x11\x02\x2a\x03\xff\x00\x10\x20'
+} >"$work/ride.bin"
+"$bin/flipwright-cli" encode "$work/ride.bin" -o "$work/Wild Mouse.TD4" >/dev/null
+"$bin/flipwright-cli" mirror "$work/Wild Mouse.TD4" -o "$work/cli.TD4" >/dev/null
+
+cd "$work"  # the open dialog starts in the current folder when no game is installed
+"$bin/flipwright" &
+app_pid=$!
+main="$(wait_window Flipwright)"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+sleep 0.5
+
+width="$(info "$main" Width)"
+height="$(info "$main" Height)"
+echo "main window: $width x $height"
+[ "$width" -eq 227 ] || fail "main window is $width wide, not 227"
+# The client area is 176 high; the menu bar above it is the font's height and a margin.
+menu=$((height - 176))
+[ "$menu" -ge 15 ] && [ "$menu" -le 40 ] || fail "main window is $height high: menu bar $menu?"
+hints="$(xprop -id "$main" WM_NORMAL_HINTS)"
+grep -q "minimum size: 227 by $height" <<<"$hints" || fail "resizable: $hints"
+grep -q "maximum size: 227 by $height" <<<"$hints" || fail "resizable: $hints"
+x="$(info "$main" 'Absolute upper-left X')"
+screen_w="$(xwininfo -root | awk -F: '/Width/ {print $2}' | xargs)"
+centre=$((x + width / 2 - screen_w / 2))
+[ "${centre#-}" -le 8 ] || fail "main window not centred: $centre px off"
+xprop -id "$main" WM_CLASS
+shoot "$main" "$shots/main-window.png"
+
+# Help, About...: the about box.
+keys alt+h a
+about="$(wait_window ' About Flipwright')"
+sleep 0.5
+aw="$(info "$about" Width)"
+ah="$(info "$about" Height)"
+echo "about box: $aw x $ah"
+[ "$aw" -eq 298 ] && [ "$ah" -eq 240 ] || fail "about box is $aw x $ah, not 298 x 240"
+shoot "$about" "$shots/about-box.png"
+keys Return  # OK has the focus
+wait_gone ' About Flipwright'
+
+# File, Open...: the dialog starts here; type the name and confirm.
+keys alt+f o
+dialog="$(wait_window Open)"
+sleep 0.8
+shoot "$dialog" "$shots/open-dialog.png"
+xdotool type --delay 40 "Wild Mouse.TD4"
+keys Return
+wait_gone Open
+wait_window 'Flipwright - Wild Mouse.TD4' >/dev/null
+sleep 0.3
+shoot "$main" "$shots/main-window-open.png"
+
+# Make Mirror Image: Tab from the speed panel over both boxes to the button.
+keys Tab Tab Tab space
+wait_window 'Flipwright - Wild MouseMirror.TD4' >/dev/null
+# File, Save...: the mirror's name is offered; confirm it.
+keys alt+f s
+wait_window 'Save As' >/dev/null
+sleep 0.8
+keys Return
+wait_gone 'Save As'
+sleep 0.3
+shoot "$main" "$shots/main-window-saved.png"
+[ -f "$work/Wild MouseMirror.TD4" ] || fail "Save wrote no Wild MouseMirror.TD4"
+cmp "$work/Wild MouseMirror.TD4" "$work/cli.TD4" || fail "the window wrote other bytes than the CLI"
+
+# Alt+X ends the program at once.
+keys alt+x
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
+wait "$app_pid" || fail "flipwright ended with status $?"
+app_pid=""
+echo "x11_session: ok"

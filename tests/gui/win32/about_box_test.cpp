@@ -1,0 +1,185 @@
+// The real about box, shown modally from the Help menu and driven from inside its loop.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/about_box.h"
+#include "app/texts.h"
+#include "window_fixture.h"
+
+namespace flipwright::gui::testing {
+namespace {
+
+struct BoxSearch {
+  HWND Owner;
+  HWND Found;
+};
+
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM p) {
+  auto* s = reinterpret_cast<BoxSearch*>(p);
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::string(cls) == "#32770" && GetWindow(hwnd, GW_OWNER) == s->Owner &&
+      IsWindowVisible(hwnd)) {
+    s->Found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The box shown for owner, if any.
+HWND AboutBoxOf(HWND owner) {
+  BoxSearch search{owner, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+std::string FilledMemo() {
+  app::TAboutBox about;
+  about.FormCreate();
+  return about.MemoText();
+}
+
+struct Place {
+  int Id;
+  RECT Expected;  // in the parent's client area
+  const char* Text;
+};
+
+void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
+  EXPECT_EQ(TextOf(box), " About Flipwright");
+  RECT client;
+  GetClientRect(box, &client);
+  EXPECT_EQ(client.right, 298);
+  EXPECT_EQ(client.bottom, 240);
+  const auto style = static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE));
+  EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
+  RECT frame;
+  GetWindowRect(box, &frame);
+  EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
+  EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
+  EXPECT_FALSE(IsWindowEnabled(owner));  // modal
+
+  const Place boxes[] = {{IDC_PANEL1, {8, 8, 289, 113}, ""},
+                         {IDC_PROGRAMICON, {8, 8, 145, 97}, nullptr},
+                         {IDOK, {120, 210, 185, 233}, app::kAboutOkCaption},
+                         {IDC_MEMO1, {8, 120, 289, 201}, nullptr}};
+  HWND panel = GetDlgItem(box, IDC_PANEL1);
+  for (const Place& p : boxes) {
+    HWND control = p.Id == IDC_PROGRAMICON ? GetDlgItem(panel, p.Id) : GetDlgItem(box, p.Id);
+    ASSERT_NE(control, nullptr) << p.Id;
+    const RECT r = PlaceOf(control);
+    EXPECT_EQ(r.left, p.Expected.left) << p.Id;
+    EXPECT_EQ(r.top, p.Expected.top) << p.Id;
+    EXPECT_EQ(r.right, p.Expected.right) << p.Id;
+    EXPECT_EQ(r.bottom, p.Expected.bottom) << p.Id;
+    if (p.Text != nullptr) {
+      EXPECT_EQ(TextOf(control), p.Text);
+    }
+  }
+  // The labels stand where they are put and are as large as their texts.
+  const Place labels[] = {{IDC_PRODUCTNAME, {176, 16, 0, 0}, app::kAboutProductName},
+                          {IDC_VERSION, {176, 32, 0, 0}, app::kAboutVersion},
+                          {IDC_COPYRIGHT, {168, 48, 0, 0}, app::TAboutBox::CopyrightText()},
+                          {IDC_AUTHOR, {168, 80, 0, 0}, app::TAboutBox::AuthorText()}};
+  for (const Place& p : labels) {
+    HWND label = GetDlgItem(panel, p.Id);
+    ASSERT_NE(label, nullptr) << p.Id;
+    const RECT r = PlaceOf(label);
+    EXPECT_EQ(r.left, p.Expected.left) << p.Id;
+    EXPECT_EQ(r.top, p.Expected.top) << p.Id;
+    EXPECT_EQ(TextOf(label), p.Text);
+    HDC dc = GetDC(label);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, p.Text, lstrlenA(p.Text), &size);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    EXPECT_EQ(r.right - r.left, size.cx) << p.Id;
+  }
+
+  HWND ok = GetDlgItem(box, IDOK);
+  EXPECT_EQ(GetFocus(), ok);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(ok, GWL_STYLE)) & BS_TYPEMASK,
+            static_cast<DWORD>(BS_DEFPUSHBUTTON));
+  HWND memo = GetDlgItem(box, IDC_MEMO1);
+  const auto memoStyle = static_cast<DWORD>(GetWindowLongA(memo, GWL_STYLE));
+  EXPECT_NE(memoStyle & ES_MULTILINE, 0u);
+  EXPECT_NE(memoStyle & ES_WANTRETURN, 0u);
+  EXPECT_NE(memoStyle & WS_VSCROLL, 0u);
+  EXPECT_EQ(memoStyle & (ES_READONLY | ES_AUTOHSCROLL | WS_HSCROLL), 0u);  // editable, wraps
+  EXPECT_EQ(TextOf(memo), FilledMemo());
+
+  // The picture at its own size from the top left corner, its last row cut off.
+  const auto picture = pictures::DecodePicture(pictures::ProgramIconPicture);
+  ASSERT_TRUE(picture);
+  const Capture shown = CaptureClient(GetDlgItem(panel, IDC_PROGRAMICON));
+  ASSERT_EQ(shown.Width, 137);
+  ASSERT_EQ(shown.Height, 89);
+  int wrong = 0;
+  for (int y = 0; y < shown.Height; ++y) {
+    for (int x = 0; x < shown.Width; ++x) {
+      wrong += shown.At(x, y) != DrawnPixel(*picture, x, y, 0) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the picture";
+}
+
+TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
+  HWND box = nullptr;
+  ModalScript script({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
+                      [&] {
+                        ExpectTheBoxAsLaidOut(box, Main());
+                        SaveScreenshot(box, "about-box");
+                        return true;
+                      },
+                      [&] {
+                        PressKeys({VK_RETURN});
+                        return true;
+                      }});
+  Command(IDM_ABOUT1);  // returns when the box has closed
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowing) {
+  const std::string filled = FilledMemo();
+  HWND box = nullptr;
+  HWND memo = nullptr;
+  ModalScript first({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
+                     [&] {
+                       memo = GetDlgItem(box, IDC_MEMO1);
+                       SetFocus(memo);
+                       SendMessageA(memo, EM_SETSEL, 0, 0);
+                       PressKeys({'A'});
+                       PressKeys({VK_RETURN});
+                       return true;
+                     },
+                     [&] { return TextOf(memo) == "a\r\n" + filled; },
+                     [&] {
+                       EXPECT_TRUE(IsWindowVisible(box));  // Enter did not close the box
+                       SendMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
+                       return true;
+                     }});
+  Command(IDM_ABOUT1);
+  EXPECT_TRUE(first.Finished());
+  EXPECT_FALSE(IsWindow(box));
+
+  std::string shownAgain;
+  ModalScript second({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
+                      [&] {
+                        shownAgain = TextOf(GetDlgItem(box, IDC_MEMO1));
+                        ClickAt(GetDlgItem(box, IDOK));
+                        return true;
+                      }});
+  Command(IDM_ABOUT1);
+  EXPECT_TRUE(second.Finished());
+  EXPECT_EQ(shownAgain, "a\r\n" + filled);
+}
+
+}  // namespace
+}  // namespace flipwright::gui::testing

@@ -1,0 +1,311 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "png.h"
+
+namespace flipwright::gui::testing {
+
+namespace {
+
+BOOL AnswerDialog(bool save, LPOPENFILENAMEA ofn) {
+  Answers& a = TheAnswers();
+  DialogRequest r;
+  r.Save = save;
+  r.Owner = ofn->hwndOwner;
+  for (const char* part = ofn->lpstrFilter; part != nullptr && *part != '\0';
+       part += std::strlen(part) + 1) {
+    r.Filter.emplace_back(part);
+  }
+  r.FilterIndex = ofn->nFilterIndex;
+  r.Flags = ofn->Flags;
+  if (ofn->lpstrInitialDir != nullptr) {
+    r.InitialDir = ofn->lpstrInitialDir;
+  }
+  r.OfferedFile = ofn->lpstrFile;
+  r.HasDefaultExtension = ofn->lpstrDefExt != nullptr;
+  a.Asked.push_back(r);
+  a.LastError = 0;
+  if (a.Dialogs.empty()) {
+    ADD_FAILURE() << "a file dialog that the test did not expect";
+    return FALSE;
+  }
+  const DialogAnswer answer = a.Dialogs.front();
+  a.Dialogs.pop_front();
+  a.LastError = answer.Error;
+  if (!answer.File) {
+    return FALSE;
+  }
+  if (answer.File->size() + 1 > ofn->nMaxFile) {
+    ADD_FAILURE() << "the dialog's buffer cannot take " << *answer.File;
+    return FALSE;
+  }
+  std::memcpy(ofn->lpstrFile, answer.File->c_str(), answer.File->size() + 1);
+  return TRUE;
+}
+
+BOOL WINAPI FakeGetOpenFileName(LPOPENFILENAMEA ofn) {
+  return AnswerDialog(false, ofn);
+}
+BOOL WINAPI FakeGetSaveFileName(LPOPENFILENAMEA ofn) {
+  return AnswerDialog(true, ofn);
+}
+DWORD WINAPI FakeCommDlgExtendedError() {
+  return TheAnswers().LastError;
+}
+
+int WINAPI FakeMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  TheAnswers().Boxes.push_back({owner, text, caption, type});
+  return IDOK;
+}
+
+ModalScript* CurrentScript = nullptr;
+
+Capture CaptureFrom(HDC source, int width, int height) {
+  Capture c;
+  c.Width = width;
+  c.Height = height;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(source);
+  HGDIOBJ old = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* px = static_cast<const uint32_t*>(bits);
+  c.Pixels.assign(px, px + static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (uint32_t& p : c.Pixels) {
+    p &= 0x00FFFFFF;
+  }
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(dib);
+  return c;
+}
+
+}  // namespace
+
+Answers& TheAnswers() {
+  static Answers answers;
+  return answers;
+}
+
+SystemCalls FakeSystemCalls() {
+  SystemCalls calls;
+  calls.GetOpenFileName = FakeGetOpenFileName;
+  calls.GetSaveFileName = FakeGetSaveFileName;
+  calls.CommDlgExtendedError = FakeCommDlgExtendedError;
+  calls.MessageBox = FakeMessageBox;
+  return calls;
+}
+
+bool Pump(MainWindow& window, int ms) {
+  bool quit = false;
+  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        quit = true;
+        continue;
+      }
+      if (!window.TranslateInput(msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+    }
+    if (ms > 0) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+  } while (static_cast<LONG>(end - GetTickCount()) > 0);
+  return quit;
+}
+
+bool PumpUntil(MainWindow& window, const std::function<bool()>& done, int timeoutMs) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(timeoutMs);
+  while (!done() && static_cast<LONG>(end - GetTickCount()) > 0) {
+    Pump(window, 20);
+  }
+  return done();
+}
+
+void PressKeys(const std::vector<WORD>& downInOrder) {
+  std::vector<INPUT> inputs;
+  auto key = [&](WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(in);
+  };
+  for (WORD vk : downInOrder) {
+    key(vk, false);
+  }
+  for (auto it = downInOrder.rbegin(); it != downInOrder.rend(); ++it) {
+    key(*it, true);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void ClickAt(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT in[2]{};
+  in[0].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].type = INPUT_MOUSE;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
+ModalScript::ModalScript(std::vector<std::function<bool()>> steps, int timeoutMs)
+    : Steps(steps.begin(), steps.end()), Deadline(GetTickCount() + static_cast<DWORD>(timeoutMs)) {
+  CurrentScript = this;
+  Timer = SetTimer(nullptr, 0, 30, Tick);
+}
+
+ModalScript::~ModalScript() {
+  KillTimer(nullptr, Timer);
+  CurrentScript = nullptr;
+}
+
+void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
+  ModalScript* s = CurrentScript;
+  if (s == nullptr || s->Steps.empty()) {
+    return;
+  }
+  if (static_cast<LONG>(s->Deadline - GetTickCount()) <= 0) {
+    ADD_FAILURE() << "the steps inside the modal loop did not finish in time";
+    s->Steps.clear();
+    EndMenu();
+    if (HWND active = GetActiveWindow(); active != nullptr) {
+      char cls[16] = "";
+      GetClassNameA(active, cls, sizeof cls);
+      if (std::strcmp(cls, "#32770") == 0) {
+        EndDialog(active, IDCANCEL);
+      }
+    }
+    return;
+  }
+  std::function<bool()> step = s->Steps.front();
+  if (step()) {
+    s->Steps.pop_front();
+  }
+}
+
+std::string TextOf(HWND hwnd) {
+  std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
+std::string StatusText(HWND statusBar) {
+  const auto length = LOWORD(SendMessageA(statusBar, SB_GETTEXTLENGTHA, 0, 0));
+  std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(statusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text.data()));
+  return text.data();
+}
+
+RECT PlaceOf(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+Capture CaptureWindow(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  HDC dc = GetWindowDC(hwnd);
+  Capture c = CaptureFrom(dc, r.right - r.left, r.bottom - r.top);
+  ReleaseDC(hwnd, dc);
+  return c;
+}
+
+Capture CaptureClient(HWND hwnd) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  HDC dc = GetDC(hwnd);
+  Capture c = CaptureFrom(dc, r.right, r.bottom);
+  ReleaseDC(hwnd, dc);
+  return c;
+}
+
+uint32_t DrawnPixel(const pictures::DecodedPicture& picture, int x, int y, uint32_t ground) {
+  const uint8_t* px = picture.Pixel(x, y);
+  if (px[3] == 0) {
+    return ground;
+  }
+  return static_cast<uint32_t>(px[0]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[2];
+}
+
+uint32_t SystemColour(int index) {
+  const COLORREF c = GetSysColor(index);
+  return static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 |
+         GetBValue(c);
+}
+
+void SaveScreenshot(HWND hwnd, const std::string& name) {
+  const Capture c = CaptureWindow(hwnd);
+  std::vector<uint8_t> rgb;
+  rgb.reserve(c.Pixels.size() * 3);
+  for (uint32_t p : c.Pixels) {
+    rgb.insert(rgb.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                           static_cast<uint8_t>(p)});
+  }
+  std::string folder;
+  if (const char* dir = std::getenv("FLIPWRIGHT_SCREENSHOTS"); dir != nullptr && *dir != '\0') {
+    folder = dir;
+  } else {
+    folder = (std::filesystem::path(ProgramFolder()).parent_path() / "screenshots").string();
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = folder + "\\" + name + ".png";
+  EXPECT_TRUE(WritePng(path, c.Width, c.Height, rgb)) << "cannot write " << path;
+}
+
+std::string ProgramFolder() {
+  char path[MAX_PATH * 2] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  return std::filesystem::path(path).parent_path().string();
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
+  std::string command;
+  auto quoted = [&](const std::string& text) {
+    command.append(command.empty() ? "\"" : " \"").append(text).append("\"");
+  };
+  quoted(ProgramFolder() + "\\" + program);
+  for (const std::string& a : args) {
+    quoted(a);
+  }
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi)) {
+    ADD_FAILURE() << "cannot start " << command;
+    return -1;
+  }
+  WaitForSingleObject(pi.hProcess, 60000);
+  DWORD code = 1;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return static_cast<int>(code);
+}
+
+}  // namespace flipwright::gui::testing

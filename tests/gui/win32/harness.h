@@ -1,0 +1,120 @@
+// What the window tests need around the real window: answers to the modal system boxes,
+// the message loop, the user's keys and mouse, steps run inside a modal loop, pictures of
+// what is on the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/win32/front_end.h"
+#include "gui/win32/system_calls.h"
+#include "pictures/pictures.h"
+
+namespace flipwright::gui::testing {
+
+// What the window asked a file dialog for.
+struct DialogRequest {
+  bool Save = false;
+  HWND Owner = nullptr;
+  std::vector<std::string> Filter;  // the parts between the NULs
+  DWORD FilterIndex = 0;
+  DWORD Flags = 0;
+  std::optional<std::string> InitialDir;
+  std::string OfferedFile;
+  bool HasDefaultExtension = false;
+};
+
+// The test's reply to a file dialog: a path confirmed, or a cancel (no path), or a failure
+// of the dialog itself (an extended error code).
+struct DialogAnswer {
+  std::optional<std::string> File;
+  DWORD Error = 0;
+};
+
+struct MessageBoxRequest {
+  HWND Owner = nullptr;
+  std::string Text;
+  std::string Caption;
+  UINT Type = 0;
+};
+
+// Shared by the fake system calls; Reset before each test.
+struct Answers {
+  std::deque<DialogAnswer> Dialogs;
+  std::vector<DialogRequest> Asked;
+  std::vector<MessageBoxRequest> Boxes;
+  DWORD LastError = 0;
+};
+Answers& TheAnswers();
+SystemCalls FakeSystemCalls();
+
+// Runs the messages waiting for this thread through the window's own input handling, as
+// FrontEnd::Run does, for at least ms milliseconds. Returns true if WM_QUIT came.
+bool Pump(MainWindow& window, int ms = 0);
+// Pumps until done() holds or timeoutMs pass; returns done().
+bool PumpUntil(MainWindow& window, const std::function<bool()>& done, int timeoutMs = 5000);
+
+// The user's hands, through the system's input queue.
+void PressKeys(const std::vector<WORD>& downInOrder);  // pressed in order, released reversed
+void ClickAt(HWND control);                            // the left button on its centre
+
+// Steps run one after the other from a timer, and so from inside whatever modal loop has
+// control (a dialog's, a menu's); a step returns false to be run again at the next tick.
+// If the steps are not all done within timeoutMs, the script fails the test and ends the
+// modal loop it is in (the dialog or the menu), so that the test cannot hang.
+class ModalScript {
+ public:
+  explicit ModalScript(std::vector<std::function<bool()>> steps, int timeoutMs = 10000);
+  ~ModalScript();
+  ModalScript(const ModalScript&) = delete;
+  ModalScript& operator=(const ModalScript&) = delete;
+  bool Finished() const { return Steps.empty(); }
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+  std::deque<std::function<bool()>> Steps;
+  UINT_PTR Timer = 0;
+  DWORD Deadline = 0;
+};
+
+// The window's text, and a status bar's simple text.
+std::string TextOf(HWND hwnd);
+std::string StatusText(HWND statusBar);
+
+// A control's position and size in its parent's client area.
+RECT PlaceOf(HWND hwnd);
+
+// The pixels of a window as drawn, including its frame, or of its client area alone:
+// Width x Height, 0x00RRGGBB, rows from the top.
+struct Capture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint32_t> Pixels;
+  uint32_t At(int x, int y) const {
+    return Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)];
+  }
+};
+Capture CaptureWindow(HWND hwnd);
+Capture CaptureClient(HWND hwnd);
+// A picture's pixel as it is drawn on ground: its colour, or ground where it is
+// transparent. 0x00RRGGBB.
+uint32_t DrawnPixel(const pictures::DecodedPicture& picture, int x, int y, uint32_t ground);
+uint32_t SystemColour(int index);  // GetSysColor as 0x00RRGGBB
+
+// Writes the window as drawn to NAME.png in the screenshot folder: $FLIPWRIGHT_SCREENSHOTS
+// if set, else the folder "screenshots" beside the test executable's own folder.
+void SaveScreenshot(HWND hwnd, const std::string& name);
+
+// The folder of the test executable, where the other programs of the build are too.
+std::string ProgramFolder();
+
+// Runs a program of the build with its arguments; returns its exit code.
+int RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace flipwright::gui::testing

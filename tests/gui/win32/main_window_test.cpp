@@ -1,0 +1,494 @@
+// The real main window, driven through its own messages and the user's keys and mouse.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/texts.h"
+#include "window_fixture.h"
+
+namespace flipwright::gui::testing {
+namespace {
+
+using app::testing::FileBytes;
+using app::testing::OrdinaryDesign;
+using app::testing::ReadBytes;
+using app::testing::WriteBytes;
+
+constexpr const char* kWildMouseType = "Steel Wild Mouse Roller Coaster";
+
+struct Place {
+  int Id;
+  RECT Expected;  // left, top, right, bottom in the parent's client area
+};
+
+TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
+  EXPECT_EQ(Caption(), "Flipwright");
+  RECT client;
+  GetClientRect(Main(), &client);
+  EXPECT_EQ(client.right, 227);
+  EXPECT_EQ(client.bottom, 176);
+
+  // A single fixed border with the system menu, minimise and maximise; and a menu bar.
+  const auto style = static_cast<DWORD>(GetWindowLongA(Main(), GWL_STYLE));
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_EQ(style & WS_THICKFRAME, 0u);
+  EXPECT_EQ(GetMenu(Main()), Window().Menu());
+
+  // Centred on the screen, to the pixel that halving allows.
+  RECT frame;
+  GetWindowRect(Main(), &frame);
+  EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
+  EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
+
+  const Place places[] = {
+      {IDC_SPEEDPANEL, {0, 0, 227, 30}},       {IDC_OPENBTN, {10, 2, 35, 27}},
+      {IDC_SAVEBTN, {34, 2, 59, 27}},          {IDC_EXITBTN, {67, 2, 92, 27}},
+      {IDC_RIDETYPEEDIT, {16, 48, 217, 72}},   {IDC_NUMTRACKELEMENTSEDIT, {16, 80, 217, 104}},
+      {IDC_MIRRORBUTTON, {40, 120, 193, 145}}, {IDC_STATUSBAR, {0, 157, 227, 176}},
+  };
+  for (const Place& p : places) {
+    const RECT r = PlaceOf(Control(p.Id));
+    EXPECT_EQ(r.left, p.Expected.left) << "control " << p.Id;
+    EXPECT_EQ(r.top, p.Expected.top) << "control " << p.Id;
+    EXPECT_EQ(r.right, p.Expected.right) << "control " << p.Id;
+    EXPECT_EQ(r.bottom, p.Expected.bottom) << "control " << p.Id;
+  }
+  EXPECT_EQ(GetParent(Control(IDC_SAVEBTN)), Control(IDC_SPEEDPANEL));
+
+  for (int id : {IDC_RIDETYPEEDIT, IDC_NUMTRACKELEMENTSEDIT}) {
+    EXPECT_NE(GetWindowLongA(Control(id), GWL_STYLE) & ES_READONLY, 0) << "control " << id;
+    EXPECT_EQ(TextOf(Control(id)), "");
+  }
+  EXPECT_EQ(TextOf(Control(IDC_MIRRORBUTTON)), app::kMirrorButtonCaption);
+  EXPECT_EQ(Status(), "");
+  EXPECT_NE(SendMessageA(Control(IDC_STATUSBAR), SB_ISSIMPLE, 0, 0), 0);
+
+  // No design: nothing to save or mirror.
+  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(IDC_OPENBTN));
+  EXPECT_TRUE(Enabled(IDC_EXITBTN));
+  for (const UINT id : {UINT{IDM_OPENITEM}, UINT{IDM_EXITITEM}, UINT{IDM_ABOUT1}}) {
+    EXPECT_TRUE(ItemEnabled(id)) << "item " << id;
+  }
+
+  EXPECT_EQ(GetFocus(), Control(IDC_SPEEDPANEL));
+  SaveScreenshot(Main(), "main-window");
+}
+
+TEST_F(WindowTest, TabMovesThroughTheBoxesAndTheButtonInOrder) {
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);  // so that MirrorButton is enabled and takes part
+  SetFocus(Control(IDC_SPEEDPANEL));
+  std::vector<HWND> visited;
+  for (int i = 0; i < 4; ++i) {
+    PressKeys({VK_TAB});
+    const HWND before = visited.empty() ? Control(IDC_SPEEDPANEL) : visited.back();
+    PumpUntil(
+        Window(), [&] { return GetFocus() != before; }, 2000);
+    visited.push_back(GetFocus());
+  }
+  const std::vector<HWND> expected = {Control(IDC_RIDETYPEEDIT), Control(IDC_NUMTRACKELEMENTSEDIT),
+                                      Control(IDC_MIRRORBUTTON), Control(IDC_RIDETYPEEDIT)};
+  EXPECT_EQ(visited, expected);
+}
+
+std::string MenuText(HMENU menu, UINT position) {
+  char text[128] = "";
+  GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
+  HMENU bar = Window().Menu();
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  EXPECT_EQ(MenuText(bar, 0), app::kFileMenuCaption);
+  EXPECT_EQ(MenuText(bar, 1), app::kHelpMenuCaption);
+  HMENU file = GetSubMenu(bar, 0);
+  ASSERT_EQ(GetMenuItemCount(file), 4);
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDM_OPENITEM));
+  EXPECT_EQ(MenuText(file, 0), app::kOpenItemCaption);
+  EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(IDM_SAVEITEM));
+  EXPECT_EQ(MenuText(file, 1), app::kSaveItemCaption);
+  EXPECT_NE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR, 0u);
+  EXPECT_EQ(GetMenuItemID(file, 3), static_cast<UINT>(IDM_EXITITEM));
+  EXPECT_EQ(MenuText(file, 3), std::string(app::kExitItemCaption) + "\t" + app::kExitItemShortcut);
+  HMENU help = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(help), 1);
+  EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(IDM_ABOUT1));
+  EXPECT_EQ(MenuText(help, 0), app::kAboutItemCaption);
+}
+
+TEST_F(WindowTest, TheToolButtonsHaveTheShortHintsAsTooltips) {
+  const std::pair<int, const char*> tips[] = {
+      {IDC_OPENBTN, "Open"}, {IDC_SAVEBTN, "Save"}, {IDC_EXITBTN, "Exit"}};
+  for (const auto& [id, text] : tips) {
+    char buffer[80] = "";
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Control(IDC_SPEEDPANEL);
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+    tool.lpszText = buffer;
+    SendMessageA(Window().ToolTips(), TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(buffer, text) << "button " << id;
+  }
+}
+
+// The 20 x 20 picture at the centre of a 25 x 25 button, against the picture data.
+void ExpectGlyph(HWND button, pictures::XpmLines glyph, int image) {
+  const auto picture = pictures::DecodePicture(glyph);
+  ASSERT_TRUE(picture);
+  const Capture shown = CaptureClient(button);
+  const int left = (shown.Width - pictures::kGlyphSize) / 2;
+  const int top = (shown.Height - pictures::kGlyphSize) / 2;
+  int wrong = 0;
+  for (int y = 0; y < pictures::kGlyphSize; ++y) {
+    for (int x = 0; x < pictures::kGlyphSize; ++x) {
+      const uint32_t expected =
+          DrawnPixel(*picture, image * pictures::kGlyphSize + x, y, SystemColour(COLOR_BTNFACE));
+      wrong += shown.At(left + x, top + y) != expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels that differ from picture " << image;
+}
+
+TEST_F(WindowTest, ToolButtonsShowTheirPictureWhenEnabledAndTheGreyTwinWhenDisabled) {
+  ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph, 0);
+  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 1);
+  ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph, 0);
+
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Click(IDC_OPENBTN);
+  UpdateWindow(Control(IDC_SAVEBTN));
+  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 0);
+}
+
+TEST_F(WindowTest, TheIconIsDrawnFromThePictureData) {
+  EXPECT_NE(GetClassLongPtrA(Main(), GCLP_HICON), 0);
+  for (const pictures::IconImage& image : pictures::MainFormIcon) {
+    const auto picture = pictures::DecodePicture(image.Xpm);
+    ASSERT_TRUE(picture);
+    const int size = image.Size;
+    HICON icon =
+        static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_FLIPWRIGHT),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    ASSERT_NE(icon, nullptr) << size;
+    // Drawn on magenta, a colour the icon does not use, to see its transparency too.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, size, size};
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &all, magenta);
+    DeleteObject(magenta);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    int wrong = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        const uint32_t shown = static_cast<uint32_t>(GetRValue(c)) << 16 |
+                               static_cast<uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+        wrong += shown != DrawnPixel(*picture, x, y, 0xFF00FF) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the " << size << " x " << size << " icon";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    DestroyIcon(icon);
+  }
+}
+
+// The whole job: Open, Make Mirror Image and Save, by the menu or by the buttons.
+struct Route {
+  const char* Name;
+  bool Menu;
+};
+
+class Walk : public WindowTest, public ::testing::WithParamInterface<Route> {
+ protected:
+  void Open() { GetParam().Menu ? Command(IDM_OPENITEM) : Click(IDC_OPENBTN); }
+  void Save() { GetParam().Menu ? Command(IDM_SAVEITEM) : Click(IDC_SAVEBTN); }
+};
+
+TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
+  const std::string original = Track("Wild Mouse.TD4");
+  WriteBytes(original, FileBytes(OrdinaryDesign(54, 120), 2));
+  TheAnswers().Dialogs.push_back({original});
+  Open();
+
+  ASSERT_EQ(TheAnswers().Asked.size(), 1u);
+  const DialogRequest open = TheAnswers().Asked[0];
+  EXPECT_FALSE(open.Save);
+  EXPECT_EQ(open.Owner, Main());
+  EXPECT_EQ(open.Filter,
+            (std::vector<std::string>{"Track Files (*.TD4)", "*.TD4", "All Files (*.*)", "*.*"}));
+  EXPECT_EQ(open.FilterIndex, 1u);
+  EXPECT_EQ(open.Flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER));
+  EXPECT_EQ(open.InitialDir, GameFolder + "\\Tracks");
+  EXPECT_EQ(open.OfferedFile, "");
+  EXPECT_FALSE(open.HasDefaultExtension);
+
+  EXPECT_EQ(Caption(), "Flipwright - Wild Mouse.TD4");
+  EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), kWildMouseType);
+  EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "120 Track Elements");
+  EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded");
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+
+  Click(IDC_MIRRORBUTTON);
+  EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");
+  EXPECT_EQ(Status(), "Mirror version done");
+  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_FALSE(std::filesystem::exists(Track("Wild MouseMirror.TD4")));  // memory only
+  if (GetParam().Menu) {
+    SaveScreenshot(Main(), "main-window-mirrored");
+  }
+
+  const std::string mirrored = Track("Wild MouseMirror.TD4");
+  TheAnswers().Dialogs.push_back({mirrored});  // the offered name, confirmed
+  Save();
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  const DialogRequest save = TheAnswers().Asked[1];
+  EXPECT_TRUE(save.Save);
+  EXPECT_EQ(save.Filter, (std::vector<std::string>{"All Files (*.*)", "*.*"}));
+  EXPECT_EQ(save.FilterIndex, 1u);
+  EXPECT_EQ(save.Flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_EXPLORER));
+  EXPECT_EQ(save.InitialDir, GameFolder + "\\Tracks");
+  EXPECT_EQ(save.OfferedFile, mirrored);
+  EXPECT_FALSE(save.HasDefaultExtension);
+
+  EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");
+  EXPECT_EQ(Status(), "Wild MouseMirror.TD4 saved");
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+
+  const std::string byCli = (Temp.Path / "cli.TD4").string();
+  ASSERT_EQ(RunProgram("flipwright-cli.exe", {"mirror", original, "-o", byCli}), 0);
+  const auto written = ReadBytes(mirrored);
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written, ReadBytes(byCli));
+
+  // The open dialog offers the name chosen in it last.
+  TheAnswers().Dialogs.push_back({std::nullopt});
+  Open();
+  EXPECT_EQ(TheAnswers().Asked.back().OfferedFile, original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, Walk,
+                         ::testing::Values(Route{"Menu", true}, Route{"Buttons", false}),
+                         [](const ::testing::TestParamInfo<Route>& r) { return r.param.Name; });
+
+TEST_F(WindowTest, ACancelledDialogEmptiesTheStatusLineAndChangesNothingElse) {
+  WriteBytes(Track("loop.td4"), FileBytes(OrdinaryDesign(54, 5), 2));
+  TheAnswers().Dialogs.push_back({Track("loop.td4")});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(Status(), "loop.td4 loaded");
+
+  TheAnswers().Dialogs.push_back({std::nullopt});
+  Command(IDM_OPENITEM);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Caption(), "Flipwright - loop.td4");
+  EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "5 Track Elements");
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+
+  Click(IDC_MIRRORBUTTON);
+  TheAnswers().Dialogs.push_back({std::nullopt});
+  Command(IDM_SAVEITEM);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Caption(), "Flipwright - loopMirror.td4");
+  EXPECT_FALSE(std::filesystem::exists(Track("loopMirror.td4")));
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+}
+
+TEST_F(WindowTest, AFailedReadIsShownInTheErrorBoxAndTheProgramGoesOn) {
+  const std::string missing = Track("gone.TD4");
+  TheAnswers().Dialogs.push_back({missing});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  const MessageBoxRequest box = TheAnswers().Boxes[0];
+  EXPECT_EQ(box.Caption, "Flipwright");
+  EXPECT_NE(box.Text.find(missing), std::string::npos) << box.Text;
+  EXPECT_EQ(box.Type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+  EXPECT_EQ(box.Owner, Main());
+  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(IsWindow(Main()));
+}
+
+TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  const std::string nowhere = GameFolder + "\\No Such Folder\\x.TD4";
+  TheAnswers().Dialogs.push_back({nowhere});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
+  EXPECT_NE(TheAnswers().Boxes[0].Text.find(nowhere), std::string::npos);
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(WindowTest, ASaveDialogThatRefusesTheOfferedNameIsAskedAgainWithTheBareName) {
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 3u);
+  EXPECT_EQ(TheAnswers().Asked[2].OfferedFile, "Wild Mouse.TD4");
+  EXPECT_EQ(TheAnswers().Asked[2].InitialDir, GameFolder + "\\Tracks");
+  EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+}
+
+TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
+  TheAnswers().Dialogs.push_back({std::nullopt, CDERR_MEMALLOCFAILURE});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
+}
+
+TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhenItCloses) {
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(Status(), "Wild Mouse.TD4 loaded");
+
+  std::vector<std::string> seen;
+  auto expectStatus = [&](const std::string& text) {
+    return [&, text] {
+      if (Status() != text) {
+        return false;
+      }
+      seen.push_back(text);
+      return true;
+    };
+  };
+  auto press = [](std::vector<WORD> keys) {
+    return [keys] {
+      PressKeys(keys);
+      return true;
+    };
+  };
+  // Alt+F opens the File menu with its first item highlighted; Down moves over the
+  // separator; Escape twice leaves the menu.
+  ModalScript script({expectStatus(app::kOpenItemHint), press({VK_DOWN}),
+                      expectStatus(app::kSaveItemHint), press({VK_DOWN}),
+                      expectStatus(app::kExitItemHint), press({VK_ESCAPE}), press({VK_ESCAPE})});
+  SetForegroundWindow(Main());
+  PressKeys({VK_MENU, 'F'});
+  PumpUntil(Window(), [&] { return script.Finished(); });
+  Pump(Window(), 100);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{app::kOpenItemHint, app::kSaveItemHint, app::kExitItemHint}));
+  EXPECT_TRUE(PumpUntil(Window(), [&] { return Status().empty(); }));  // the menu closed
+  EXPECT_TRUE(IsWindow(Main()));
+}
+
+enum class ExitBy { AltX, ExitItem, ExitBtnClick };
+
+class Exit : public WindowTest, public ::testing::WithParamInterface<ExitBy> {};
+
+TEST_P(Exit, EndsTheProgramAtOnceAlsoWithAnUnsavedMirror) {
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  Click(IDC_MIRRORBUTTON);
+  SetForegroundWindow(Main());
+  Pump(Window(), 50);
+  switch (GetParam()) {
+    case ExitBy::AltX:
+      PressKeys({VK_MENU, 'X'});
+      break;
+    case ExitBy::ExitItem:
+      Command(IDM_EXITITEM);
+      break;
+    case ExitBy::ExitBtnClick:
+      ClickAt(Control(IDC_EXITBTN));
+      break;
+  }
+  bool quit = false;
+  PumpUntil(Window(), [&] {
+    quit = quit || Pump(Window());
+    return quit;
+  });
+  EXPECT_TRUE(quit);
+  EXPECT_EQ(Window().Handle(), nullptr);
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+  EXPECT_FALSE(std::filesystem::exists(Track("Wild MouseMirror.TD4")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, Exit,
+                         ::testing::Values(ExitBy::AltX, ExitBy::ExitItem, ExitBy::ExitBtnClick),
+                         [](const ::testing::TestParamInfo<ExitBy>& e) {
+                           switch (e.param) {
+                             case ExitBy::AltX:
+                               return "AltX";
+                             case ExitBy::ExitItem:
+                               return "ExitItem";
+                             default:
+                               return "ExitBtnClick";
+                           }
+                         });
+
+TEST_F(WindowTest, AClickOnAToolButtonRunsItsCommand) {
+  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  SetForegroundWindow(Main());
+  Pump(Window(), 50);
+  ClickAt(Control(IDC_OPENBTN));
+  EXPECT_TRUE(PumpUntil(Window(), [&] { return Status() == "Wild Mouse.TD4 loaded"; }));
+  // The speed button takes no focus from the control that had it.
+  EXPECT_EQ(GetFocus(), Control(IDC_SPEEDPANEL));
+}
+
+// The game's key with a "Path" that is not text: the error box at start-up, and the
+// dialogs in the system's default folder.
+class WrongTypeKey : public WindowTest {
+ protected:
+  void WriteGameKey() override { Key.Write(REG_DWORD, std::string(4, '\1')); }
+};
+
+TEST_F(WrongTypeKey, IsShownInTheErrorBoxAtStartUpAndTheProgramGoesOn) {
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
+  EXPECT_EQ(TheAnswers().Boxes[0].Text, "Invalid data type for 'Path'");
+  EXPECT_EQ(Caption(), "Flipwright");
+  TheAnswers().Dialogs.push_back({std::nullopt});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 1u);
+  EXPECT_EQ(TheAnswers().Asked[0].InitialDir, std::nullopt);
+}
+
+class NoKey : public WindowTest {
+ protected:
+  void WriteGameKey() override {}
+};
+
+TEST_F(NoKey, IsNoErrorAndLeavesTheDialogsInTheDefaultFolder) {
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+  TheAnswers().Dialogs.push_back({std::nullopt});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 1u);
+  EXPECT_EQ(TheAnswers().Asked[0].InitialDir, std::nullopt);
+}
+
+}  // namespace
+}  // namespace flipwright::gui::testing
