@@ -10,6 +10,12 @@ if(FLIPWRIGHT_TESTS AND CMAKE_CROSSCOMPILING AND NOT TARGET GTest::gtest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${FLIPWRIGHT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  if(WIN32)
+    # See the header: GoogleTest's Notification without std::mutex.
+    set(notification ${PROJECT_SOURCE_DIR}/cmake/cross/gtest_win32_notification.h)
+    target_compile_definitions(gtest PRIVATE FLIPWRIGHT_GTEST_NOTIFICATION_DEFINITION)
+    target_compile_options(gtest PUBLIC -include ${notification})
+  endif()
 endif()
 
 function(flipwright_add_test)

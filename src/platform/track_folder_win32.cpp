@@ -75,6 +75,8 @@ std::unique_ptr<TrackFolderLookup> MakeRegistryTrackFolderLookup(HKEY__* root,
 }
 
 std::unique_ptr<TrackFolderLookup> MakeTrackFolderLookup() {
+  // The game's 32-bit installer wrote the key; on 64-bit Windows a 32-bit program, as this
+  // build is (see the mingw-w64 toolchain file), is redirected to the same 32-bit view.
   return MakeRegistryTrackFolderLookup(HKEY_LOCAL_MACHINE, kGameKeyPath);
 }
 

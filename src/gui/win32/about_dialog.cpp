@@ -1,0 +1,146 @@
+#include "gui/win32/about_dialog.h"
+
+#include <vector>
+
+#include "app/texts.h"
+#include "gui/win32/controls.h"
+#include "gui/win32/resource.h"
+#include "gui/win32/win32_pictures.h"
+#include "pictures/pictures.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+constexpr int kClientWidth = 298;
+constexpr int kClientHeight = 240;
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+// An empty dialog template: the controls are made by Build, placed in pixels rather than
+// in the dialog units that a template would scale by its font.
+struct alignas(4) EmptyDialog {
+  DLGTEMPLATE Header;
+  WORD Menu = 0;
+  WORD WindowClass = 0;
+  WORD Title = 0;
+};
+
+// Keeps the dialog manager from selecting the whole memo when Tab moves into it: the
+// user's place in the text stays where it was. The edit control's own procedure is kept in
+// the memo's user data.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const auto edit = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  const LRESULT result = CallWindowProcA(edit, hwnd, msg, wParam, lParam);
+  return msg == WM_GETDLGCODE ? result & ~static_cast<LRESULT>(DLGC_HASSETSEL) : result;
+}
+
+std::string WindowText(HWND hwnd) {
+  std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(HINSTANCE instance, app::TAboutBox& about)
+    : Instance(instance), About(about) {}
+
+AboutDialog::~AboutDialog() {
+  if (Font != nullptr) {
+    DeleteObject(Font);
+  }
+  if (Picture != nullptr) {
+    DeleteObject(Picture);
+  }
+}
+
+void AboutDialog::Create() {
+  About.FormCreate();
+  Memo = About.MemoText();
+  // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
+  Font =
+      CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+  Picture = MakeBitmap(pictures::ProgramIconPicture);
+}
+
+INT_PTR AboutDialog::ShowModal(HWND owner) {
+  EmptyDialog dialog{};
+  dialog.Header.style = kStyle;
+  dialog.Header.dwExtendedStyle = kExStyle;
+  return DialogBoxIndirectParamA(Instance, &dialog.Header, owner, DialogProc,
+                                 reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK AboutDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    SetWindowLongPtrA(dlg, DWLP_USER, lParam);
+    reinterpret_cast<AboutDialog*>(lParam)->Build(dlg);
+    return FALSE;  // Build has put the focus on the OK button
+  }
+  auto* self = reinterpret_cast<AboutDialog*>(GetWindowLongPtrA(dlg, DWLP_USER));
+  if (self != nullptr && msg == WM_COMMAND &&
+      (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    self->Finish(dlg, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void AboutDialog::Build(HWND dlg) {
+  SetWindowTextA(dlg, app::kAboutCaption);
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
+
+  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y,
+                   int w, int h, HWND parent, int id) {
+    HWND hwnd =
+        CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
+    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    return hwnd;
+  };
+  // A label is as large as its text in the box's font.
+  auto label = [&](HWND parent, int id, const char* text, int x, int y) {
+    HWND hwnd = child(0, "STATIC", text, SS_LEFT | SS_NOPREFIX, x, y, 0, 0, parent, id);
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, Font);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER);
+  };
+
+  // Created in the tab order: Panel1, OKButton, Memo1.
+  HWND panel = child(0, kPanelClass, "", PanelLowered, 8, 8, 281, 105, dlg, IDC_PANEL1);
+  HWND image = child(0, kImageClass, "", 0, 8, 8, 137, 89, panel, IDC_PROGRAMICON);
+  SetImageBitmap(image, Picture);
+  label(panel, IDC_PRODUCTNAME, app::kAboutProductName, 176, 16);
+  label(panel, IDC_VERSION, app::kAboutVersion, 176, 32);
+  label(panel, IDC_COPYRIGHT, app::TAboutBox::CopyrightText(), 168, 48);
+  label(panel, IDC_AUTHOR, app::TAboutBox::AuthorText(), 168, 80);
+  HWND ok = child(0, "BUTTON", app::kAboutOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, 120, 210, 65,
+                  23, dlg, IDOK);
+  HWND memo = child(WS_EX_CLIENTEDGE, "EDIT", "",
+                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 8, 120,
+                    281, 81, dlg, IDC_MEMO1);
+  SetWindowLongPtrA(memo, GWLP_USERDATA, GetWindowLongPtrA(memo, GWLP_WNDPROC));
+  SetWindowLongPtrA(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc));
+  SetWindowTextA(memo, Memo.c_str());
+  SetFocus(ok);
+}
+
+void AboutDialog::Finish(HWND dlg, INT_PTR result) {
+  Memo = WindowText(GetDlgItem(dlg, IDC_MEMO1));
+  EndDialog(dlg, result);
+}
+
+}  // namespace flipwright::gui

@@ -1,0 +1,41 @@
+#include "gui/win32/front_end.h"
+
+#include <commctrl.h>
+
+namespace flipwright::gui {
+
+FrontEnd::FrontEnd(HINSTANCE instance, platform::TrackFolderLookup& trackFolder,
+                   const SystemCalls& calls)
+    : Main(instance, calls), MainForm(Main, trackFolder), AboutDlg(instance, About) {}
+
+FrontEnd::~FrontEnd() {
+  if (Main.Handle() != nullptr) {
+    DestroyWindow(Main.Handle());
+  }
+}
+
+bool FrontEnd::Start(int showCommand) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  if (!Main.Create(MainForm, AboutDlg)) {
+    return false;
+  }
+  AboutDlg.Create();
+  ShowWindow(Main.Handle(), showCommand);
+  UpdateWindow(Main.Handle());
+  return true;
+}
+
+int FrontEnd::Run() {
+  MSG msg{};
+  BOOL got = 0;
+  while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0 && got != -1) {
+    if (!Main.TranslateInput(msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+  return got == -1 ? 1 : static_cast<int>(msg.wParam);
+}
+
+}  // namespace flipwright::gui

@@ -1,0 +1,430 @@
+#include "gui/win32/main_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "app/texts.h"
+#include "gui/win32/controls.h"
+#include "gui/win32/resource.h"
+#include "gui/win32/win32_pictures.h"
+#include "pictures/pictures.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+constexpr const char* kWindowClass = "FlipwrightMainForm";
+constexpr int kClientWidth = 227;
+constexpr int kClientHeight = 176;
+constexpr int kSpeedPanelHeight = 30;
+constexpr int kStatusBarHeight = 19;
+constexpr int kToolButtonSize = 25;
+constexpr DWORD kStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+// Room for any path the system's ANSI functions can take, and more.
+constexpr size_t kFileNameBuffer = 4096;
+
+// The short part of a two-part hint, "short|long": the tooltip.
+std::string ShortHint(const char* hint) {
+  const std::string text = hint;
+  return text.substr(0, text.find('|'));
+}
+
+// A filter of the form "description|pattern|..." as the file dialogs take it: each part
+// ended by a NUL, the whole by a second one (the string's own terminator).
+std::string DialogFilter(const char* filter) {
+  std::string text = filter;
+  std::replace(text.begin(), text.end(), '|', '\0');
+  text.push_back('\0');
+  return text;
+}
+
+const char* MenuItemHint(WORD id) {
+  switch (id) {
+    case IDM_OPENITEM:
+      return app::kOpenItemHint;
+    case IDM_SAVEITEM:
+      return app::kSaveItemHint;
+    case IDM_EXITITEM:
+      return app::kExitItemHint;
+    case IDM_ABOUT1:
+      return app::kAboutItemHint;
+    default:
+      return "";  // the menus themselves, the separator, the system menu
+  }
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hIcon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_FLIPWRIGHT), IMAGE_ICON,
+                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                                           LR_DEFAULTCOLOR));
+  wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_FLIPWRIGHT), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kWindowClass;
+  RegisterClassExA(&wc);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, const SystemCalls& calls)
+    : Instance(instance), Calls(calls) {}
+
+MainWindow::~MainWindow() {
+  if (Hwnd != nullptr) {
+    DestroyWindow(Hwnd);
+  }
+  for (HIMAGELIST& list : Glyphs) {
+    if (list != nullptr) {
+      ImageList_Destroy(list);
+    }
+  }
+  if (Font != nullptr) {
+    DeleteObject(Font);
+  }
+}
+
+bool MainWindow::Create(app::TMainForm& form, AboutDialog& about) {
+  Form = &form;
+  About = &about;
+  RegisterControlClasses(Instance);
+  RegisterWindowClass(Instance, WindowProc);
+  MainMenu = LoadMenuA(Instance, MAKEINTRESOURCEA(IDR_MAINMENU));
+  Accelerators = LoadAcceleratorsA(Instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, TRUE, kExStyle);
+  if (CreateWindowExA(kExStyle, kWindowClass, app::kApplicationTitle, kStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                      MainMenu, Instance, this) == nullptr) {
+    return false;
+  }
+  FitClientArea();
+  Form->FormCreate();
+  return true;
+}
+
+// Sizes the frame so that the client area is exactly the form's, also where the menu bar
+// or the frame differ from what AdjustWindowRectEx assumed, and centres it on the screen.
+void MainWindow::FitClientArea() {
+  RECT window;
+  RECT client;
+  GetWindowRect(Hwnd, &window);
+  GetClientRect(Hwnd, &client);
+  const int width = (window.right - window.left) + (kClientWidth - client.right);
+  const int height = (window.bottom - window.top) + (kClientHeight - client.bottom);
+  SetWindowPos(Hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::CreateComponents() {
+  // "System", 13 pixels high: the form's font, which its controls take over.
+  Font = CreateFontA(-13, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, "System");
+  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y,
+                   int w, int h, HWND parent, int id) {
+    HWND hwnd =
+        CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
+    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    return hwnd;
+  };
+
+  // Created in the tab order: SpeedPanel, RideTypeEdit, NumTrackElementsEdit, MirrorButton.
+  SpeedPanel = child(0, kPanelClass, "", WS_CLIPCHILDREN, 0, 0, kClientWidth, kSpeedPanelHeight,
+                     Hwnd, IDC_SPEEDPANEL);
+  OpenBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, 10, 2, kToolButtonSize,
+                  kToolButtonSize, SpeedPanel, IDC_OPENBTN);
+  SaveBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, 34, 2, kToolButtonSize,
+                  kToolButtonSize, SpeedPanel, IDC_SAVEBTN);
+  ExitBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, 67, 2, kToolButtonSize,
+                  kToolButtonSize, SpeedPanel, IDC_EXITBTN);
+  RideTypeEdit = child(WS_EX_CLIENTEDGE, "EDIT", "", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, 16,
+                       48, 201, 24, Hwnd, IDC_RIDETYPEEDIT);
+  NumTrackElementsEdit =
+      child(WS_EX_CLIENTEDGE, "EDIT", "", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, 16, 80, 201,
+            24, Hwnd, IDC_NUMTRACKELEMENTSEDIT);
+  MirrorButton = child(0, "BUTTON", app::kMirrorButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 40, 120,
+                       153, 25, Hwnd, IDC_MIRRORBUTTON);
+  StatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
+                              WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+                              kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight,
+                              Hwnd, reinterpret_cast<HMENU>(IDC_STATUSBAR), Instance, nullptr);
+  SendMessageA(StatusBar, SB_SIMPLE, TRUE, 0);
+
+  const pictures::XpmLines glyphs[3] = {pictures::OpenBtnGlyph, pictures::SaveBtnGlyph,
+                                        pictures::ExitBtnGlyph};
+  const HWND buttons[3] = {OpenBtn, SaveBtn, ExitBtn};
+  const char* const hints[3] = {app::kOpenBtnHint, app::kSaveBtnHint, app::kExitBtnHint};
+  Tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd, nullptr,
+                         Instance, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    Glyphs[i] = MakeGlyphImages(glyphs[i]);
+    SetSpeedButtonImages(buttons[i], Glyphs[i]);
+    std::string tip = ShortHint(hints[i]);
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;  // understood by every version of the control
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = SpeedPanel;
+    tool.uId = reinterpret_cast<UINT_PTR>(buttons[i]);
+    tool.lpszText = tip.data();
+    SendMessageA(Tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  Focused = SpeedPanel;
+}
+
+HWND MainWindow::Control(int id) const {
+  switch (id) {
+    case IDC_SPEEDPANEL:
+      return SpeedPanel;
+    case IDC_OPENBTN:
+      return OpenBtn;
+    case IDC_SAVEBTN:
+      return SaveBtn;
+    case IDC_EXITBTN:
+      return ExitBtn;
+    case IDC_STATUSBAR:
+      return StatusBar;
+    case IDC_RIDETYPEEDIT:
+      return RideTypeEdit;
+    case IDC_NUMTRACKELEMENTSEDIT:
+      return NumTrackElementsEdit;
+    case IDC_MIRRORBUTTON:
+      return MirrorButton;
+    default:
+      return nullptr;
+  }
+}
+
+bool MainWindow::TranslateInput(MSG& msg) {
+  if (Hwnd == nullptr) {
+    return false;
+  }
+  if (TranslateAcceleratorA(Hwnd, Accelerators, &msg) != 0) {
+    return true;
+  }
+  return IsDialogMessageA(Hwnd, &msg) != FALSE;
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    self->Hwnd = hwnd;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (self == nullptr) {
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+  return self->Handle(msg, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CREATE:
+      CreateComponents();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(Hwnd, &ps);
+      EndPaint(Hwnd, &ps);
+      Form->FormPaint();
+      return 0;
+    }
+    case WM_COMMAND:
+      Command(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_MENUSELECT:
+      MenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      // Read-only edit boxes keep the window colour of any edit box.
+      if (reinterpret_cast<HWND>(lParam) == RideTypeEdit ||
+          reinterpret_cast<HWND>(lParam) == NumTrackElementsEdit) {
+        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(Hwnd, focus)) {
+          Focused = focus;
+        }
+      } else if (Focused != nullptr && HIWORD(wParam) == 0) {
+        SetFocus(Focused);
+      }
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(Hwnd, GWLP_USERDATA, 0);
+      Hwnd = nullptr;
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(Hwnd, msg, wParam, lParam);
+}
+
+void MainWindow::Command(WORD id, WORD code) {
+  switch (id) {
+    case IDM_OPENITEM:
+    case IDC_OPENBTN:
+      Form->OpenItemClick();
+      break;
+    case IDM_SAVEITEM:
+    case IDC_SAVEBTN:
+      Form->SaveItemClick();
+      break;
+    case IDM_EXITITEM:
+    case IDC_EXITBTN:
+      Form->ExitItemClick();
+      break;
+    case IDM_ABOUT1:
+      Form->About1Click();
+      break;
+    case IDC_MIRRORBUTTON:
+      if (code == BN_CLICKED) {
+        Form->MirrorButtonClick();
+      }
+      break;
+    default:
+      break;  // notifications of the edit boxes, and the dialog keys' IDOK and IDCANCEL
+  }
+}
+
+void MainWindow::MenuSelect(WORD item, WORD flags, HMENU menu) {
+  if (flags == 0xFFFF && menu == nullptr) {
+    Form->ShowHint("");  // the menu closed
+  } else if ((flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) != 0) {
+    Form->ShowHint("");  // items without a hint of their own
+  } else {
+    Form->ShowHint(MenuItemHint(item));
+  }
+}
+
+void MainWindow::SetCaption(const std::string& text) {
+  SetWindowTextA(Hwnd, text.c_str());
+}
+
+void MainWindow::SetRideTypeText(const std::string& text) {
+  SetWindowTextA(RideTypeEdit, text.c_str());
+}
+
+void MainWindow::SetNumTrackElementsText(const std::string& text) {
+  SetWindowTextA(NumTrackElementsEdit, text.c_str());
+}
+
+void MainWindow::SetStatusText(const std::string& text) {
+  SendMessageA(StatusBar, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void MainWindow::SetControlEnabled(HWND control, bool enabled) {
+  if (!enabled && GetFocus() == control) {
+    // A disabled control cannot keep the focus; hand it on as the Tab key would.
+    if (HWND next = GetNextDlgTabItem(Hwnd, control, FALSE); next != nullptr && next != control) {
+      SetFocus(next);
+    } else {
+      SetFocus(SpeedPanel);
+    }
+  }
+  EnableWindow(control, enabled ? TRUE : FALSE);
+}
+
+void MainWindow::SetEnabled(app::Command command, bool enabled) {
+  switch (command) {
+    case app::Command::SaveBtn:
+      SetControlEnabled(SaveBtn, enabled);
+      break;
+    case app::Command::SaveItem:
+      EnableMenuItem(MainMenu, IDM_SAVEITEM,
+                     static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+      break;
+    case app::Command::MirrorButton:
+      SetControlEnabled(MirrorButton, enabled);
+      break;
+  }
+}
+
+void MainWindow::Repaint() {
+  RedrawWindow(Hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir) {
+  auto chosen = RunFileDialog(false, initialDir, OpenDialogFileName);
+  if (chosen) {
+    OpenDialogFileName = *chosen;
+  }
+  return chosen;
+}
+
+std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
+                                                     const std::string& fileName) {
+  return RunFileDialog(true, initialDir, fileName);
+}
+
+std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& initialDir,
+                                                     const std::string& fileName) {
+  const std::string filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
+  std::string offered = fileName;
+  std::string folder = initialDir;
+  for (int attempt = 0;; ++attempt) {
+    std::vector<char> file(std::max(kFileNameBuffer, offered.size() + 1), '\0');
+    std::copy(offered.begin(), offered.end(), file.begin());
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = Hwnd;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    // No lpstrDefExt: a name typed without an extension is used as typed.
+    ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
+                     : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
+    if ((save ? Calls.GetSaveFileName(&ofn) : Calls.GetOpenFileName(&ofn)) != FALSE) {
+      return std::string(file.data());
+    }
+    const DWORD error = Calls.CommDlgExtendedError();
+    if (error == 0) {
+      return std::nullopt;  // cancelled
+    }
+    // A name the dialog refuses to offer (a path grown too long by "Mirror", say) must not
+    // make the command impossible: offer the bare name in its folder instead.
+    const size_t separator = offered.find_last_of("\\/:");
+    if (error == FNERR_INVALIDFILENAME && attempt == 0 && separator != std::string::npos) {
+      folder = offered.substr(0, separator);
+      offered = offered.substr(separator + 1);
+      continue;
+    }
+    throw std::runtime_error("The file dialog could not be shown (error " + std::to_string(error) +
+                             ")");
+  }
+}
+
+void MainWindow::ShowError(const std::string& text) {
+  Calls.MessageBox(Hwnd, text.c_str(), app::kApplicationTitle, MB_OK | MB_ICONERROR);
+}
+
+void MainWindow::ShowAboutBox() {
+  About->ShowModal(Hwnd);
+}
+
+void MainWindow::Close() {
+  SendMessageA(Hwnd, WM_CLOSE, 0, 0);
+}
+
+}  // namespace flipwright::gui

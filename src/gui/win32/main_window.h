@@ -1,0 +1,89 @@
+// MainForm: the main window with the native controls, implementing the window logic's view.
+// It forwards every event to TMainForm's handlers and decides nothing itself.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <optional>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/view.h"
+#include "gui/win32/about_dialog.h"
+#include "gui/win32/system_calls.h"
+
+namespace flipwright::gui {
+
+class MainWindow : public app::MainFormView {
+ public:
+  MainWindow(HINSTANCE instance, const SystemCalls& calls);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Creates the window with all its components, hidden, and then runs form.FormCreate, as
+  // the creation of the form ends. Both objects must outlive the window. False if the
+  // system refused to create it.
+  bool Create(app::TMainForm& form, AboutDialog& about);
+
+  HWND Handle() const { return Hwnd; }
+  // A component by its identifier from resource.h (the tool buttons included), or null.
+  HWND Control(int id) const;
+  HMENU Menu() const { return MainMenu; }
+  HWND ToolTips() const { return Tips; }
+
+  // Handles msg if it is the window's keyboard shortcut or one of its dialog keys (Tab
+  // between the controls); the message loop then neither translates nor dispatches it.
+  bool TranslateInput(MSG& msg);
+
+  // app::MainFormView
+  void SetCaption(const std::string& text) override;
+  void SetRideTypeText(const std::string& text) override;
+  void SetNumTrackElementsText(const std::string& text) override;
+  void SetStatusText(const std::string& text) override;
+  void SetEnabled(app::Command command, bool enabled) override;
+  void Repaint() override;
+  std::optional<std::string> RunOpenDialog(const std::string& initialDir) override;
+  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
+                                           const std::string& fileName) override;
+  void ShowError(const std::string& text) override;
+  void ShowAboutBox() override;
+  void Close() override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  void CreateComponents();
+  void FitClientArea();
+  void Command(WORD id, WORD code);
+  void MenuSelect(WORD item, WORD flags, HMENU menu);
+  void SetControlEnabled(HWND control, bool enabled);
+  std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,
+                                           const std::string& fileName);
+
+  HINSTANCE Instance;
+  SystemCalls Calls;
+  app::TMainForm* Form = nullptr;
+  AboutDialog* About = nullptr;
+
+  HWND Hwnd = nullptr;
+  HMENU MainMenu = nullptr;
+  HACCEL Accelerators = nullptr;
+  HFONT Font = nullptr;
+  HWND SpeedPanel = nullptr;
+  HWND OpenBtn = nullptr;
+  HWND SaveBtn = nullptr;
+  HWND ExitBtn = nullptr;
+  HWND StatusBar = nullptr;
+  HWND RideTypeEdit = nullptr;
+  HWND NumTrackElementsEdit = nullptr;
+  HWND MirrorButton = nullptr;
+  HWND Tips = nullptr;
+  HIMAGELIST Glyphs[3] = {nullptr, nullptr, nullptr};
+  HWND Focused = nullptr;          // the control that had the focus when the window was deactivated
+  std::string OpenDialogFileName;  // the open dialog offers the name chosen in it last
+};
+
+}  // namespace flipwright::gui
