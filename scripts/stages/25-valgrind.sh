@@ -3,7 +3,11 @@
 # scripts/test.sh before the stages) under valgrind's memcheck; any error, or memory
 # definitely lost, fails the stage. Script tests are left to the other stages; the
 # programs that tests start are not traced.
-# FLIPWRIGHT_BUILD_DIR overrides the build folder.
+# The Qt front-end's tests are left out: they wait on the toolkit's event timing, which
+# valgrind's slowdown breaks (tests time out or hang), and the toolkit's own JIT code and
+# font library report what is not ours; stage 20 runs them under ASan and UBSan.
+# FLIPWRIGHT_BUILD_DIR overrides the build folder; FLIPWRIGHT_VALGRIND_SKIP (a glob of
+# test names, default gui_*) what is left out.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build="${FLIPWRIGHT_BUILD_DIR:-build}"
@@ -46,6 +50,13 @@ for i in $(seq 0 $((count - 1))); do
   case "${cmd[0]}" in
     "$build"/*) ;;
     *) continue ;;
+  esac
+  # shellcheck disable=SC2254
+  case "$name" in
+    ${FLIPWRIGHT_VALGRIND_SKIP-gui_*})
+      echo "valgrind: $name left out (front-end; under ASan and UBSan in stage 20)"
+      continue
+      ;;
   esac
   mapfile -t envs < <(jq -r '.properties // [] | .[] | select(.name=="ENVIRONMENT") | .value[]' <<<"$test")
   workdir="$(jq -r '.properties // [] | .[] | select(.name=="WORKING_DIRECTORY") | .value' <<<"$test")"

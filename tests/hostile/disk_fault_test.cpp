@@ -55,6 +55,10 @@ std::string FaultName(Fault f) {
   }
 }
 
+void PrintTo(Fault f, std::ostream* os) {
+  *os << FaultName(f);
+}
+
 class DiskFault : public ::testing::TestWithParam<Fault> {
  protected:
   void SetUp() override {
