@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -131,6 +132,18 @@ TEST_P(RegistryTrackFolderWrongType, IsARegistryErrorNamingTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Types, RegistryTrackFolderWrongType,
                          ::testing::Values(REG_DWORD, REG_BINARY, REG_MULTI_SZ, REG_NONE));
+
+// The program's own look-up, on the machine's key. Only where the machine is a throw-away
+// one that the caller has given the game's key (the Wine stage's fresh prefix, written into
+// the registry view of the program's own width, as the game's 32-bit installer writes into
+// the 32-bit view) and named its Path in FLIPWRIGHT_GAME_PATH.
+TEST(MachineTrackFolder, FindsTheGamesKeyWhereItsInstallerWroteIt) {
+  const char* path = std::getenv("FLIPWRIGHT_GAME_PATH");
+  if (path == nullptr) {
+    GTEST_SKIP() << "FLIPWRIGHT_GAME_PATH is not set: no key of the game to read";
+  }
+  EXPECT_EQ(MakeTrackFolderLookup()->TrackFolder(), std::string(path) + "\\Tracks");
+}
 
 }  // namespace
 }  // namespace flipwright::platform

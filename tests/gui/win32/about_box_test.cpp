@@ -130,16 +130,31 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
 
 TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
   HWND box = nullptr;
+  auto press = [](WORD key) {
+    return [key] {
+      PressKeys({key});
+      return true;
+    };
+  };
+  auto focusOn = [&](int id) { return [&, id] { return GetFocus() == GetDlgItem(box, id); }; };
   ModalScript script({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
                       [&] {
                         ExpectTheBoxAsLaidOut(box, Main());
                         SaveScreenshot(box, "about-box");
                         return true;
                       },
+                      // Tab goes from OKButton to Memo1 and back; the panel takes no focus.
+                      press(VK_TAB), focusOn(IDC_MEMO1),
                       [&] {
-                        PressKeys({VK_RETURN});
+                        DWORD start = 1;
+                        DWORD end = 0;
+                        SendMessageA(GetDlgItem(box, IDC_MEMO1), EM_GETSEL,
+                                     reinterpret_cast<WPARAM>(&start),
+                                     reinterpret_cast<LPARAM>(&end));
+                        EXPECT_EQ(start, end) << "Tab selected the memo's text";
                         return true;
-                      }});
+                      },
+                      press(VK_TAB), focusOn(IDOK), press(VK_RETURN)});
   Command(IDM_ABOUT1);  // returns when the box has closed
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));

@@ -282,6 +282,21 @@ std::string ProgramFolder() {
   return std::filesystem::path(path).parent_path().string();
 }
 
+HANDLE StartProgram(const std::string& program) {
+  std::string command = "\"" + ProgramFolder();
+  command.append("\\").append(program).append("\"");
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi)) {
+    ADD_FAILURE() << "cannot start " << command;
+    return nullptr;
+  }
+  CloseHandle(pi.hThread);
+  return pi.hProcess;
+}
+
 int RunProgram(const std::string& program, const std::vector<std::string>& args) {
   // Built by appending: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
   std::string command;

@@ -117,4 +117,7 @@ std::string ProgramFolder();
 // Runs a program of the build with its arguments; returns its exit code.
 int RunProgram(const std::string& program, const std::vector<std::string>& args);
 
+// Starts a program of the build without waiting for it; the caller closes the handle.
+HANDLE StartProgram(const std::string& program);
+
 }  // namespace flipwright::gui::testing

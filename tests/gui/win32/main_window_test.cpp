@@ -459,6 +459,31 @@ TEST_F(WindowTest, AClickOnAToolButtonRunsItsCommand) {
   EXPECT_EQ(GetFocus(), Control(IDC_SPEEDPANEL));
 }
 
+// flipwright.exe itself, as a user starts it: its window comes up, and closing it ends the
+// program with success.
+TEST(Program, StartsWithItsWindowAndEndsWhenTheWindowCloses) {
+  HANDLE process = StartProgram("flipwright.exe");
+  ASSERT_NE(process, nullptr);
+  WaitForInputIdle(process, 10000);
+  HWND window = nullptr;
+  for (int i = 0; i < 200 && window == nullptr; ++i) {
+    window = FindWindowA("FlipwrightMainForm", "Flipwright");
+    Sleep(window == nullptr ? 50 : 0);
+  }
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(IsWindowVisible(window));
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 227);
+  EXPECT_EQ(client.bottom, 176);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(process, &code);
+  EXPECT_EQ(code, 0u);
+  CloseHandle(process);
+}
+
 // The game's key with a "Path" that is not text: the error box at start-up, and the
 // dialogs in the system's default folder.
 class WrongTypeKey : public WindowTest {

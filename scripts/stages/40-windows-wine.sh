@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The Windows build (preset windows-x86) and its tests under Wine, in a fresh prefix on a
+# virtual display: the core, logic and CLI suites as Windows programs, the registry
+# look-up, and the real windows of flipwright.exe driven through their messages, with
+# screenshots into build-windows-x86/screenshots/.
+#
+# Where the kernel cannot run 32-bit programs (so neither the 32-bit Wine loader), the
+# shipped programs are still built and checked as 32-bit, and the tests run on their 64-bit
+# twin (preset windows-x64) under wine64.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+started=$SECONDS
+root=$PWD
+
+wine32=/usr/lib/wine/wine
+wine64=/usr/lib/wine/wine64
+if "$wine32" --version >/dev/null 2>&1; then
+  preset=windows-x86
+  loader=$wine32
+  cmake --preset windows-x86 >/dev/null
+  cmake --build --preset windows-x86
+else
+  preset=windows-x64
+  loader=$wine64
+  echo "note: this kernel cannot run 32-bit programs; the Windows tests run on the 64-bit twin"
+  cmake --preset windows-x86 >/dev/null
+  cmake --build --preset windows-x86 --target flipwright flipwright-cli
+  cmake --preset windows-x64 >/dev/null
+  cmake --build --preset windows-x64
+fi
+
+# The shipped programs: 32-bit, and each needs nothing but DLLs that every Windows from XP
+# on has (no compiler runtime beside them, no function newer than XP).
+allowed='^(ADVAPI32|COMCTL32|COMDLG32|GDI32|KERNEL32|USER32|msvcrt)\.dll$'
+newer_than_xp='^(GetTickCount64|InitializeSRWLock|AcquireSRWLock.*|ReleaseSRWLock.*|InitializeConditionVariable|SleepConditionVariable.*|WakeAllConditionVariable|WakeConditionVariable|InitOnce.*|FlsAlloc|FlsGetValue|FlsSetValue|FlsFree|GetFileInformationByHandleEx|GetFinalPathNameByHandle[AW]|CreateSymbolicLink[AW]|GetSystemTimePreciseAsFileTime|CreateEventEx[AW]|CreateSemaphoreEx[AW]|GetThreadId|TaskDialog.*)$'
+for exe in flipwright.exe flipwright-cli.exe; do
+  path=build-windows-x86/bin/$exe
+  dump=$(i686-w64-mingw32-objdump -p "$path")
+  grep -q "^architecture: i386" <<<"$(i686-w64-mingw32-objdump -f "$path")" ||
+    { echo "$exe is not a 32-bit program" >&2; exit 1; }
+  bad=$(grep "DLL Name:" <<<"$dump" | awk '{print $3}' | grep -viE "$allowed" || true)
+  [ -z "$bad" ] || { echo "$exe needs DLLs beside it: $bad" >&2; exit 1; }
+  imports=$(grep -E '^[[:space:]]+[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[A-Za-z_]' <<<"$dump" |
+    awk '{print $3}')
+  late=$(grep -E "$newer_than_xp" <<<"$imports" || true)
+  [ -z "$late" ] || { echo "$exe calls functions that Windows XP lacks: $late" >&2; exit 1; }
+done
+
+# One fresh prefix for the whole run, removed afterwards; no Mono or Gecko set-up.
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d /tmp/flipwright-wine.XXXXXX)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver=/usr/lib/wine/wineserver
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+DISPLAY= "$loader" wineboot -i >/dev/null 2>&1
+# Wine's own TrueType fonts (fonts-wine) where every program finds them: the frame's
+# buttons are drawn with Marlett.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# Wine draws the windows' frames itself and waits for no window manager, which the virtual
+# display has none of.
+"$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+"$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+# The game's key as its 32-bit installer leaves it, in the registry view of the programs
+# under test (the 32-bit view, Software\WOW6432Node, for the shipped 32-bit build).
+export FLIPWRIGHT_GAME_PATH='C:\Games\RollerCoaster Tycoon'
+view=/reg:32
+[ "$preset" = windows-x86 ] || view=/reg:64
+"$loader" reg add 'HKLM\Software\Fish Technology Group\RollerCoaster Tycoon Setup' /v Path \
+  /d "$FLIPWRIGHT_GAME_PATH" /f "$view" >/dev/null 2>&1
+# Until the set-up's server has ended, its desktop, made without a display, would take the
+# windows of the tests.
+"$wineserver" -w
+
+shots=$root/build-windows-x86/screenshots
+rm -rf "$shots"
+mkdir -p "$shots"
+# The folder under the name Windows programs see it by: drive Z: is the Unix root.
+export FLIPWRIGHT_SCREENSHOTS="Z:${shots//\//\\}"
+
+# One server for every program of the run, and Wine's own background programs (services,
+# the desktop) started first with no output of their own: started by a test, they would
+# hold its output open, and ctest would wait for them to end.
+export preset loader wineserver
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$wineserver" -p
+  "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
+  ctest --preset "$preset" -j2'
+
+for shot in main-window main-window-mirrored about-box; do
+  [ -s "$shots/$shot.png" ] || { echo "screenshot $shot.png is missing" >&2; exit 1; }
+done
+echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $shots"
