@@ -35,12 +35,14 @@ void TAboutBox::FormCreate() {
   Created = true;
 }
 
+// Both labels stand beside the picture in a narrow column of the panel: longer texts
+// would be cut off at its edge.
 const char* TAboutBox::CopyrightText() {
-  return "Copyright (c) 2026 Flipwright developers";
+  return "Copyright (c) 2026";
 }
 
 const char* TAboutBox::AuthorText() {
-  return "Written by the Flipwright developers";
+  return "Flipwright team";
 }
 
 }  // namespace flipwright::app
