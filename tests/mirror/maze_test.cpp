@@ -259,7 +259,7 @@ TEST(MirrorMaze, DesignTooShortForOneEntryIsLeftAlone) {
 uint16_t ThroughTable(uint16_t word, const int (&table)[16]) {
   unsigned out = 0;
   for (int bit = 0; bit < 16; ++bit) {
-    if ((word >> bit & 1u) != 0) {
+    if ((static_cast<unsigned>(word) >> bit & 1u) != 0) {
       out |= 1u << table[bit];
     }
   }
