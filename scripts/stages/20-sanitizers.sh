@@ -15,4 +15,8 @@ cmake --build "$build" -j"$(nproc)"
 # from this build folder by hand reports alike.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 600 -j"$(nproc)"
+# The window front-end's tests wait on the toolkit's event timing; they run alone, after
+# the others have run side by side, so that a busy machine does not starve them.
+ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 600 -j"$(nproc)" \
+  -E '^gui_'
+ctest --test-dir "$build" --output-on-failure --no-tests=ignore --timeout 600 -R '^gui_'
