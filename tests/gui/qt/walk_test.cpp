@@ -225,15 +225,25 @@ TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {
   // The design open before is still there and can be saved.
   EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
 
-  Answer<QFileDialog> save("SaveDialog",
-                           [](QFileDialog* d) { TypeAndConfirm(d, "/no-such-folder/x.TD4"); });
+  // A write-protected file is not replaced, even once the dialog's question is answered.
+  const auto locked = folder.Dir.Path / "locked.TD4";
+  WriteBytes(locked, {'x'});
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
+    Answer<QMessageBox> question("", [](QMessageBox* box) {
+      ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    TypeAndConfirm(d, "locked.TD4");
+  });
   Answer<QMessageBox> error("ErrorBox", [&](QMessageBox* box) {
-    EXPECT_TRUE(box->text().contains("/no-such-folder/x.TD4")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("locked.TD4")) << box->text().toStdString();
     QTest::keyClick(box, Qt::Key_Return);
   });
   Click(p, "SaveBtn");
   EXPECT_TRUE(p.Program.Window.isVisible());
   EXPECT_EQ(p.Status(), "");
+  EXPECT_EQ(ReadBytes(locked), std::vector<uint8_t>{'x'});
 }
 
 }  // namespace

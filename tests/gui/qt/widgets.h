@@ -25,12 +25,20 @@
 
 namespace flipwright::gui::testing {
 
+// How much longer than usual the event loop takes: much longer under valgrind, which runs
+// the suite in the memory-checking stage.
+inline int Slowness() {
+  static const int slowness =
+      qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload")) ? 30 : 1;
+  return slowness;
+}
+
 // Runs the event loop until pred holds or timeoutMs passes; returns pred's last value.
 inline bool WaitFor(const std::function<bool()>& pred, int timeoutMs = 5000) {
   QElapsedTimer clock;
   clock.start();
   while (!pred()) {
-    if (clock.elapsed() > timeoutMs) {
+    if (clock.elapsed() > timeoutMs * Slowness()) {
       return false;
     }
     QTest::qWait(10);
@@ -85,8 +93,9 @@ class Answer {
     }
     Timer.stop();
     Ran = true;
-    // Let the window finish showing and take the focus before it is driven.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << Name;
+    // Let the window finish showing and take the focus before it is driven. Qt counts a
+    // dialog as active already while its parent is, so the application is asked.
+    EXPECT_TRUE(WaitFor([window] { return QApplication::activeWindow() == window; })) << Name;
     Action(window);
     if (window->isVisible()) {
       ADD_FAILURE() << Name << " was left open";
@@ -117,7 +126,7 @@ inline QStringList ListedFiles(QFileDialog* dialog) {
     return root.isValid() && view->model()->rowCount(root) > 0;
   });
   // The model reads the folder in the background and adds rows as it finds them.
-  QTest::qWait(200);
+  QTest::qWait(200 * Slowness());
   const QAbstractItemModel* model = view->model();
   const QModelIndex root = view->rootIndex();
   for (int row = 0; row < model->rowCount(root); ++row) {
@@ -135,8 +144,10 @@ inline QLineEdit* FileNameEdit(QFileDialog* dialog) {
   return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// Types name into the dialog's name box and confirms it with Enter, as a user would.
+// Types name into the dialog's name box and confirms it with Enter, as a user would: once
+// the dialog has read its folder, since it then selects the name it offers, in the box too.
 inline void TypeAndConfirm(QFileDialog* dialog, const QString& name) {
+  ListedFiles(dialog);
   QLineEdit* edit = FileNameEdit(dialog);
   ASSERT_NE(edit, nullptr);
   edit->selectAll();
@@ -159,7 +170,7 @@ struct ShownProgram {
   explicit ShownProgram(std::optional<std::string> folder = std::nullopt)
       : Lookup(std::move(folder)), Program(Lookup) {
     Program.Show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Program.Window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Program.Window, 5000 * Slowness()));
   }
   template <typename T>
   T* Get(const char* name) {
