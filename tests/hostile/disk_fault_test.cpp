@@ -17,6 +17,7 @@
 #include "hostile/hostile_inputs.h"
 #include "hostile/spawn.h"
 #include "hostile/window.h"
+#include "mirror/mirror.h"
 
 namespace flipwright::test {
 namespace {
@@ -174,6 +175,57 @@ TEST_P(DiskFault, CliMirrorIntoTheFolderReportsAndKeepsTheTarget) {
   EXPECT_EQ(r.Status, cli::kExitFailed);
   EXPECT_NE(r.Err.find(Reason()), std::string::npos) << r.Err;
   ExpectUntouched();
+}
+
+// A folder of designs mirrored onto a disk that fills up on the way: what is reported
+// saved is whole and opens again, every other target is absent, every failure is
+// reported, and no temporary file is left.
+TEST(FillingDisk, CliMirrorOfAFolderWritesWholeFilesOrNone) {
+  const TempDir dir;
+  const std::string disk = dir / "disk";
+  fs::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "mounting a tmpfs is not allowed here (" << std::strerror(errno)
+                 << "), so the filling-disk case is not run";
+  }
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{disk};
+
+  // Each file takes a page of the 16 that the file system holds.
+  constexpr int kFiles = 40;
+  std::vector<std::string> args = {Cli(), "mirror", "--out-dir", disk};
+  for (int i = 0; i < kFiles; ++i) {
+    args.push_back(dir / ("design" + std::to_string(i) + ".TD4"));
+    WriteFile(args.back(), GoodFile());
+  }
+  const Spawned r = Spawn(args, dir);
+  EXPECT_EQ(r.Status, cli::kExitFailed);
+
+  const OpenedDesign expected = [&] {
+    OpenedDesign d = OpenTrackFile(args[4]);
+    MirrorDesign(d.TrackData, d.State);
+    return d;
+  }();
+  int saved = 0;
+  int failed = 0;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string name = "design" + std::to_string(i) + "Mirror.TD4";
+    const bool reported = r.Out.find(name + " saved\n") != std::string::npos;
+    const bool failure = r.Err.find(disk + "/" + name) != std::string::npos;
+    EXPECT_NE(reported, failure) << name;
+    EXPECT_EQ(fs::exists(disk + "/" + name), reported) << name;
+    if (reported) {
+      EXPECT_EQ(OpenTrackFile(disk + "/" + name).TrackData, expected.TrackData) << name;
+      ++saved;
+    } else {
+      ++failed;
+    }
+  }
+  EXPECT_GT(saved, 0);
+  EXPECT_GT(failed, 0);
+  EXPECT_EQ(Listing(disk).size(), static_cast<size_t>(saved));  // no temporary file left
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DiskFault,
