@@ -3,11 +3,10 @@
 # scripts/test.sh before the stages) under valgrind's memcheck; any error, or memory
 # definitely lost, fails the stage. Script tests are left to the other stages; the
 # programs that tests start are not traced.
-# The Qt front-end's tests are left out: they wait on the toolkit's event timing, which
-# valgrind's slowdown breaks (tests time out or hang), and the toolkit's own JIT code and
-# font library report what is not ours; stage 20 runs them under ASan and UBSan.
-# FLIPWRIGHT_BUILD_DIR overrides the build folder; FLIPWRIGHT_VALGRIND_SKIP (a glob of
-# test names, default gui_*) what is left out.
+# A test's own environment is passed on, so the suppressions it names (VALGRIND_OPTS)
+# apply to it alone.
+# FLIPWRIGHT_BUILD_DIR overrides the build folder; FLIPWRIGHT_VALGRIND_SKIP, a glob of test
+# names, leaves tests out (none by default).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build="${FLIPWRIGHT_BUILD_DIR:-build}"
@@ -51,13 +50,15 @@ for i in $(seq 0 $((count - 1))); do
     "$build"/*) ;;
     *) continue ;;
   esac
-  # shellcheck disable=SC2254
-  case "$name" in
-    ${FLIPWRIGHT_VALGRIND_SKIP-gui_*})
-      echo "valgrind: $name left out (front-end; under ASan and UBSan in stage 20)"
-      continue
-      ;;
-  esac
+  if [ -n "${FLIPWRIGHT_VALGRIND_SKIP:-}" ]; then
+    # shellcheck disable=SC2254
+    case "$name" in
+      ${FLIPWRIGHT_VALGRIND_SKIP})
+        echo "valgrind: $name left out"
+        continue
+        ;;
+    esac
+  fi
   mapfile -t envs < <(jq -r '.properties // [] | .[] | select(.name=="ENVIRONMENT") | .value[]' <<<"$test")
   workdir="$(jq -r '.properties // [] | .[] | select(.name=="WORKING_DIRECTORY") | .value' <<<"$test")"
   rm -f "$logs/$name.verdict"
