@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "run_cli.h"
 #include "support/run_binary.h"
 #include "support/test_files.h"
 
@@ -29,22 +30,8 @@ const Bytes kMazeFile = {0x07, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0
                          0x00, 0x0F, 0x01, 0x02, 0x01, 0x00, 0x0A, 0x03, 0x00, 0x08, 0x04, 0x07,
                          0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x7A, 0x9E, 0x1B, 0xF3};
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "flipwright-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) {
-    argv.push_back(a.c_str());
-  }
-  std::ostringstream out, err;
-  const int status = cli::Main(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunCli;
 
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
   std::vector<nlohmann::json> lines;

@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "mirror/design_fixtures.h"
+#include "run_cli.h"
 #include "support/run_binary.h"
 #include "support/test_files.h"
 
@@ -34,21 +35,11 @@ const Design kCoasterMirrorFile = test::TrackFile(kCoasterMirrored, 2);
 const Design kMazeFile = test::TrackFile(kMaze, 1);
 const Design kMazeMirrorFile = test::TrackFile(kMazeMirrored, 1);
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using test::CliRun;
 
 CliRun RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), {"flipwright-cli", "mirror"});
-  std::vector<const char*> argv;
-  for (const std::string& a : args) {
-    argv.push_back(a.c_str());
-  }
-  std::ostringstream out, err;
-  const int status = cli::Main(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
+  args.insert(args.begin(), "mirror");
+  return test::RunCli(std::move(args));
 }
 
 std::vector<std::string> Listing(const std::filesystem::path& dir) {
