@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "run_cli.h"
+#include "support/json_lines.h"
 #include "support/run_binary.h"
 #include "support/test_files.h"
 
@@ -33,14 +34,7 @@ const Bytes kMazeFile = {0x07, 0x14, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0
 using test::CliRun;
 using test::RunCli;
 
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(nlohmann::json::parse(line));
-  }
-  return lines;
-}
+using test::JsonLines;
 
 // Everything in the folder: a temporary file left behind shows up here.
 std::vector<std::string> Listing(const test::TempDir& dir) {

@@ -16,6 +16,7 @@
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
 #include "hostile/spawn.h"
+#include "support/json_lines.h"
 
 namespace flipwright::test {
 namespace {
@@ -114,15 +115,6 @@ fs::path ScratchRoot() {
     return "/dev/shm";
   }
   return fs::temp_directory_path();
-}
-
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(nlohmann::json::parse(line));
-  }
-  return lines;
 }
 
 TEST(Stress, TenThousandDesignsThroughInfoAndMirrorTwice) {
