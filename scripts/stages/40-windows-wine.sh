@@ -12,6 +12,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 started=$SECONDS
 root=$PWD
 
+# No identifier of ours in the Windows code may be a name that the Windows headers define as
+# a macro for its ...A or ...W function: as a member or a local it is silently renamed, and
+# an initialiser that names the function then names the member itself.
+bash tests/gui/win32/check_macro_names.sh
+
 wine32=/usr/lib/wine/wine
 wine64=/usr/lib/wine/wine64
 if "$wine32" --version >/dev/null 2>&1; then
@@ -22,7 +27,7 @@ if "$wine32" --version >/dev/null 2>&1; then
 else
   preset=windows-x64
   loader=$wine64
-  echo "note: this kernel cannot run 32-bit programs; the Windows tests run on the 64-bit twin"
+  echo "note: this kernel cannot run 32-bit programs, so the 32-bit flipwright.exe itself was not run; its tests and the walk run on the 64-bit twin"
   cmake --preset windows-x86 >/dev/null
   cmake --build --preset windows-x86 --target flipwright flipwright-cli
   cmake --preset windows-x64 >/dev/null
@@ -90,7 +95,36 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
   ctest --preset "$preset" -j2'
 
-for shot in main-window main-window-mirrored about-box; do
-  [ -s "$shots/$shot.png" ] || { echo "screenshot $shot.png is missing" >&2; exit 1; }
+# The walk through the real program, its real common dialogs and its real error box, as a
+# player does it: Wine's windows now managed by a window manager, which gives them the
+# focus and their frames, as on a desktop.
+"$loader" reg delete 'HKCU\Software\Wine\X11 Driver' /f >/dev/null 2>&1
+tracks="$WINEPREFIX/drive_c/Games/RollerCoaster Tycoon/Tracks"
+mkdir -p "$tracks" "$WINEPREFIX/drive_c/cli"
+# A small ride: ride type 54, the short header, five elements and the end marker.
+{
+  printf '\x36'
+  head -c 55 /dev/zero
+  printf '\x01\x00\x05\x00\x09\x01\x11\x02\x2a\x03\xff\x00\x10\x20'
+} >"$WINEPREFIX/drive_c/cli/ride.bin"
+exes=build-$preset/bin
+"$loader" "$exes/flipwright-cli.exe" encode 'C:\cli\ride.bin' \
+  -o "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4" >/dev/null
+"$loader" "$exes/flipwright-cli.exe" mirror "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4" \
+  -o 'C:\cli\cli.TD4' >/dev/null
+"$wineserver" -w
+cmake --build build --target flipwright-xshot >/dev/null
+echo "walk through $exes/flipwright.exe with the real dialogs"
+export tracks exes shots
+timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$wineserver" -p
+  status=0
+  bash tests/gui/win32/wine_session.sh "$loader" "$exes" "$tracks" "$WINEPREFIX/drive_c/cli" \
+    build/bin/flipwright-xshot "$shots" || status=$?
+  "$wineserver" -k
+  exit $status'
+
+for shot in main-window main-window-mirrored about-box win32-walk-{1..8}-*; do
+  compgen -G "$shots/$shot.png" >/dev/null || { echo "screenshot $shot.png is missing" >&2; exit 1; }
 done
 echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $shots"

@@ -395,10 +395,10 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
     // No lpstrDefExt: a name typed without an extension is used as typed.
     ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
                      : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
-    if ((save ? Calls.GetSaveFileName(&ofn) : Calls.GetOpenFileName(&ofn)) != FALSE) {
+    if ((save ? Calls.ShowSaveDialog(&ofn) : Calls.ShowOpenDialog(&ofn)) != FALSE) {
       return std::string(file.data());
     }
-    const DWORD error = Calls.CommDlgExtendedError();
+    const DWORD error = Calls.LastDialogError();
     if (error == 0) {
       return std::nullopt;  // cancelled
     }
@@ -416,7 +416,7 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
 }
 
 void MainWindow::ShowError(const std::string& text) {
-  Calls.MessageBox(Hwnd, text.c_str(), app::kApplicationTitle, MB_OK | MB_ICONERROR);
+  Calls.ShowMessageBox(Hwnd, text.c_str(), app::kApplicationTitle, MB_OK | MB_ICONERROR);
 }
 
 void MainWindow::ShowAboutBox() {

@@ -8,11 +8,16 @@
 
 namespace flipwright::gui {
 
+// No member may carry a name that a Windows header defines as a macro (GetOpenFileName,
+// MessageBox, ...): the macro would rename the member to its ...A or ...W form, and the
+// initialiser would then name the member itself, leaving the pointer uninitialised. Each
+// default is the system's function, written qualified and with its suffix, so that no
+// macro stands between the name and the function.
 struct SystemCalls {
-  BOOL(WINAPI* GetOpenFileName)(LPOPENFILENAMEA) = GetOpenFileNameA;
-  BOOL(WINAPI* GetSaveFileName)(LPOPENFILENAMEA) = GetSaveFileNameA;
-  DWORD(WINAPI* CommDlgExtendedError)() = ::CommDlgExtendedError;
-  int(WINAPI* MessageBox)(HWND, LPCSTR, LPCSTR, UINT) = MessageBoxA;
+  BOOL(WINAPI* ShowOpenDialog)(LPOPENFILENAMEA) = ::GetOpenFileNameA;
+  BOOL(WINAPI* ShowSaveDialog)(LPOPENFILENAMEA) = ::GetSaveFileNameA;
+  DWORD(WINAPI* LastDialogError)() = ::CommDlgExtendedError;
+  int(WINAPI* ShowMessageBox)(HWND, LPCSTR, LPCSTR, UINT) = ::MessageBoxA;
 };
 
 }  // namespace flipwright::gui

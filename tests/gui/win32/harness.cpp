@@ -101,10 +101,10 @@ Answers& TheAnswers() {
 
 SystemCalls FakeSystemCalls() {
   SystemCalls calls;
-  calls.GetOpenFileName = FakeGetOpenFileName;
-  calls.GetSaveFileName = FakeGetSaveFileName;
-  calls.CommDlgExtendedError = FakeCommDlgExtendedError;
-  calls.MessageBox = FakeMessageBox;
+  calls.ShowOpenDialog = FakeGetOpenFileName;
+  calls.ShowSaveDialog = FakeGetSaveFileName;
+  calls.LastDialogError = FakeCommDlgExtendedError;
+  calls.ShowMessageBox = FakeMessageBox;
   return calls;
 }
 
