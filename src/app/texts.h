@@ -2,6 +2,8 @@
 // items, hints, dialog filters. The front-ends take them from here.
 #pragma once
 
+#include "flipwright_version.h"
+
 namespace flipwright::app {
 
 inline constexpr const char* kApplicationTitle = "Flipwright";  // also the error boxes' caption
@@ -33,7 +35,8 @@ inline constexpr const char* kSaveFilter = "All Files (*.*)|*.*";
 // The about box.
 inline constexpr const char* kAboutCaption = " About Flipwright";
 inline constexpr const char* kAboutProductName = "Flipwright";
-inline constexpr const char* kAboutVersion = "Version 2.0";
+// The project's version number after the label's word, "Version 2.0" for release 2.0.
+inline constexpr const char* kAboutVersion = "Version " FLIPWRIGHT_VERSION;
 inline constexpr const char* kAboutOkCaption = "OK";
 
 }  // namespace flipwright::app

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "flipwright_version.h"
 
 namespace flipwright::cli {
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Reads, inspects and mirrors Rollercoaster Tycoon track design files (*.TD4).",
                "flipwright-cli"};
+  app.set_version_flag("--version", "flipwright-cli " FLIPWRIGHT_VERSION);
   app.require_subcommand(1);
   app.fallthrough();
 
@@ -60,6 +62,9 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return kExitOk;
   } catch (const CLI::CallForAllHelp&) {
     out << app.help("", CLI::AppFormatMode::All);
+    return kExitOk;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << '\n';
     return kExitOk;
   } catch (const CLI::ParseError& e) {
     const CLI::App* shown = app.get_subcommands().empty() ? &app : app.get_subcommands().front();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "run_cli.h"
@@ -121,6 +122,20 @@ TEST_F(Cli, UsageErrorsExitWithTwoAndTheUsage) {
     EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
   }
   EXPECT_EQ(RunCli({"--help"}).status, 0);
+}
+
+// --version needs no command, though every other use does, and prints the one line a
+// packaging script or a bug report reads: the program's name and its version number.
+TEST_F(Cli, VersionIsPrintedWithoutACommand) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"info", "--version"}}) {
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(
+        std::regex_match(r.out, std::regex(R"(flipwright-cli [0-9]+\.[0-9]+(\.[0-9]+)?\n)")))
+        << r.out;
+  }
 }
 
 TEST_F(Cli, DecodeWritesTheDecodedDesign) {
