@@ -49,15 +49,25 @@ else()
   # The date of the changelog's entry honours SOURCE_DATE_EPOCH, for reproducible packages.
   string(TIMESTAMP FLIPWRIGHT_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
   configure_file(${packaging_dir}/debian/changelog.in ${packaging_out}/changelog @ONLY)
+  foreach(page flipwright.1 flipwright-cli.1)
+    configure_file(${packaging_dir}/man/${page} ${packaging_out}/${page} @ONLY)
+  endforeach()
+  # Compressed as Debian keeps them: at the highest level, with no name or time inside.
   find_program(FLIPWRIGHT_GZIP gzip REQUIRED)
-  add_custom_command(
-    OUTPUT ${packaging_out}/changelog.gz
-    COMMAND ${FLIPWRIGHT_GZIP} -9 -n -f -k ${packaging_out}/changelog
-    DEPENDS ${packaging_out}/changelog
-    COMMENT "Compressing the package's changelog")
-  add_custom_target(flipwright_package_docs ALL DEPENDS ${packaging_out}/changelog.gz)
+  set(compressed)
+  foreach(doc changelog flipwright.1 flipwright-cli.1)
+    add_custom_command(
+      OUTPUT ${packaging_out}/${doc}.gz
+      COMMAND ${FLIPWRIGHT_GZIP} -9 -n -f -k ${packaging_out}/${doc}
+      DEPENDS ${packaging_out}/${doc}
+      COMMENT "Compressing ${doc}")
+    list(APPEND compressed ${packaging_out}/${doc}.gz)
+  endforeach()
+  add_custom_target(flipwright_package_docs ALL DEPENDS ${compressed})
   set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/flipwright)
   install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
+  install(FILES ${packaging_out}/flipwright.1.gz ${packaging_out}/flipwright-cli.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${packaging_dir}/debian/lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME flipwright)
 
