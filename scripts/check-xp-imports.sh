@@ -5,7 +5,7 @@
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe..." >&2; exit 2; }
 
-allowed='^(ADVAPI32|COMCTL32|COMDLG32|GDI32|KERNEL32|USER32|msvcrt)\.dll$'
+allowed='^(ADVAPI32|COMCTL32|COMDLG32|GDI32|KERNEL32|SHELL32|USER32|msvcrt)\.dll$'
 newer_than_xp='^(GetTickCount64|InitializeSRWLock|AcquireSRWLock.*|ReleaseSRWLock.*|InitializeConditionVariable|SleepConditionVariable.*|WakeAllConditionVariable|WakeConditionVariable|InitOnce.*|FlsAlloc|FlsGetValue|FlsSetValue|FlsFree|GetFileInformationByHandleEx|GetFinalPathNameByHandle[AW]|CreateSymbolicLink[AW]|GetSystemTimePreciseAsFileTime|CreateEventEx[AW]|CreateSemaphoreEx[AW]|GetThreadId|TaskDialog.*)$'
 for path in "$@"; do
   exe=$(basename "$path")

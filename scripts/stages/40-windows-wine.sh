@@ -79,7 +79,10 @@ export preset loader wineserver
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$wineserver" -p
   "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
-  ctest --preset "$preset" -j2'
+  status=0
+  ctest --preset "$preset" -j2 || status=$?
+  "$wineserver" -k
+  exit $status'
 
 # The walk through the real program, its real common dialogs and its real error box, as a
 # player does it: Wine's windows now managed by a window manager, which gives them the
@@ -110,7 +113,7 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$wineserver" -k
   exit $status'
 
-for shot in main-window main-window-mirrored about-box win32-walk-{1..8}-*; do
+for shot in main-window main-window-mirrored about-box win32-walk-{1..10}-*; do
   compgen -G "$shots/$shot.png" >/dev/null || { echo "screenshot $shot.png is missing" >&2; exit 1; }
 done
 echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $shots"

@@ -12,7 +12,12 @@ if [ ! -x "$build/bin/flipwright" ]; then
 fi
 cmake --build "$build" --target flipwright flipwright-cli flipwright-xshot >/dev/null
 rm -rf "$build/screenshots"
-timeout 180 xvfb-run -a -s "-screen 0 1024x768x24" \
+# Installed as a player installs it, so that the walk can open a design through the entry.
+staging="$(mktemp -d)"
+trap 'rm -rf "$staging"' EXIT
+DESTDIR="$staging" cmake --install "$build" --prefix /usr >/dev/null
+timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" \
   env QT_QPA_PLATFORM=xcb bash tests/gui/qt/x11_session.sh "$(realpath "$build/bin")" \
-  "$(realpath -m "$build/screenshots")"
+  "$(realpath -m "$build/screenshots")" "$staging/usr/share/applications/flipwright.desktop" \
+  "$staging/usr/bin"
 ls "$build/screenshots"

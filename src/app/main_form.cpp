@@ -20,14 +20,36 @@ constexpr const char* kMirrorDoneText = "Mirror version done";
 constexpr const char* kTrackElementsSuffix = " Track Elements";
 constexpr const char* kMazeEntriesSuffix = " Maze Entries";
 
+std::string NotOpenedText(size_t count) {
+  return "; " + std::to_string(count) + (count == 1 ? " further file was" : " further files were") +
+         " not opened";
+}
+
+// The folder part of path, as the dialogs take it: what stands before its name part, less
+// the separator that ends it unless that belongs to a root ("/", "C:\\").
+std::string FolderOf(const std::string& path) {
+  std::string folder = path.substr(0, path.size() - FileNameOnly(path).size());
+  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
+      folder[folder.size() - 2] != ':') {
+    folder.pop_back();
+  }
+  return folder;
+}
+
+std::string NotALocalFileText(const std::string& item) {
+  return item + " is not a file on this computer; only track design files can be opened";
+}
+
 // Runs one handler's steps; an error ends them where it is raised and goes to the error
 // box, so the steps after it (the closing repaint included) do not run.
 template <typename Steps>
-void Guarded(MainFormView& view, Steps&& steps) {
+bool Guarded(MainFormView& view, Steps&& steps) {
   try {
     std::forward<Steps>(steps)();
+    return true;
   } catch (const std::exception& e) {
     view.ShowError(e.what());
+    return false;
   }
 }
 
@@ -71,28 +93,62 @@ void TMainForm::OpenItemClick() {
     View.SetStatusText("");
     const auto path = View.RunOpenDialog(OpenDialogInitialDir);
     if (path) {
-      // Read into a local first: a file that cannot be read, or is refused, must leave
-      // the open design, its name and the caption as they were, so that a later Save
-      // cannot write the old design over the file that failed.
-      OpenedDesign opened = OpenTrackFile(*path);
-
-      FileName = *path;
-      View.SetCaption(CaptionText());
-      RawData = std::move(opened.RawData);
-      TrackData = std::move(opened.TrackData);
-      Design = opened.State;
-      View.SetRideTypeText(RideTypeName(opened.RideType));
-      // A maze shows its entry count too: a count left from the file before would
-      // mislead.
-      const char* countSuffix =
-          opened.RideType == kHedgeMaze ? kMazeEntriesSuffix : kTrackElementsSuffix;
-      View.SetNumTrackElementsText(std::to_string(Design.ElementCount) + countSuffix);
-      TrackLoaded = true;
-      View.SetStatusText(FileNameOnly(FileName) + kLoadedSuffix);
-      MirrorDone = false;
+      LoadDesign(*path);
     }
     View.Repaint();
   });
+}
+
+void TMainForm::OpenFile(const std::string& path) {
+  OpenFiles({path});
+}
+
+void TMainForm::OpenFiles(const std::vector<std::string>& paths) {
+  if (paths.empty()) {
+    return;
+  }
+  if (OpenFromOutside(paths)) {
+    OpenDialogInitialDir = FolderOf(paths.front());
+    SaveDialogInitialDir = OpenDialogInitialDir;
+  } else if (paths.size() > 1) {
+    View.SetStatusText(NotOpenedText(paths.size() - 1).substr(2));
+  }
+}
+
+bool TMainForm::OpenFromOutside(const std::vector<std::string>& paths) {
+  return Guarded(View, [&] {
+    View.SetStatusText("");
+    LoadDesign(paths.front());
+    if (paths.size() > 1) {
+      View.SetStatusText(FileNameOnly(FileName) + kLoadedSuffix + NotOpenedText(paths.size() - 1));
+    }
+    View.Repaint();
+  });
+}
+
+void TMainForm::RefuseDrop(const std::string& item) {
+  View.ShowError(NotALocalFileText(item));
+}
+
+void TMainForm::LoadDesign(const std::string& path) {
+  // Read into a local first: a file that cannot be read, or is refused, must leave the
+  // open design, its name and the caption as they were, so that a later Save cannot write
+  // the old design over the file that failed.
+  OpenedDesign opened = OpenTrackFile(path);
+
+  FileName = path;
+  View.SetCaption(CaptionText());
+  RawData = std::move(opened.RawData);
+  TrackData = std::move(opened.TrackData);
+  Design = opened.State;
+  View.SetRideTypeText(RideTypeName(opened.RideType));
+  // A maze shows its entry count too: a count left from the file before would mislead.
+  const char* countSuffix =
+      opened.RideType == kHedgeMaze ? kMazeEntriesSuffix : kTrackElementsSuffix;
+  View.SetNumTrackElementsText(std::to_string(Design.ElementCount) + countSuffix);
+  TrackLoaded = true;
+  View.SetStatusText(FileNameOnly(FileName) + kLoadedSuffix);
+  MirrorDone = false;
 }
 
 void TMainForm::MirrorButtonClick() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/view.h"
 #include "design/byte_stream.h"
@@ -27,6 +28,16 @@ class TMainForm {
   void ExitItemClick();                    // ExitBtn, ExitItem, Alt+X
   void About1Click();                      // About1
 
+  // A design opened from outside the window: the program's command line, the file
+  // manager, a drop on the window. OpenFile does what Open does once its dialog is
+  // confirmed, and so does OpenFiles with the first of paths; the status line then says
+  // how many of the others were left unopened. An open from outside that succeeds makes
+  // both dialogs start in the design's folder from then on. RefuseDrop shows the error
+  // box for a dropped item that is not a local file, naming it, and changes nothing else.
+  void OpenFile(const std::string& path);
+  void OpenFiles(const std::vector<std::string>& paths);
+  void RefuseDrop(const std::string& item);
+
   // DesignState, readable for the front-ends' tests and the logic's own.
   std::string ProgramName;
   std::string FileName;
@@ -40,6 +51,10 @@ class TMainForm {
 
  private:
   std::string CaptionText() const;  // ProgramName - the file name without its folder
+  // Open's steps after its dialog: read path, and show it only once all of it was read.
+  void LoadDesign(const std::string& path);
+  // OpenFiles' steps: the first of paths loaded, the rest counted. False if it failed.
+  bool OpenFromOutside(const std::vector<std::string>& paths);
 
   MainFormView& View;
   platform::TrackFolderLookup& TrackFolder;

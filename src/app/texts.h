@@ -8,6 +8,9 @@ namespace flipwright::app {
 
 inline constexpr const char* kApplicationTitle = "Flipwright";  // also the error boxes' caption
 
+// The window's command line, as --help shows it.
+inline constexpr const char* kWindowUsage = "Usage: flipwright [FILE.TD4]";
+
 // Menu items: caption (with its access key) and long hint, the status-line text.
 inline constexpr const char* kFileMenuCaption = "&File";
 inline constexpr const char* kOpenItemCaption = "&Open...";

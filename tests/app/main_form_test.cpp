@@ -541,3 +541,115 @@ TEST(Hints, SplitIntoTooltipAndStatusText) {
 
 }  // namespace
 }  // namespace flipwright::app::testing
+
+namespace flipwright::app::testing {
+namespace {
+
+// Opening from outside the window (command line, file manager, a drop): the same steps as
+// Open after its dialog, with no dialog.
+TEST_F(MainFormTest, OpenFileShowsTheDesignAsOpenDoesAndMovesBothDialogsToItsFolder) {
+  // From elsewhere than the track folder that both dialogs start in until now.
+  std::filesystem::create_directory(Dir.Path / "Downloads");
+  const std::string downloads = Dir / "Downloads";
+  const std::string path = Put("Downloads/Wild Mouse.TD4", OrdinaryDesign(54, 120));
+  Form.OpenFile(path);
+
+  EXPECT_EQ(View.Caption, "Flipwright - Wild Mouse.TD4");
+  EXPECT_EQ(View.RideTypeText, "Steel Wild Mouse Roller Coaster");
+  EXPECT_EQ(View.NumTrackElementsText, "120 Track Elements");
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
+  EXPECT_TRUE(View.SaveEnabled());
+  EXPECT_TRUE(View.MirrorEnabled());
+  EXPECT_EQ(Form.FileName, path);
+  EXPECT_EQ(Form.TrackData.Contents(), OrdinaryDesign(54, 120));
+  EXPECT_TRUE(View.OpenDialogDirs.empty());
+  EXPECT_TRUE(View.Errors.empty());
+  EXPECT_EQ(View.Log.front(), "status:");
+  EXPECT_EQ(View.Log.back(), "repaint");
+
+  // Both dialogs now start beside it, where its mirror image is saved.
+  EXPECT_EQ(Form.OpenDialogInitialDir, downloads);
+  EXPECT_EQ(Form.SaveDialogInitialDir, downloads);
+  Form.MirrorButtonClick();
+  Save(std::nullopt);
+  EXPECT_EQ(View.SaveDialogCalls.back(),
+            std::make_pair(downloads, downloads + "/Wild MouseMirror.TD4"));
+  Open(std::nullopt);
+  EXPECT_EQ(View.OpenDialogDirs.back(), downloads);
+}
+
+TEST_F(MainFormTest, OpenFromTheDialogKeepsTheTrackFolderForBothDialogs) {
+  std::filesystem::create_directory(Dir.Path / "Elsewhere");
+  Open(Put("Elsewhere/Wild Mouse.TD4", OrdinaryDesign(54, 120)));
+  EXPECT_EQ(Form.OpenDialogInitialDir, Dir.Path.string());
+  EXPECT_EQ(Form.SaveDialogInitialDir, Dir.Path.string());
+}
+
+TEST_F(MainFormTest, FailedOrRefusedOpenFileChangesNothing) {
+  std::filesystem::create_directory(Dir.Path / "Folder.TD4");
+  const std::string large = Dir / "Large.TD4";
+  { std::ofstream create(large, std::ios::binary); }
+  std::filesystem::resize_file(large, kMaxDesignBytes + 1);
+  struct Case {
+    const char* Label;
+    std::string Path;
+    std::string ErrorStart;
+  };
+  const std::vector<Case> cases = {
+      {"missing", Dir / "Missing.TD4", "Cannot open file " + (Dir / "Missing.TD4") + ": "},
+      {"a folder", Dir / "Folder.TD4", "Cannot open file " + (Dir / "Folder.TD4") + ": "},
+      {"too large", large, TooLargeText(large, kMaxDesignBytes + 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    OpenWildMouse();
+    Form.MirrorButtonClick();
+    View.Errors.clear();
+    View.Log.clear();
+    const Snapshot before = Take();
+    const std::string openDir = Form.OpenDialogInitialDir;
+    Form.OpenFile(c.Path);
+
+    ASSERT_EQ(View.Errors.size(), 1u);
+    EXPECT_EQ(View.Errors[0].rfind(c.ErrorStart, 0), 0u) << View.Errors[0];
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(Form.OpenDialogInitialDir, openDir);
+    EXPECT_EQ(Form.SaveDialogInitialDir, openDir);
+    EXPECT_EQ(View.Log.back(), "error");
+  }
+}
+
+TEST_F(MainFormTest, OpenFilesOpensTheFirstAndCountsTheOthers) {
+  const std::string first = Put("Wild Mouse.TD4", OrdinaryDesign(54, 120));
+  const std::string second = Put("Other.TD4", OrdinaryDesign(17, 4));
+  Form.OpenFiles({first, second});
+  EXPECT_EQ(Form.FileName, first);
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded; 1 further file was not opened");
+
+  Form.OpenFiles({second, first, first});
+  EXPECT_EQ(Form.FileName, second);
+  EXPECT_EQ(View.StatusText, "Other.TD4 loaded; 2 further files were not opened");
+
+  // The first fails: the error box, then the count; the design open stays.
+  Form.OpenFiles({Dir / "Missing.TD4", first});
+  EXPECT_EQ(View.Errors.size(), 1u);
+  EXPECT_EQ(Form.FileName, second);
+  EXPECT_EQ(View.StatusText, "1 further file was not opened");
+
+  View.Log.clear();
+  Form.OpenFiles({});
+  EXPECT_TRUE(View.Log.empty());
+}
+
+TEST_F(MainFormTest, ARefusedDropNamesWhatWasDroppedAndChangesNothing) {
+  OpenWildMouse();
+  const Snapshot before = Take();
+  Form.RefuseDrop("https://example.org/Loop.TD4");
+  EXPECT_EQ(View.Errors, std::vector<std::string>{"https://example.org/Loop.TD4 is not a file on "
+                                                  "this computer; only track design files can "
+                                                  "be opened"});
+  EXPECT_EQ(Take(), before);
+}
+
+}  // namespace
+}  // namespace flipwright::app::testing

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -10,14 +12,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "app/hint.h"
 #include "app/main_form.h"
@@ -107,6 +113,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 MainWindow::MainWindow() {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromLatin1(app::kApplicationTitle));
+  setAcceptDrops(true);
   BuildMenu();
   BuildClientArea();
   OpenDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("OpenDialog"),
@@ -217,6 +224,31 @@ bool MainWindow::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() &&
+      std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); })) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || Form == nullptr) {
+    return;
+  }
+  event->acceptProposedAction();
+  if (!urls.front().isLocalFile()) {
+    Form->RefuseDrop(Bytes(urls.front().toDisplayString()));
+    return;
+  }
+  std::vector<std::string> paths;
+  for (const QUrl& url : urls) {
+    paths.push_back(Bytes(url.toLocalFile()));
+  }
+  Form->OpenFiles(paths);
 }
 
 void MainWindow::SetHint(const QString& hint) {

@@ -72,6 +72,10 @@ class MainWindow : public QMainWindow, public app::MainFormView {
 
  protected:
   bool event(QEvent* event) override;
+  // A design dropped on the window opens as from the command line; only local files are
+  // taken up, and what else is dropped goes to the logic to be refused by name.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenu();

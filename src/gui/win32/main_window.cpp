@@ -1,5 +1,7 @@
 #include "gui/win32/main_window.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -107,6 +109,8 @@ bool MainWindow::Create(app::TMainForm& form, AboutDialog& about) {
     return false;
   }
   FitClientArea();
+  // A design dropped from Explorer opens as from the command line.
+  DragAcceptFiles(Hwnd, TRUE);
   Form->FormCreate();
   return true;
 }
@@ -266,6 +270,9 @@ LRESULT MainWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         SetFocus(Focused);
       }
       return 0;
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrA(Hwnd, GWLP_USERDATA, 0);
       Hwnd = nullptr;
@@ -330,6 +337,20 @@ void MainWindow::SetNumTrackElementsText(const std::string& text) {
 
 void MainWindow::SetStatusText(const std::string& text) {
   SendMessageA(StatusBar, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void MainWindow::DropFiles(HDROP drop) {
+  std::vector<std::string> paths;
+  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::vector<char> name(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
+    DragQueryFileA(drop, i, name.data(), static_cast<UINT>(name.size()));
+    paths.emplace_back(name.data());
+  }
+  DragFinish(drop);
+  // The error box of a design that cannot be opened must not hold Explorer's drag loop.
+  SetForegroundWindow(Hwnd);
+  Form->OpenFiles(paths);
 }
 
 void MainWindow::SetControlEnabled(HWND control, bool enabled) {

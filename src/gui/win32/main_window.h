@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <optional>
 #include <string>
@@ -60,6 +61,7 @@ class MainWindow : public app::MainFormView {
   void Command(WORD id, WORD code);
   void MenuSelect(WORD item, WORD flags, HMENU menu);
   void SetControlEnabled(HWND control, bool enabled);
+  void DropFiles(HDROP drop);
   std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,
                                            const std::string& fileName);
 

@@ -15,7 +15,7 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 [ -x "$root/bin/flipwright" ] || fail "no bin/flipwright"
 desktop="$share/applications/flipwright.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
-grep -qx 'Exec=flipwright' "$desktop" || fail "desktop entry does not start flipwright"
+grep -qx 'Exec=flipwright %f' "$desktop" || fail "desktop entry does not open the file it is given"
 grep -qx 'Icon=flipwright' "$desktop" || fail "desktop entry names another icon"
 grep -q '^MimeType=.*application/x-rct-track-design;' "$desktop" || fail "no file type in entry"
 if command -v desktop-file-validate >/dev/null; then

@@ -2,11 +2,15 @@
 # Runs inside xvfb-run: a window manager, then build/bin/flipwright driven from outside with
 # the keyboard as a user drives it. Checks the main window's title, size and place and the
 # about box's, takes screenshots of both, does Open, Make Mirror Image and Save on a track
-# design and holds the file written against flipwright-cli's, and ends with Alt+X.
-#   x11_session.sh BIN_DIR SCREENSHOT_DIR
+# design and holds the file written against flipwright-cli's, and ends with Alt+X. Then
+# opens a design as the file manager does, through the installed desktop entry's Exec line,
+# and mirrors and saves it beside itself.
+#   x11_session.sh BIN_DIR SCREENSHOT_DIR [INSTALLED_DESKTOP_ENTRY INSTALLED_BIN_DIR]
 set -euo pipefail
 bin="$1"
 shots="$2"
+desktop_entry="${3:-}"
+installed_bin="${4:-}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 app_pid=""
@@ -136,4 +140,43 @@ for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
 wait "$app_pid" || fail "flipwright ended with status $?"
 app_pid=""
+
+# A double-click on a design in the file manager: the desktop runs the entry's Exec line
+# with %f replaced by the file's path, from a folder of its own.
+if [ -n "$desktop_entry" ]; then
+  mkdir -p "$work/Downloads" "$work/elsewhere"
+  cp "$work/Wild Mouse.TD4" "$work/Downloads/Loop Ride.TD4"
+  "$bin/flipwright-cli" mirror "$work/Downloads/Loop Ride.TD4" -o "$work/cli-loop.TD4" >/dev/null
+  exec_line="$(sed -n 's/^Exec=//p' "$desktop_entry")"
+  read -ra words <<<"$exec_line"
+  command=()
+  for word in "${words[@]}"; do
+    if [ "$word" = "%f" ]; then command+=("$work/Downloads/Loop Ride.TD4"); else command+=("$word"); fi
+  done
+  echo "as the desktop runs it: ${command[*]}"
+  (cd "$work/elsewhere" && PATH="$installed_bin:$PATH" exec "${command[@]}") &
+  app_pid=$!
+  main="$(wait_window 'Flipwright - Loop Ride.TD4')"
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  sleep 0.5
+  shoot "$main" "$shots/main-window-from-file-manager.png"
+  keys Tab Tab Tab space
+  wait_window 'Flipwright - Loop RideMirror.TD4' >/dev/null
+  # The Save dialog starts in the design's own folder, not the one the program started in.
+  keys alt+f s
+  wait_window 'Save As' >/dev/null
+  sleep 0.8
+  keys Return
+  wait_gone 'Save As'
+  sleep 0.3
+  [ -f "$work/Downloads/Loop RideMirror.TD4" ] || fail "Save did not write beside the design"
+  cmp "$work/Downloads/Loop RideMirror.TD4" "$work/cli-loop.TD4" ||
+    fail "the window opened from the desktop wrote other bytes than the CLI"
+  keys alt+x
+  for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
+  wait "$app_pid" || fail "flipwright ended with status $?"
+  app_pid=""
+  [ -z "$(ls "$work/elsewhere")" ] || fail "something was written where the program started"
+fi
 echo "x11_session: ok"

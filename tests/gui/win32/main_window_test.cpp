@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shlobj.h>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -513,6 +516,57 @@ TEST_F(NoKey, IsNoErrorAndLeavesTheDialogsInTheDefaultFolder) {
   Command(IDM_OPENITEM);
   ASSERT_EQ(TheAnswers().Asked.size(), 1u);
   EXPECT_EQ(TheAnswers().Asked[0].InitialDir, std::nullopt);
+}
+
+// Files dropped from Explorer, as the system hands them over: a DROPFILES block in global
+// memory, the names one after the other, each ended by a NUL, the list by a second one.
+HDROP DroppedFiles(const std::vector<std::string>& paths) {
+  std::string names;
+  for (const std::string& path : paths) {
+    names += path;
+    names.push_back('\0');
+  }
+  names.push_back('\0');
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = FALSE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(WindowTest, ADesignDroppedOnTheWindowOpensAndBothDialogsMoveBesideIt) {
+  const std::string folder = (Temp.Path / "Downloads").string();
+  std::filesystem::create_directories(folder);
+  const std::string design = folder + "\\Wild Mouse.TD4";
+  WriteBytes(design, FileBytes(OrdinaryDesign(54, 120), 2));
+  SendMessageA(Main(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DroppedFiles({design, folder + "\\Other.TD4"})), 0);
+
+  EXPECT_EQ(Caption(), "Flipwright - Wild Mouse.TD4");
+  EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), kWildMouseType);
+  EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "120 Track Elements");
+  EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded; 1 further file was not opened");
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+
+  TheAnswers().Dialogs.push_back({});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 1u);
+  EXPECT_EQ(TheAnswers().Asked[0].InitialDir, folder);
+}
+
+TEST_F(WindowTest, ADroppedFolderGetsTheErrorBoxNamingItAndChangesNothing) {
+  const std::string folder = (Temp.Path / "Designs").string();
+  std::filesystem::create_directories(folder);
+  SendMessageA(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({folder})), 0);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_NE(TheAnswers().Boxes[0].Text.find(folder), std::string::npos)
+      << TheAnswers().Boxes[0].Text;
+  EXPECT_EQ(Caption(), "Flipwright");
+  EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), "");
+  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
 }
 
 }  // namespace

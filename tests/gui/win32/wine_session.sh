@@ -4,7 +4,9 @@
 # dialogs and message boxes. Opens a design from the game's track folder with the Open
 # button, makes its mirror image, saves it through the real Save dialog and holds the file
 # against flipwright-cli.exe's; makes Open fail and closes the error box; opens the about
-# box; ends with Alt+X. A screenshot at each step.
+# box; ends with Alt+X. Then starts it as Explorer does for a design dropped on it, with the
+# design's path on its command line, and mirrors and saves it beside itself; and shows the
+# usage box of --help. A screenshot at each step.
 #   wine_session.sh LOADER EXE_DIR TRACKS_DIR EXPECTED_DIR SHOT_TOOL SCREENSHOT_DIR
 # The prefix ($WINEPREFIX) holds the game's key, whose Tracks folder is TRACKS_DIR, with
 # "Wild Mouse.TD4" in it; EXPECTED_DIR holds cli.TD4, its mirror image as the CLI wrote it.
@@ -149,4 +151,48 @@ kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "flipwright.exe ended with status $status"
+
+# flipwright.exe "C:\Downloads\Loop Ride.TD4": a path with a blank, as Explorer quotes it.
+downloads="$WINEPREFIX/drive_c/Downloads"
+mkdir -p "$downloads"
+cp "$tracks/Wild Mouse.TD4" "$downloads/Loop Ride.TD4"
+"$loader" "$exes/flipwright.exe" 'C:\Downloads\Loop Ride.TD4' &
+app_pid=$!
+main="$(wait_window 'Flipwright - Loop Ride.TD4')"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+sleep 1
+shoot "$main" win32-walk-9-from-command-line
+click_client "$main" 116 132
+wait_window 'Flipwright - Loop RideMirror.TD4' >/dev/null
+keys alt+f s
+wait_window 'Save As' >/dev/null
+sleep 1
+keys Return
+wait_gone 'Save As'
+sleep 0.5
+[ -f "$downloads/Loop RideMirror.TD4" ] || fail "Save did not write beside the design it opened"
+cmp "$downloads/Loop RideMirror.TD4" "$expected" ||
+  fail "the window started with a file wrote other bytes than flipwright-cli.exe mirror"
+keys alt+x
+status=0
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "flipwright.exe ended with status $status"
+
+# --help: the usage line in a box of its own; Enter closes it and the program ends with 0.
+"$loader" "$exes/flipwright.exe" --help &
+app_pid=$!
+usage="$(wait_window Flipwright)"
+sleep 0.5
+shoot "$usage" win32-walk-10-usage
+xdotool windowactivate --sync "$usage" 2>/dev/null || true
+keys Return
+status=0
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the usage box did not end the program"
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "flipwright.exe --help ended with status $status"
 echo "wine_session: ok"
