@@ -42,7 +42,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 failures=0
-printf '%-34s %-7s %-8s %9s %7s\n' input through answer "peak KiB" seconds
+printf '%-34s %-7s %-8s %9s %7s\n' input through answer "peak KiB" "cpu s"
 while IFS=$'\t' read -r name path unprivileged refused; do
   for way in "${ways[@]}"; do
     case "$way" in
@@ -64,8 +64,10 @@ while IFS=$'\t' read -r name path unprivileged refused; do
     rc=$?
     set -e
     kb="$(sed -n 's/^\s*Maximum resident set size (kbytes): //p' "$dir/time.txt")"
-    secs="$(sed -n 's/^\s*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$dir/time.txt" |
-      awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; printf "%.2f", s }')"
+    # Processor time, not the wall clock: a machine busy with other builds must not make a
+    # bounded open look slow. An open that blocks is ended by timeout, above.
+    secs="$(awk -F': ' '/^\s*(User|System) time \(seconds\)/ { s += $2 } END { printf "%.2f", s }' \
+      "$dir/time.txt")"
     expected_rc=0
     answer=opened
     if [ "$refused" = 1 ]; then expected_rc=1; answer=refused; fi
