@@ -120,6 +120,13 @@ MazePlan BuildMazePlan(const ByteStream& TrackData, const DesignState& state) {
   plan.Height = rows * T;
 
   std::vector<Primitive>& out = plan.Primitives;
+  const Placement place(plan);
+  for (const MazeEntryRow& e : entries) {
+    const int x = e.X * T;
+    const int y = e.Y * T;
+    out.push_back(place.Place(FloorKind(e.Kind), false, x, y, x + T, y + T));
+  }
+  // The grid over the floors, so that every tile can be counted.
   for (int c = 0; c <= columns; ++c) {
     out.push_back({PrimitiveKind::Grid, true, c * T, 0, c * T, plan.Height});
   }
@@ -127,12 +134,6 @@ MazePlan BuildMazePlan(const ByteStream& TrackData, const DesignState& state) {
     out.push_back({PrimitiveKind::Grid, true, 0, r * T, plan.Width, r * T});
   }
 
-  const Placement place(plan);
-  for (const MazeEntryRow& e : entries) {
-    const int x = e.X * T;
-    const int y = e.Y * T;
-    out.push_back(place.Place(FloorKind(e.Kind), false, x, y, x + T, y + T));
-  }
   for (const MazeEntryRow& e : entries) {
     if (e.Kind != EntryKind::Tile) {
       continue;

@@ -40,9 +40,8 @@ struct MazePlan {
   // The plan's size in plan units.
   int Width = 0;
   int Height = 0;
-  // Painted in order: the grid, then the floors (paths, entrance and exit tiles), then the
-  // hedges, then the doors where the entrance and exit join the maze, so hedges stay
-  // visible over floors.
+  // Painted in order: the floors (paths, entrance and exit tiles), the grid over them, then
+  // the hedges, then the doors where the entrance and exit join the maze.
   std::vector<Primitive> Primitives;
 };
 

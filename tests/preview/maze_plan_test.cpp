@@ -104,15 +104,15 @@ TEST(MazePlan, SmallMazeAsOpened) {
   EXPECT_FALSE(Has(plan, {PrimitiveKind::Hedge, true, 4, 8, 4, 6}));
   EXPECT_FALSE(Has(plan, {PrimitiveKind::Hedge, true, 16, 6, 16, 4}));
 
-  // Painting order: grid, floors, hedges, doors.
+  // Painting order: floors, the grid over them, hedges, doors.
   auto rank = [](const Primitive& p) {
-    if (p.Kind == PrimitiveKind::Grid)
-      return 0;
-    if (!p.IsLine && p.Kind != PrimitiveKind::Hedge)
+    if (p.Kind == PrimitiveKind::Grid) {
       return 1;
-    if (p.Kind == PrimitiveKind::Hedge)
+    }
+    if (p.Kind == PrimitiveKind::Hedge) {
       return 2;
-    return 3;
+    }
+    return p.IsLine ? 3 : 0;
   };
   EXPECT_TRUE(
       std::is_sorted(plan.Primitives.begin(), plan.Primitives.end(),
