@@ -35,6 +35,9 @@ inline constexpr const char* kMirrorButtonCaption = "Make Mirror Image";
 inline constexpr const char* kOpenFilter = "Track Files (*.TD4)|*.TD4|All Files (*.*)|*.*";
 inline constexpr const char* kSaveFilter = "All Files (*.*)|*.*";
 
+// The Design dialog; its caption and headings are in design_dialog.h.
+inline constexpr const char* kDesignCloseCaption = "Close";
+
 // The about box.
 inline constexpr const char* kAboutCaption = " About Flipwright";
 inline constexpr const char* kAboutProductName = "Flipwright";

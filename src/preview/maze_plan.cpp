@@ -192,6 +192,20 @@ uint32_t KindColour(PrimitiveKind kind) {
   return 0;
 }
 
+uint32_t KindFillColour(PrimitiveKind kind) {
+  const uint32_t colour = KindColour(kind);
+  if (kind != PrimitiveKind::Entrance && kind != PrimitiveKind::Exit) {
+    return colour;
+  }
+  // A quarter of the colour over white.
+  uint32_t tint = 0;
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const uint32_t channel = (colour >> shift) & 0xFFu;
+    tint |= ((channel + 3u * 0xFFu) / 4u) << shift;
+  }
+  return tint;
+}
+
 const char* KindLabel(PrimitiveKind kind) {
   switch (kind) {
     case PrimitiveKind::Entrance:

@@ -52,6 +52,10 @@ MazePlan BuildMazePlan(const ByteStream& TrackData, const DesignState& state);
 // Colours as 0xRRGGBB, one set for every painter: hedges dark green, paths light.
 uint32_t KindColour(PrimitiveKind kind);
 
+// The fill of a rectangle: the kind's colour, but an entrance's or exit's tile only
+// tinted with it, so that its label and its door stand out.
+uint32_t KindFillColour(PrimitiveKind kind);
+
 // The label drawn on an entrance's or exit's tile: "Entrance" or "Exit"; empty otherwise.
 const char* KindLabel(PrimitiveKind kind);
 
