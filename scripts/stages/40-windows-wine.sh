@@ -113,7 +113,8 @@ timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$wineserver" -k
   exit $status'
 
-for shot in main-window main-window-mirrored about-box win32-walk-{1..10}-*; do
+for shot in main-window main-window-mirrored about-box design-ride design-maze \
+  win32-walk-{1..11}-*; do
   compgen -G "$shots/$shot.png" >/dev/null || { echo "screenshot $shot.png is missing" >&2; exit 1; }
 done
 echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $shots"

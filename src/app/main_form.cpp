@@ -9,6 +9,8 @@
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
 #include "platform/whole_file.h"
+#include "preview/element_list.h"
+#include "preview/maze_plan.h"
 
 namespace flipwright::app {
 
@@ -64,6 +66,7 @@ void TMainForm::FormCreate() {
     View.SetCaption(ProgramName);
     RawData.Clear();
     TrackData.Clear();
+    AsOpenedTrackData.Clear();
     TrackLoaded = false;
     MirrorDone = false;
     View.SetStatusText("");
@@ -82,6 +85,7 @@ void TMainForm::FormPaint() {
   View.SetEnabled(Command::SaveBtn, canSave);
   View.SetEnabled(Command::SaveItem, canSave);
   View.SetEnabled(Command::MirrorButton, canMirror);
+  View.SetEnabled(Command::DesignItem, TrackLoaded);
 }
 
 void TMainForm::ShowHint(const std::string& hint) {
@@ -141,6 +145,8 @@ void TMainForm::LoadDesign(const std::string& path) {
   RawData = std::move(opened.RawData);
   TrackData = std::move(opened.TrackData);
   Design = opened.State;
+  AsOpenedTrackData = TrackData;
+  AsOpenedDesign = Design;
   View.SetRideTypeText(RideTypeName(opened.RideType));
   // A maze shows its entry count too: a count left from the file before would mislead.
   const char* countSuffix =
@@ -186,6 +192,46 @@ void TMainForm::ExitItemClick() {
 
 void TMainForm::About1Click() {
   Guarded(View, [&] { View.ShowAboutBox(); });
+}
+
+void TMainForm::DesignItemClick() {
+  Guarded(View, [&] {
+    if (TrackLoaded) {
+      View.ShowDesignDialog(DesignContents());
+    }
+  });
+}
+
+namespace {
+
+bool IsMaze(const ByteStream& TrackData) {
+  return TrackData.Size() > kRideTypeOffset && TrackData.Data()[kRideTypeOffset] == kHedgeMaze;
+}
+
+}  // namespace
+
+DesignDialogContents TMainForm::DesignContents() const {
+  DesignDialogContents contents;
+  contents.Caption = kDesignCaptionPrefix + FileNameOnly(FileName);
+  // The ride type is what Make Mirror Image goes by, and the mirror never changes it.
+  contents.IsMaze = IsMaze(AsOpenedTrackData);
+  if (contents.IsMaze) {
+    contents.PlanAsOpened = preview::BuildMazePlan(AsOpenedTrackData, AsOpenedDesign);
+    contents.PlanNow = preview::BuildMazePlan(TrackData, Design);
+    return contents;
+  }
+  const auto before = preview::TrackElementRows(AsOpenedTrackData, AsOpenedDesign);
+  const auto now = preview::TrackElementRows(TrackData, Design);
+  for (const auto& pair : preview::PairRows(before, now)) {
+    const char* mark = pair.Changed ? kChangedRowMark : kUnchangedRowMark;
+    if (pair.Before) {
+      contents.RowsAsOpened.push_back({mark + preview::RowText(*pair.Before), pair.Changed});
+    }
+    if (pair.After) {
+      contents.RowsNow.push_back({mark + preview::RowText(*pair.After), pair.Changed});
+    }
+  }
+  return contents;
 }
 
 std::string TMainForm::CaptionText() const {

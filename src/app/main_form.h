@@ -27,6 +27,10 @@ class TMainForm {
   void SaveItemClick();                    // SaveBtn, SaveItem
   void ExitItemClick();                    // ExitBtn, ExitItem, Alt+X
   void About1Click();                      // About1
+  void DesignItemClick();                  // DesignItem
+
+  // What the Design dialog shows of the open design, as opened and as it is now.
+  DesignDialogContents DesignContents() const;
 
   // A design opened from outside the window: the program's command line, the file
   // manager, a drop on the window. OpenFile does what Open does once its dialog is
@@ -44,6 +48,11 @@ class TMainForm {
   ByteStream RawData;
   ByteStream TrackData;
   DesignState Design;  // FileVersion and the scan's results
+  // The decoded design and its scan as Open left them, before any mirror image: the
+  // Design dialog's "as opened". Decoding RawData again would not do: Save leaves RawData
+  // as read, but a Mirror also changes MazeDirection, which only the scan kept.
+  ByteStream AsOpenedTrackData;
+  DesignState AsOpenedDesign;
   bool TrackLoaded = false;
   bool MirrorDone = false;
   std::string OpenDialogInitialDir;

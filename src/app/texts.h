@@ -20,6 +20,9 @@ inline constexpr const char* kSaveItemHint = "Save current file";
 inline constexpr const char* kExitItemCaption = "E&xit";
 inline constexpr const char* kExitItemHint = "Exit application";
 inline constexpr const char* kExitItemShortcut = "Alt+X";
+inline constexpr const char* kViewMenuCaption = "&View";
+inline constexpr const char* kDesignItemCaption = "&Design...";
+inline constexpr const char* kDesignItemHint = "";
 inline constexpr const char* kHelpMenuCaption = "&Help";
 inline constexpr const char* kAboutItemCaption = "&About...";
 inline constexpr const char* kAboutItemHint = "";
@@ -34,6 +37,9 @@ inline constexpr const char* kMirrorButtonCaption = "Make Mirror Image";
 // Dialog filters, as pairs of description and pattern.
 inline constexpr const char* kOpenFilter = "Track Files (*.TD4)|*.TD4|All Files (*.*)|*.*";
 inline constexpr const char* kSaveFilter = "All Files (*.*)|*.*";
+
+// The Design dialog; its caption and headings are in design_dialog.h.
+inline constexpr const char* kDesignCloseCaption = "Close";
 
 // The about box.
 inline constexpr const char* kAboutCaption = " About Flipwright";

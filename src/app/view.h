@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "app/design_dialog.h"
+
 namespace flipwright::app {
 
 // The commands whose enabled state FormPaint sets; every other one is always enabled.
-enum class Command { SaveBtn, SaveItem, MirrorButton };
+enum class Command { SaveBtn, SaveItem, MirrorButton, DesignItem };
 
 class MainFormView {
  public:
@@ -33,7 +35,9 @@ class MainFormView {
   // The standard error box: caption kApplicationTitle, the error's text, an OK button.
   virtual void ShowError(const std::string& text) = 0;
   virtual void ShowAboutBox() = 0;  // modal
-  virtual void Close() = 0;         // closes the main window, which ends the program
+  // The Design dialog, modal and resizable, showing contents.
+  virtual void ShowDesignDialog(const DesignDialogContents& contents) = 0;
+  virtual void Close() = 0;  // closes the main window, which ends the program
 };
 
 }  // namespace flipwright::app

@@ -54,6 +54,23 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   mirrorOutput->excludes(mirrorOutDir);
   mirror->add_flag("--force", force, "Replace existing output files");
 
+  bool mirrored = false;
+  bool both = false;
+  CLI::App* elements =
+      app.add_subcommand("elements", "List a design's track elements by name, or a maze's entries");
+  elements->add_option("FILE", file, "Track design file")->required();
+  elements->add_flag("--json", json, "One JSON object per line per element");
+  elements->add_flag("--mirrored", mirrored,
+                     "The list after Make Mirror Image, each changed line marked");
+
+  CLI::App* plan = app.add_subcommand("plan", "Draw a hedge maze's plan as SVG");
+  plan->add_option("FILE", file, "Track design file of a hedge maze")->required();
+  plan->add_option("-o,--output", output, "SVG file to write")->required();
+  CLI::Option* planMirrored =
+      plan->add_flag("--mirrored", mirrored, "The plan after Make Mirror Image");
+  plan->add_flag("--both", both, "As opened and mirrored, side by side")->excludes(planMirrored);
+  plan->add_flag("--force", force, "Replace an existing output file");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -85,6 +102,14 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     Decode(file, output, force, r);
   } else if (encode->parsed()) {
     Encode(file, output, fileVersion, force, r);
+  } else if (elements->parsed()) {
+    Elements(file, json, mirrored, r);
+  } else if (plan->parsed()) {
+    Plan(file, output,
+         both       ? PlanChoice::Both
+         : mirrored ? PlanChoice::Mirrored
+                    : PlanChoice::AsOpened,
+         force, r);
   } else if (mirror->parsed()) {
     MirrorTarget target;
     if (mirrorOutput->count() > 0) {

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/plan_svg.h"
+
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,8 @@
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
 #include "platform/whole_file.h"
+#include "preview/element_list.h"
+#include "preview/maze_plan.h"
 
 namespace flipwright::cli {
 
@@ -215,6 +219,134 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
     }
   }
   commit();
+}
+
+namespace {
+
+nlohmann::ordered_json RowJson(const preview::ElementRow& row) {
+  nlohmann::ordered_json j;
+  j["Index"] = row.Index;
+  j["Type"] = row.Type;
+  j["Name"] = std::string(row.Name);
+  j["Flags"] = row.Flags;
+  return j;
+}
+
+nlohmann::ordered_json RowJson(const preview::MazeEntryRow& row) {
+  nlohmann::ordered_json j;
+  j["Index"] = row.Index;
+  j["X"] = row.X;
+  j["Y"] = row.Y;
+  j["Word"] = row.Word;
+  j["Kind"] = preview::EntryKindName(row.Kind);
+  if (row.Kind == preview::EntryKind::Tile) {
+    j["Walls"] = preview::WallNames(row.Word);
+  } else {
+    j["Side"] = preview::SideName(static_cast<uint8_t>(row.Word & 0xFF));
+  }
+  return j;
+}
+
+std::string WasText(const preview::ElementRow& row) {
+  return preview::RowText(row).substr(std::to_string(row.Index).size() + 2);
+}
+
+std::string WasText(const preview::MazeEntryRow& row) {
+  return preview::RowText(row).substr(std::to_string(row.Index).size() + 2);
+}
+
+// Prints rows, or with before given, the rows after mirroring paired with those before:
+// a changed line starts with "* " and tells what the row was.
+template <typename Row>
+void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, bool json,
+               std::ostream& out) {
+  if (!before) {
+    for (const Row& row : rows) {
+      if (json) {
+        out << RowJson(row).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      } else {
+        out << preview::RowText(row) << '\n';
+      }
+    }
+    return;
+  }
+  for (const auto& pair : preview::PairRows(*before, rows)) {
+    if (json) {
+      nlohmann::ordered_json j = pair.After ? RowJson(*pair.After) : nlohmann::ordered_json();
+      j["Changed"] = pair.Changed;
+      if (pair.Changed && pair.Before) {
+        j["Was"] = RowJson(*pair.Before);
+      }
+      out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      continue;
+    }
+    if (!pair.After) {
+      continue;  // the mirror never shortens a list
+    }
+    out << (pair.Changed ? "* " : "  ") << preview::RowText(*pair.After);
+    if (pair.Changed && pair.Before) {
+      out << "  (was " << WasText(*pair.Before) << ")";
+    }
+    out << '\n';
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The rows that rowsOf reads from the design, as opened or, with mirrored, after Make
+// Mirror Image paired with those before.
+template <typename RowsOf>
+void ListRows(OpenedDesign& d, RowsOf rowsOf, bool json, bool mirrored, std::ostream& out) {
+  const auto before = rowsOf(d.TrackData, d.State);
+  if (!mirrored) {
+    PrintRows(before, static_cast<decltype(&before)>(nullptr), json, out);
+    return;
+  }
+  MirrorDesign(d.TrackData, d.State);
+  PrintRows(rowsOf(d.TrackData, d.State), &before, json, out);
+}
+
+}  // namespace
+
+void Elements(const std::string& file, bool json, bool mirrored, Reporter& r) {
+  try {
+    OpenedDesign d = OpenTrackFile(file);
+    if (d.RideType == kHedgeMaze) {
+      ListRows(d, preview::MazeEntryRows, json, mirrored, r.out);
+    } else {
+      ListRows(d, preview::TrackElementRows, json, mirrored, r.out);
+    }
+  } catch (const DesignError& e) {
+    r.Fail(e.what());
+  }
+}
+
+void Plan(const std::string& file, const std::string& output, PlanChoice choice, bool force,
+          Reporter& r) {
+  try {
+    OpenedDesign d = OpenTrackFile(file);
+    if (d.RideType != kHedgeMaze) {
+      r.Fail(file + " is not a hedge maze; try flipwright-cli elements");
+      return;
+    }
+    const std::string name = EntryName(file);
+    std::vector<TitledPlan> plans;
+    if (choice != PlanChoice::Mirrored) {
+      plans.push_back({choice == PlanChoice::Both ? name + " (as opened)" : name,
+                       preview::BuildMazePlan(d.TrackData, d.State)});
+    }
+    if (choice != PlanChoice::AsOpened) {
+      MirrorDesign(d.TrackData, d.State);
+      plans.push_back({EntryName(MirrorFileName(file)) + " (mirror image)",
+                       preview::BuildMazePlan(d.TrackData, d.State)});
+    }
+    const std::string svg = PlanSvg(plans);
+    WriteOutput(output, std::vector<uint8_t>(svg.begin(), svg.end()), force, r);
+  } catch (const DesignError& e) {
+    r.Fail(e.what());
+  }
 }
 
 }  // namespace flipwright::cli

@@ -33,6 +33,18 @@ struct MirrorTarget {
 void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
             Reporter& r);
 
+// Lists each design's elements, one line (or JSON object) each: a track element's index,
+// code and name; a maze entry's coordinates, kind and sides. mirrored lists them as Make
+// Mirror Image would leave them and marks each line that changed.
+void Elements(const std::string& file, bool json, bool mirrored, Reporter& r);
+
+// Which plans `plan` draws.
+enum class PlanChoice { AsOpened, Mirrored, Both };
+
+// Writes a maze's plan as SVG to output; refuses any other ride.
+void Plan(const std::string& file, const std::string& output, PlanChoice choice, bool force,
+          Reporter& r);
+
 // Writes bytes whole as output, replacing an existing file only when force is set.
 // Reports and returns false on failure.
 bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,

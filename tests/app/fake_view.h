@@ -25,8 +25,10 @@ class FakeView : public MainFormView {
   std::string NumTrackElementsText;
   std::string StatusText;
   // A widget starts enabled; only FormPaint may change that.
-  std::map<Command, bool> Enabled = {
-      {Command::SaveBtn, true}, {Command::SaveItem, true}, {Command::MirrorButton, true}};
+  std::map<Command, bool> Enabled = {{Command::SaveBtn, true},
+                                     {Command::SaveItem, true},
+                                     {Command::MirrorButton, true},
+                                     {Command::DesignItem, true}};
 
   std::deque<std::optional<std::string>> OpenAnswers;  // what the user picks, in turn
   std::deque<std::optional<std::string>> SaveAnswers;
@@ -35,6 +37,7 @@ class FakeView : public MainFormView {
   std::vector<std::string> Errors;
   std::vector<std::string> Log;
   int AboutShown = 0;
+  std::vector<DesignDialogContents> DesignDialogs;
   int Closed = 0;
 
   void SetCaption(const std::string& text) override {
@@ -78,6 +81,10 @@ class FakeView : public MainFormView {
   void ShowAboutBox() override {
     ++AboutShown;
     Log.push_back("about");
+  }
+  void ShowDesignDialog(const DesignDialogContents& contents) override {
+    DesignDialogs.push_back(contents);
+    Log.push_back("design");
   }
   void Close() override {
     ++Closed;

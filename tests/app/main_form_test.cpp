@@ -160,6 +160,7 @@ TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
   struct Row {
     bool TrackLoaded, MirrorDone, Save, Mirror;
   };
+  // The Design item goes with Save: while a design is open.
   const std::vector<Row> rows = {
       {false, false, false, false},
       {false, true, false, false},
@@ -177,6 +178,7 @@ TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
     EXPECT_EQ(view.Enabled.at(Command::SaveBtn), r.Save);
     EXPECT_EQ(view.Enabled.at(Command::SaveItem), r.Save);
     EXPECT_EQ(view.Enabled.at(Command::MirrorButton), r.Mirror);
+    EXPECT_EQ(view.Enabled.at(Command::DesignItem), r.Save);
   }
 }
 
@@ -649,6 +651,71 @@ TEST_F(MainFormTest, ARefusedDropNamesWhatWasDroppedAndChangesNothing) {
                                                   "this computer; only track design files can "
                                                   "be opened"});
   EXPECT_EQ(Take(), before);
+}
+
+TEST_F(MainFormTest, DesignShowsTheElementListsAsOpenedAndNowWithTheChangedRowsMarked) {
+  // 16 becomes 17, 0 has no counterpart.
+  Bytes ride = OrdinaryDesign(54, 0);
+  ride.insert(ride.begin() + 56, {0x10, 0x05, 0x00, 0x00});
+  const std::string path = Put("Wild Mouse.TD4", ride);
+  Open(path);
+  std::filesystem::remove(path);  // the dialog reads the window's state, not the file
+  Form.MirrorButtonClick();
+  View.Log.clear();
+
+  Form.DesignItemClick();
+  ASSERT_EQ(View.DesignDialogs.size(), 1u);
+  EXPECT_TRUE(View.Errors.empty());
+  const DesignDialogContents& c = View.DesignDialogs[0];
+  EXPECT_EQ(c.Caption, "Design - Wild MouseMirror.TD4");
+  EXPECT_FALSE(c.IsMaze);
+  ASSERT_EQ(c.RowsAsOpened.size(), 2u);
+  ASSERT_EQ(c.RowsNow.size(), 2u);
+  EXPECT_EQ(c.RowsAsOpened[0].Text, "* 0  0x10  left quarter turn (5 tiles)");
+  EXPECT_EQ(c.RowsNow[0].Text, "* 0  0x11  right quarter turn (5 tiles)");
+  EXPECT_TRUE(c.RowsNow[0].Changed);
+  EXPECT_EQ(c.RowsNow[1].Text, "  1  0x00  flat");
+  EXPECT_FALSE(c.RowsNow[1].Changed);
+  EXPECT_EQ(View.Log, std::vector<std::string>{"design"});  // nothing else changes
+}
+
+TEST_F(MainFormTest, DesignShowsAMazesPlanAsOpenedAndAsItIsNow) {
+  Open(Put("maze.TD4", SmallMaze()));
+  Form.DesignItemClick();
+  ASSERT_EQ(View.DesignDialogs.size(), 1u);
+  EXPECT_TRUE(View.DesignDialogs[0].IsMaze);
+  EXPECT_EQ(View.DesignDialogs[0].Caption, "Design - maze.TD4");
+  // Not yet mirrored: the two plans are one.
+  EXPECT_EQ(View.DesignDialogs[0].PlanAsOpened.Primitives,
+            View.DesignDialogs[0].PlanNow.Primitives);
+  EXPECT_FALSE(View.DesignDialogs[0].PlanNow.Empty);
+
+  Form.MirrorButtonClick();
+  Form.DesignItemClick();
+  ASSERT_EQ(View.DesignDialogs.size(), 2u);
+  const DesignDialogContents& c = View.DesignDialogs[1];
+  EXPECT_EQ(c.PlanAsOpened.Primitives, View.DesignDialogs[0].PlanAsOpened.Primitives);
+  EXPECT_NE(c.PlanNow.Primitives, c.PlanAsOpened.Primitives);
+  EXPECT_TRUE(c.RowsAsOpened.empty());
+}
+
+TEST_F(MainFormTest, DesignAfterAnotherOpenShowsTheNewDesignAsOpened) {
+  Open(Put("maze.TD4", SmallMaze()));
+  Form.MirrorButtonClick();
+  Open(Put("Wild Mouse.TD4", OrdinaryDesign(54, 3)));
+  Form.DesignItemClick();
+  ASSERT_EQ(View.DesignDialogs.size(), 1u);
+  EXPECT_FALSE(View.DesignDialogs[0].IsMaze);
+  EXPECT_EQ(View.DesignDialogs[0].RowsAsOpened.size(), 3u);
+  for (const DesignRow& row : View.DesignDialogs[0].RowsNow) {
+    EXPECT_FALSE(row.Changed) << row.Text;
+  }
+}
+
+TEST_F(MainFormTest, DesignWithNoDesignOpenShowsNothing) {
+  Form.DesignItemClick();
+  EXPECT_TRUE(View.DesignDialogs.empty());
+  EXPECT_FALSE(View.Enabled.at(Command::DesignItem));
 }
 
 }  // namespace

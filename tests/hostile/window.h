@@ -31,6 +31,7 @@ class RememberingView : public app::MainFormView {
   }
   void ShowError(const std::string& text) override { Errors.push_back(text); }
   void ShowAboutBox() override {}
+  void ShowDesignDialog(const app::DesignDialogContents&) override {}
   void Close() override {}
 
  private:

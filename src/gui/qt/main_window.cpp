@@ -29,6 +29,7 @@
 #include "app/main_form.h"
 #include "app/texts.h"
 #include "gui/qt/about_dialog.h"
+#include "gui/qt/design_dialog.h"
 #include "gui/qt/qt_pictures.h"
 
 namespace flipwright::gui {
@@ -142,6 +143,12 @@ void MainWindow::BuildMenu() {
   ExitItem->setShortcut(QKeySequence(QString::fromLatin1(app::kExitItemShortcut)));
   MainMenu->addMenu(FileMenu);
 
+  ViewMenu = new QMenu(QString::fromLatin1(app::kViewMenuCaption), MainMenu);
+  ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+  ViewMenu->setStyle(menuStyle);
+  DesignItem = AddItem(ViewMenu, "DesignItem", app::kDesignItemCaption, app::kDesignItemHint);
+  MainMenu->addMenu(ViewMenu);
+
   Help1 = new QMenu(QString::fromLatin1(app::kHelpMenuCaption), MainMenu);
   Help1->setObjectName(QStringLiteral("Help1"));
   Help1->setStyle(menuStyle);
@@ -152,7 +159,7 @@ void MainWindow::BuildMenu() {
   // closes. The bar reports its menus (which have no hint) and, passed on, their items.
   connect(MainMenu, &QMenuBar::hovered, this,
           [this](QAction* item) { SetHint(item->data().toString()); });
-  for (QMenu* menu : {FileMenu, Help1}) {
+  for (QMenu* menu : {FileMenu, ViewMenu, Help1}) {
     connect(menu, &QMenu::aboutToHide, this, [this] { SetHint(QString()); });
   }
 }
@@ -204,6 +211,7 @@ void MainWindow::Attach(app::TMainForm& form, AboutDialog& aboutBox) {
   connect(ExitItem, &QAction::triggered, this, [this] { Form->ExitItemClick(); });
   connect(ExitBtn, &QToolButton::clicked, this, [this] { Form->ExitItemClick(); });
   connect(About1, &QAction::triggered, this, [this] { Form->About1Click(); });
+  connect(DesignItem, &QAction::triggered, this, [this] { Form->DesignItemClick(); });
   connect(MirrorButton, &QPushButton::clicked, this, [this] { Form->MirrorButtonClick(); });
 }
 
@@ -292,6 +300,9 @@ void MainWindow::SetEnabled(app::Command command, bool enabled) {
     case app::Command::MirrorButton:
       MirrorButton->setEnabled(enabled);
       break;
+    case app::Command::DesignItem:
+      DesignItem->setEnabled(enabled);
+      break;
   }
 }
 
@@ -344,6 +355,12 @@ void MainWindow::ShowAboutBox() {
   if (AboutBox != nullptr) {
     AboutBox->ShowModal();
   }
+  TakeFocusBack();
+}
+
+void MainWindow::ShowDesignDialog(const app::DesignDialogContents& contents) {
+  DesignDialog dialog(contents, this);
+  dialog.exec();
   TakeFocusBack();
 }
 

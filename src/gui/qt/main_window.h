@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
                                            const std::string& fileName) override;
   void ShowError(const std::string& text) override;
   void ShowAboutBox() override;
+  void ShowDesignDialog(const app::DesignDialogContents& contents) override;
   void Close() override;
 
   TrackFileDialog& OpenDialog() { return *OpenDialogBox; }
@@ -95,6 +96,8 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   QAction* SaveItem = nullptr;
   QAction* N1 = nullptr;
   QAction* ExitItem = nullptr;
+  QMenu* ViewMenu = nullptr;
+  QAction* DesignItem = nullptr;
   QMenu* Help1 = nullptr;
   QAction* About1 = nullptr;
   ClientArea* Client = nullptr;

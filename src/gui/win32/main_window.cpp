@@ -8,6 +8,7 @@
 
 #include "app/texts.h"
 #include "gui/win32/controls.h"
+#include "gui/win32/design_dialog.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/win32_pictures.h"
 #include "pictures/pictures.h"
@@ -53,6 +54,8 @@ const char* MenuItemHint(WORD id) {
       return app::kExitItemHint;
     case IDM_ABOUT1:
       return app::kAboutItemHint;
+    case IDM_DESIGNITEM:
+      return app::kDesignItemHint;
     default:
       return "";  // the menus themselves, the separator, the system menu
   }
@@ -303,6 +306,9 @@ void MainWindow::Command(WORD id, WORD code) {
     case IDM_ABOUT1:
       Form->About1Click();
       break;
+    case IDM_DESIGNITEM:
+      Form->DesignItemClick();
+      break;
     case IDC_MIRRORBUTTON:
       if (code == BN_CLICKED) {
         Form->MirrorButtonClick();
@@ -377,6 +383,10 @@ void MainWindow::SetEnabled(app::Command command, bool enabled) {
     case app::Command::MirrorButton:
       SetControlEnabled(MirrorButton, enabled);
       break;
+    case app::Command::DesignItem:
+      EnableMenuItem(MainMenu, IDM_DESIGNITEM,
+                     static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+      break;
   }
 }
 
@@ -442,6 +452,11 @@ void MainWindow::ShowError(const std::string& text) {
 
 void MainWindow::ShowAboutBox() {
   About->ShowModal(Hwnd);
+}
+
+void MainWindow::ShowDesignDialog(const app::DesignDialogContents& contents) {
+  DesignDialog dialog(Instance, contents);
+  dialog.ShowModal(Hwnd);
 }
 
 void MainWindow::Close() {

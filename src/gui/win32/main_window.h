@@ -51,6 +51,7 @@ class MainWindow : public app::MainFormView {
                                            const std::string& fileName) override;
   void ShowError(const std::string& text) override;
   void ShowAboutBox() override;
+  void ShowDesignDialog(const app::DesignDialogContents& contents) override;
   void Close() override;
 
  private:

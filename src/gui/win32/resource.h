@@ -11,6 +11,7 @@
 #define IDM_SAVEITEM 1002
 #define IDM_EXITITEM 1003
 #define IDM_ABOUT1 1004
+#define IDM_DESIGNITEM 1005
 
 // Controls of the main window.
 #define IDC_SPEEDPANEL 2001
@@ -30,3 +31,11 @@
 #define IDC_COPYRIGHT 3005
 #define IDC_AUTHOR 3006
 #define IDC_MEMO1 3007
+
+// The Design dialog; its Close button is IDOK.
+#define IDC_ASOPENEDHEADING 4001
+#define IDC_NOWHEADING 4002
+#define IDC_ASOPENEDPLAN 4003
+#define IDC_NOWPLAN 4004
+#define IDC_ASOPENEDLIST 4005
+#define IDC_NOWLIST 4006

@@ -96,9 +96,9 @@ TEST(MainWindow, MenuHasTheItemsWithTheirAccessKeysAndAltX) {
   auto* menu = p.Get<QMenuBar>("MainMenu");
   auto* file = p.Get<QMenu>("FileMenu");
   auto* help = p.Get<QMenu>("Help1");
-  ASSERT_EQ(menu->actions().size(), 2);
+  ASSERT_EQ(menu->actions().size(), 3);  // View, between the two, has its own test
   EXPECT_EQ(menu->actions()[0], file->menuAction());
-  EXPECT_EQ(menu->actions()[1], help->menuAction());
+  EXPECT_EQ(menu->actions()[2], help->menuAction());
   EXPECT_EQ(file->title(), "&File");
   EXPECT_EQ(help->title(), "&Help");
 
@@ -203,8 +203,13 @@ TEST(MainWindow, AboutItemHasNoHintAndClosingTheHelpMenuEmptiesTheLine) {
   QMenu* file = OpenFileMenu(p);
   QTest::mouseMove(file, file->actionGeometry(p.Get<QAction>("ExitItem")).center());
   ASSERT_TRUE(WaitFor([&] { return p.Status() == "Exit application"; }));
-  // Over to the Help menu: the About item's hint is empty.
+  // Over the View menu to the Help menu: neither the Design item nor the About item has a
+  // hint.
   QTest::keyClick(file, Qt::Key_Right);
+  auto* view = p.Get<QMenu>("ViewMenu");
+  ASSERT_TRUE(WaitFor([&] { return view->isVisible(); }));
+  EXPECT_EQ(p.Status(), "");
+  QTest::keyClick(view, Qt::Key_Right);
   auto* help = p.Get<QMenu>("Help1");
   ASSERT_TRUE(WaitFor([&] { return help->isVisible(); }));
   EXPECT_EQ(p.Status(), "");

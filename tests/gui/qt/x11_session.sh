@@ -2,9 +2,10 @@
 # Runs inside xvfb-run: a window manager, then build/bin/flipwright driven from outside with
 # the keyboard as a user drives it. Checks the main window's title, size and place and the
 # about box's, takes screenshots of both, does Open, Make Mirror Image and Save on a track
-# design and holds the file written against flipwright-cli's, and ends with Alt+X. Then
-# opens a design as the file manager does, through the installed desktop entry's Exec line,
-# and mirrors and saves it beside itself.
+# design and holds the file written against flipwright-cli's, shows View > Design for that
+# ride and for a mirrored maze (screenshots again), and ends with Alt+X. Then opens a design
+# as the file manager does, through the installed desktop entry's Exec line, and mirrors and
+# saves it beside itself.
 #   x11_session.sh BIN_DIR SCREENSHOT_DIR [INSTALLED_DESKTOP_ENTRY INSTALLED_BIN_DIR]
 set -euo pipefail
 bin="$1"
@@ -133,6 +134,44 @@ sleep 0.3
 shoot "$main" "$shots/main-window-saved.png"
 [ -f "$work/Wild MouseMirror.TD4" ] || fail "Save wrote no Wild MouseMirror.TD4"
 cmp "$work/Wild MouseMirror.TD4" "$work/cli.TD4" || fail "the window wrote other bytes than the CLI"
+
+# View, Design...: the element lists as opened and as they are now, the changed rows marked.
+keys alt+v d
+design="$(wait_window 'Design - Wild MouseMirror.TD4')"
+sleep 0.5
+hints="$(xprop -id "$design" WM_NORMAL_HINTS)"
+grep -q "maximum size" <<<"$hints" && fail "the Design dialog is not resizable: $hints"
+shoot "$design" "$shots/design-ride.png"
+keys Return  # Close is the default button
+wait_gone 'Design - Wild MouseMirror.TD4'
+
+# A 3 x 3 maze, entrance west, exit east: its plan before and after Make Mirror Image.
+{
+  printf '\x14'
+  head -c 55 /dev/zero
+  printf '\x01\x00\x13\x20\x02\x00\x01\x20\x03\x00\x01\x32'
+  printf '\x01\x01\x00\x00\x02\x01\x00\x00\x03\x01\x00\x00'
+  printf '\x01\x02\x32\x01\x02\x02\x60\x0f\x03\x02\x20\x13'
+  printf '\x00\x01\x02\x08\x04\x01\x00\x80'
+} >"$work/maze.bin"
+"$bin/flipwright-cli" encode "$work/maze.bin" -o "$work/maze.TD4" >/dev/null
+"$bin/flipwright-cli" plan "$work/maze.TD4" --both -o "$shots/plan-maze.svg" >/dev/null
+keys alt+f o
+wait_window Open >/dev/null
+sleep 0.8
+xdotool type --delay 40 "maze.TD4"
+keys Return
+wait_gone Open
+wait_window 'Flipwright - maze.TD4' >/dev/null
+# Make Mirror Image with the mouse: the focus is wherever the last dialog left it.
+xdotool mousemove --window "$main" 116 $((menu + 132)) click 1
+wait_window 'Flipwright - mazeMirror.TD4' >/dev/null
+keys alt+v d
+design="$(wait_window 'Design - mazeMirror.TD4')"
+sleep 0.5
+shoot "$design" "$shots/design-maze.png"
+keys Return
+wait_gone 'Design - mazeMirror.TD4'
 
 # Alt+X ends the program at once.
 keys alt+x

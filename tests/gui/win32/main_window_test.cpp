@@ -113,9 +113,9 @@ std::string MenuText(HMENU menu, UINT position) {
 
 TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
   HMENU bar = Window().Menu();
-  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  ASSERT_EQ(GetMenuItemCount(bar), 3);  // View, between the two, has its own test
   EXPECT_EQ(MenuText(bar, 0), app::kFileMenuCaption);
-  EXPECT_EQ(MenuText(bar, 1), app::kHelpMenuCaption);
+  EXPECT_EQ(MenuText(bar, 2), app::kHelpMenuCaption);
   HMENU file = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(file), 4);
   EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDM_OPENITEM));
@@ -125,7 +125,7 @@ TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
   EXPECT_NE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR, 0u);
   EXPECT_EQ(GetMenuItemID(file, 3), static_cast<UINT>(IDM_EXITITEM));
   EXPECT_EQ(MenuText(file, 3), std::string(app::kExitItemCaption) + "\t" + app::kExitItemShortcut);
-  HMENU help = GetSubMenu(bar, 1);
+  HMENU help = GetSubMenu(bar, 2);
   ASSERT_EQ(GetMenuItemCount(help), 1);
   EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(IDM_ABOUT1));
   EXPECT_EQ(MenuText(help, 0), app::kAboutItemCaption);

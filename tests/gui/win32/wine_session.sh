@@ -4,9 +4,9 @@
 # dialogs and message boxes. Opens a design from the game's track folder with the Open
 # button, makes its mirror image, saves it through the real Save dialog and holds the file
 # against flipwright-cli.exe's; makes Open fail and closes the error box; opens the about
-# box; ends with Alt+X. Then starts it as Explorer does for a design dropped on it, with the
-# design's path on its command line, and mirrors and saves it beside itself; and shows the
-# usage box of --help. A screenshot at each step.
+# box and View > Design; ends with Alt+X. Then starts it as Explorer does for a design
+# dropped on it, with the design's path on its command line, and mirrors and saves it beside
+# itself; and shows the usage box of --help. A screenshot at each step.
 #   wine_session.sh LOADER EXE_DIR TRACKS_DIR EXPECTED_DIR SHOT_TOOL SCREENSHOT_DIR
 # The prefix ($WINEPREFIX) holds the game's key, whose Tracks folder is TRACKS_DIR, with
 # "Wild Mouse.TD4" in it; EXPECTED_DIR holds cli.TD4, its mirror image as the CLI wrote it.
@@ -142,6 +142,15 @@ shoot "$about" win32-walk-8-about-box
 keys Return
 wait_gone ' About Flipwright'
 
+# View, Design...: the element lists as opened and as they are now, the changed rows
+# marked; closed with Enter on Close.
+keys alt+v d
+design="$(wait_window 'Design - Wild MouseMirror.TD4')"
+sleep 0.5
+shoot "$design" win32-walk-9-design
+keys Return
+wait_gone 'Design - Wild MouseMirror.TD4'
+
 # Alt+X ends the program, with exit code 0.
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 keys alt+x
@@ -161,7 +170,7 @@ app_pid=$!
 main="$(wait_window 'Flipwright - Loop Ride.TD4')"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 sleep 1
-shoot "$main" win32-walk-9-from-command-line
+shoot "$main" win32-walk-10-from-command-line
 click_client "$main" 116 132
 wait_window 'Flipwright - Loop RideMirror.TD4' >/dev/null
 keys alt+f s
@@ -186,7 +195,7 @@ app_pid=""
 app_pid=$!
 usage="$(wait_window Flipwright)"
 sleep 0.5
-shoot "$usage" win32-walk-10-usage
+shoot "$usage" win32-walk-11-usage
 xdotool windowactivate --sync "$usage" 2>/dev/null || true
 keys Return
 status=0

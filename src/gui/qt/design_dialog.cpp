@@ -1,0 +1,161 @@
+// The Design dialog in Qt: two panes under their headings, drawn with QPainter.
+#include "gui/qt/design_dialog.h"
+
+#include <QColor>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/texts.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+// The most pixels a plan unit is drawn at, the size the SVG drawing has: a small maze in a
+// large window stays a plan, not a poster.
+constexpr double kMaxUnitPixels = 14.0;
+constexpr int kMargin = 8;
+
+QColor Colour(uint32_t rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
+                static_cast<int>(rgb & 0xFFu));
+}
+
+QWidget* Pane(const char* objectName, const char* heading, QWidget* body, QWidget* parent) {
+  auto* pane = new QWidget(parent);
+  pane->setObjectName(QString::fromLatin1(objectName));
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(QString::fromLatin1(heading), pane);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  layout->addWidget(label);
+  layout->addWidget(body, 1);
+  return pane;
+}
+
+QListWidget* RowList(const char* objectName, const std::vector<app::DesignRow>& rows,
+                     QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(objectName));
+  QFont fixed = list->font();
+  fixed.setFamily(QStringLiteral("monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  list->setFont(fixed);
+  for (const app::DesignRow& row : rows) {
+    auto* item = new QListWidgetItem(QString::fromUtf8(row.Text.c_str()), list);
+    if (row.Changed) {
+      QFont bold = fixed;
+      bold.setBold(true);
+      item->setFont(bold);
+      item->setBackground(QColor(0xFF, 0xF0, 0xB0));
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+PlanView::PlanView(const preview::MazePlan& plan, QWidget* parent) : QWidget(parent), Plan(plan) {
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+}
+
+QSize PlanView::sizeHint() const {
+  const double scale = kMaxUnitPixels * 0.75;
+  return QSize(std::min(480, static_cast<int>(Plan.Width * scale) + 2 * kMargin),
+               std::min(480, static_cast<int>(Plan.Height * scale) + 2 * kMargin));
+}
+
+QSize PlanView::minimumSizeHint() const {
+  return QSize(120, 120);
+}
+
+void PlanView::paintEvent(QPaintEvent*) {
+  if (Plan.Empty || Plan.Width == 0 || Plan.Height == 0) {
+    return;
+  }
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double room =
+      std::min((width() - 2.0 * kMargin) / Plan.Width, (height() - 2.0 * kMargin) / Plan.Height);
+  const double scale = std::clamp(room, 0.5, kMaxUnitPixels);
+  const double left = (width() - Plan.Width * scale) / 2;
+  const double top = (height() - Plan.Height * scale) / 2;
+  auto at = [&](int x, int y) { return QPointF(left + x * scale, top + y * scale); };
+
+  const double tile = preview::kTileUnits * scale;
+  for (const preview::Primitive& p : Plan.Primitives) {
+    if (p.IsLine) {
+      const bool door =
+          p.Kind == preview::PrimitiveKind::Entrance || p.Kind == preview::PrimitiveKind::Exit;
+      const double width = p.Kind == preview::PrimitiveKind::Grid ? 1.0
+                           : door                                 ? std::max(3.0, tile * 0.14)
+                                                                  : std::max(2.0, tile * 0.1);
+      QPen pen(Colour(preview::KindColour(p.Kind)), width);
+      pen.setCapStyle(door || p.Kind == preview::PrimitiveKind::Grid ? Qt::FlatCap : Qt::SquareCap);
+      painter.setPen(pen);
+      painter.drawLine(at(p.X0, p.Y0), at(p.X1, p.Y1));
+    } else {
+      painter.fillRect(QRectF(at(p.X0, p.Y0), at(p.X1, p.Y1)),
+                       Colour(preview::KindFillColour(p.Kind)));
+    }
+  }
+  // Labels last, over everything they sit on, in a size that fits a tile.
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(7, static_cast<int>(tile / 5)));
+  painter.setFont(font);
+  for (const preview::Primitive& p : Plan.Primitives) {
+    const char* label = preview::KindLabel(p.Kind);
+    if (p.IsLine || *label == '\0') {
+      continue;
+    }
+    painter.setPen(Colour(preview::KindColour(p.Kind)));
+    const QRectF box(at(p.X0, p.Y0), at(p.X1, p.Y1));
+    painter.drawText(box.adjusted(-tile, 0, tile, 0), Qt::AlignCenter, QString::fromLatin1(label));
+  }
+}
+
+DesignDialog::DesignDialog(const app::DesignDialogContents& contents, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("DesignDialog"));
+  setWindowTitle(QString::fromLocal8Bit(contents.Caption.c_str()));
+  setSizeGripEnabled(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* panes = new QHBoxLayout;
+  if (contents.IsMaze) {
+    auto* asOpened = new PlanView(contents.PlanAsOpened, this);
+    asOpened->setObjectName(QStringLiteral("AsOpenedPlan"));
+    auto* now = new PlanView(contents.PlanNow, this);
+    now->setObjectName(QStringLiteral("NowPlan"));
+    panes->addWidget(Pane("AsOpenedPane", app::kAsOpenedHeading, asOpened, this));
+    panes->addWidget(Pane("NowPane", app::kAsItIsNowHeading, now, this));
+  } else {
+    panes->addWidget(Pane("AsOpenedPane", app::kAsOpenedHeading,
+                          RowList("AsOpenedList", contents.RowsAsOpened, this), this));
+    panes->addWidget(
+        Pane("NowPane", app::kAsItIsNowHeading, RowList("NowList", contents.RowsNow, this), this));
+  }
+  layout->addLayout(panes, 1);
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* close = buttons->addButton(QString::fromLatin1(app::kDesignCloseCaption),
+                                          QDialogButtonBox::AcceptRole);
+  close->setObjectName(QStringLiteral("CloseButton"));
+  close->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  resize(contents.IsMaze ? 640 : 720, 400);
+}
+
+}  // namespace flipwright::gui

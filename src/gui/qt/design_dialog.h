@@ -1,0 +1,31 @@
+// DesignDialog: the design as opened and as it is now, side by side, in Qt widgets; a
+// maze's plans painted from the core's primitives, a ride's element lists row by row.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include "app/design_dialog.h"
+
+namespace flipwright::gui {
+
+// Paints one maze plan, scaled to fit and centred.
+class PlanView : public QWidget {
+ public:
+  PlanView(const preview::MazePlan& plan, QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  preview::MazePlan Plan;
+};
+
+class DesignDialog : public QDialog {
+ public:
+  DesignDialog(const app::DesignDialogContents& contents, QWidget* parent);
+};
+
+}  // namespace flipwright::gui

@@ -1,0 +1,326 @@
+// The Design dialog with the native controls: two panes under their headings, plans
+// painted with GDI, element lists drawn by their owner to mark the changed rows.
+#include "gui/win32/design_dialog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/texts.h"
+#include "gui/win32/resource.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+constexpr const char* kPlanClass = "FlipwrightPlan";
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 400;
+constexpr int kMinTrackWidth = 360;
+constexpr int kMinTrackHeight = 260;
+constexpr int kMargin = 8;
+constexpr int kHeadingHeight = 16;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+constexpr int kRowHeight = 16;
+constexpr int kListExtent = 720;  // room to scroll to the end of the longest names
+// The most pixels a plan unit is drawn at, the size of the SVG drawing.
+constexpr double kMaxUnitPixels = 14.0;
+constexpr int kPlanMargin = 8;
+constexpr COLORREF kChangedRow = RGB(0xFF, 0xF0, 0xB0);
+constexpr DWORD kStyle =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_MODALFRAME;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+struct alignas(4) EmptyDialog {
+  DLGTEMPLATE Header;
+  WORD Menu = 0;
+  WORD WindowClass = 0;
+  WORD Title = 0;
+};
+
+COLORREF Colour(uint32_t rgb) {
+  return RGB((rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu);
+}
+
+// The rows are UTF-8; the list boxes take the system's code page, where the degree sign
+// and the other characters of the names have their place.
+std::string InCodePage(const std::string& utf8) {
+  const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+  if (wide <= 0) {
+    return utf8;
+  }
+  std::vector<wchar_t> w(static_cast<size_t>(wide));
+  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, w.data(), wide);
+  const int narrow = WideCharToMultiByte(CP_ACP, 0, w.data(), -1, nullptr, 0, nullptr, nullptr);
+  if (narrow <= 0) {
+    return utf8;
+  }
+  std::vector<char> n(static_cast<size_t>(narrow));
+  WideCharToMultiByte(CP_ACP, 0, w.data(), -1, n.data(), narrow, nullptr, nullptr);
+  return n.data();
+}
+
+HPEN LinePen(preview::PrimitiveKind kind, double tile) {
+  const COLORREF colour = Colour(preview::KindColour(kind));
+  if (kind == preview::PrimitiveKind::Grid) {
+    return CreatePen(PS_SOLID, 1, colour);
+  }
+  const bool door = kind != preview::PrimitiveKind::Hedge;
+  const double width = door ? std::max(3.0, tile * 0.14) : std::max(2.0, tile * 0.1);
+  LOGBRUSH brush{BS_SOLID, colour, 0};
+  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | (door ? PS_ENDCAP_FLAT : PS_ENDCAP_SQUARE),
+                      static_cast<DWORD>(width + 0.5), &brush, 0, nullptr);
+}
+
+void PaintPlan(HDC dc, const RECT& area, const preview::MazePlan& plan) {
+  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  if (plan.Empty || plan.Width == 0 || plan.Height == 0) {
+    return;
+  }
+  const double width = area.right - area.left;
+  const double height = area.bottom - area.top;
+  const double room = std::min((width - 2.0 * kPlanMargin) / plan.Width,
+                               (height - 2.0 * kPlanMargin) / plan.Height);
+  const double scale = std::clamp(room, 0.5, kMaxUnitPixels);
+  const double left = area.left + (width - plan.Width * scale) / 2;
+  const double top = area.top + (height - plan.Height * scale) / 2;
+  auto px = [&](int x) { return static_cast<int>(left + x * scale + 0.5); };
+  auto py = [&](int y) { return static_cast<int>(top + y * scale + 0.5); };
+  const double tile = preview::kTileUnits * scale;
+
+  for (const preview::Primitive& p : plan.Primitives) {
+    if (p.IsLine) {
+      HPEN pen = LinePen(p.Kind, tile);
+      HGDIOBJ old = SelectObject(dc, pen);
+      MoveToEx(dc, px(p.X0), py(p.Y0), nullptr);
+      LineTo(dc, px(p.X1), py(p.Y1));
+      SelectObject(dc, old);
+      DeleteObject(pen);
+    } else {
+      const RECT r{px(p.X0), py(p.Y0), px(p.X1), py(p.Y1)};
+      HBRUSH brush = CreateSolidBrush(Colour(preview::KindFillColour(p.Kind)));
+      FillRect(dc, &r, brush);
+      DeleteObject(brush);
+    }
+  }
+  // Labels last, over everything they sit on, in a size that fits a tile.
+  HFONT font = CreateFontA(-std::max(7, static_cast<int>(tile / 5)), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                           FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  for (const preview::Primitive& p : plan.Primitives) {
+    const char* label = preview::KindLabel(p.Kind);
+    if (p.IsLine || *label == '\0') {
+      continue;
+    }
+    const int spill = static_cast<int>(tile);
+    RECT r{px(p.X0) - spill, py(p.Y0), px(p.X1) + spill, py(p.Y1)};
+    SetTextColor(dc, Colour(preview::KindColour(p.Kind)));
+    DrawTextA(dc, label, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+}
+
+LRESULT CALLBACK PlanProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT area;
+    GetClientRect(hwnd, &area);
+    if (const auto* plan =
+            reinterpret_cast<const preview::MazePlan*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA))) {
+      PaintPlan(dc, area, *plan);
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  if (msg == WM_ERASEBKGND) {
+    return 1;  // the paint fills it all
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+void RegisterPlanClass(HINSTANCE instance) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = PlanProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.lpszClassName = kPlanClass;
+  RegisterClassExA(&wc);  // fails harmlessly when already registered
+}
+
+HFONT MakeFont(int pixels, int weight, DWORD pitch, const char* face) {
+  return CreateFontA(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch, face);
+}
+
+}  // namespace
+
+DesignDialog::DesignDialog(HINSTANCE instance, const app::DesignDialogContents& contents)
+    : Instance(instance), Contents(contents) {}
+
+DesignDialog::~DesignDialog() {
+  for (HFONT font : {Font, Fixed, FixedBold}) {
+    if (font != nullptr) {
+      DeleteObject(font);
+    }
+  }
+}
+
+INT_PTR DesignDialog::ShowModal(HWND owner) {
+  RegisterPlanClass(Instance);
+  EmptyDialog dialog{};
+  dialog.Header.style = kStyle;
+  dialog.Header.dwExtendedStyle = kExStyle;
+  return DialogBoxIndirectParamA(Instance, &dialog.Header, owner, DialogProc,
+                                 reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK DesignDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    SetWindowLongPtrA(dlg, DWLP_USER, lParam);
+    reinterpret_cast<DesignDialog*>(lParam)->Build(dlg);
+    return FALSE;  // Build has put the focus on the Close button
+  }
+  auto* self = reinterpret_cast<DesignDialog*>(GetWindowLongPtrA(dlg, DWLP_USER));
+  if (self == nullptr) {
+    return FALSE;
+  }
+  switch (msg) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dlg, LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+    case WM_SIZE:
+      self->Layout(dlg);
+      return TRUE;
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize.x = kMinTrackWidth;
+      limits->ptMinTrackSize.y = kMinTrackHeight;
+      return TRUE;
+    }
+    case WM_MEASUREITEM:
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kRowHeight;
+      return TRUE;
+    case WM_DRAWITEM:
+      self->DrawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void DesignDialog::Build(HWND dlg) {
+  SetWindowTextA(dlg, Contents.Caption.c_str());
+  // "MS Sans Serif", 8 points at 96 dots per inch, as in the about box; the lists in a
+  // fixed pitch, so that codes and names line up.
+  Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+  Fixed = MakeFont(13, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New");
+  FixedBold = MakeFont(13, FW_BOLD, FIXED_PITCH | FF_MODERN, "Courier New");
+
+  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int id,
+                   HFONT font) {
+    HWND hwnd =
+        CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dlg,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
+    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return hwnd;
+  };
+  child(0, "STATIC", app::kAsOpenedHeading, SS_LEFT | SS_NOPREFIX, IDC_ASOPENEDHEADING, Font);
+  child(0, "STATIC", app::kAsItIsNowHeading, SS_LEFT | SS_NOPREFIX, IDC_NOWHEADING, Font);
+  if (Contents.IsMaze) {
+    HWND asOpened = child(WS_EX_CLIENTEDGE, kPlanClass, "", 0, IDC_ASOPENEDPLAN, Font);
+    SetWindowLongPtrA(asOpened, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Contents.PlanAsOpened));
+    HWND now = child(WS_EX_CLIENTEDGE, kPlanClass, "", 0, IDC_NOWPLAN, Font);
+    SetWindowLongPtrA(now, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Contents.PlanNow));
+  } else {
+    const DWORD listStyle = WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_OWNERDRAWFIXED |
+                            LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
+    const std::pair<int, const std::vector<app::DesignRow>*> lists[] = {
+        {IDC_ASOPENEDLIST, &Contents.RowsAsOpened}, {IDC_NOWLIST, &Contents.RowsNow}};
+    for (const auto& [id, rows] : lists) {
+      HWND list = child(WS_EX_CLIENTEDGE, "LISTBOX", "", listStyle, id, Fixed);
+      SendMessageA(list, LB_SETHORIZONTALEXTENT, kListExtent, 0);
+      for (const app::DesignRow& row : *rows) {
+        const std::string text = InCodePage(row.Text);
+        const auto index =
+            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(index), row.Changed ? 1 : 0);
+      }
+    }
+  }
+  HWND close =
+      child(0, "BUTTON", app::kDesignCloseCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, Font);
+
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
+  Layout(dlg);
+  SetFocus(close);
+}
+
+void DesignDialog::Layout(HWND dlg) {
+  RECT client;
+  GetClientRect(dlg, &client);
+  const int w = client.right;
+  const int h = client.bottom;
+  const int paneWidth = std::max(0, (w - 3 * kMargin) / 2);
+  const int paneTop = kMargin + kHeadingHeight + 4;
+  const int paneHeight = std::max(0, h - paneTop - kButtonHeight - 2 * kMargin);
+  auto place = [&](int id, int x, int y, int cx, int cy) {
+    if (HWND control = GetDlgItem(dlg, id)) {
+      SetWindowPos(control, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  };
+  const int right = 2 * kMargin + paneWidth;
+  place(IDC_ASOPENEDHEADING, kMargin, kMargin, paneWidth, kHeadingHeight);
+  place(IDC_NOWHEADING, right, kMargin, paneWidth, kHeadingHeight);
+  for (int id : {IDC_ASOPENEDPLAN, IDC_ASOPENEDLIST}) {
+    place(id, kMargin, paneTop, paneWidth, paneHeight);
+  }
+  for (int id : {IDC_NOWPLAN, IDC_NOWLIST}) {
+    place(id, right, paneTop, paneWidth, paneHeight);
+  }
+  place(IDOK, w - kMargin - kButtonWidth, h - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+  InvalidateRect(dlg, nullptr, TRUE);
+}
+
+void DesignDialog::DrawRow(const DRAWITEMSTRUCT& item) {
+  if (item.itemID == static_cast<UINT>(-1)) {
+    return;
+  }
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const bool changed = item.itemData != 0;
+  const COLORREF ground = selected  ? GetSysColor(COLOR_HIGHLIGHT)
+                          : changed ? kChangedRow
+                                    : GetSysColor(COLOR_WINDOW);
+  HBRUSH brush = CreateSolidBrush(ground);
+  FillRect(item.hDC, &item.rcItem, brush);
+  DeleteObject(brush);
+  const auto length = SendMessageA(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
+  std::vector<char> text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
+  SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+  HGDIOBJ old = SelectObject(item.hDC, changed ? FixedBold : Fixed);
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  RECT r = item.rcItem;
+  r.left += 2;
+  DrawTextA(item.hDC, text.data(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, old);
+  if ((item.itemState & ODS_FOCUS) != 0) {
+    DrawFocusRect(item.hDC, &item.rcItem);
+  }
+}
+
+}  // namespace flipwright::gui

@@ -1,0 +1,150 @@
+// Reading a design's element list into rows, naming a maze tile's walls, and pairing the
+// rows of a design before and after mirroring.
+#include "preview/element_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "preview/element_names.h"
+
+namespace flipwright::preview {
+
+namespace {
+
+// How many whole items of itemSize the list holds: at most ElementCount, and no more than
+// lie inside the design from ElementsOffset on.
+size_t WholeItems(const ByteStream& TrackData, const DesignState& state, size_t itemSize) {
+  if (state.ElementsOffset < 0 || state.ElementCount <= 0) {
+    return 0;
+  }
+  const auto begin = static_cast<size_t>(state.ElementsOffset);
+  if (begin >= TrackData.Size()) {
+    return 0;
+  }
+  const size_t fit = (TrackData.Size() - begin) / itemSize;
+  return std::min(fit, static_cast<size_t>(state.ElementCount));
+}
+
+constexpr std::array<const char*, 16> kWallNames = {
+    "S side w", "W side s", "middle w", "solid SW", "W side n", "N side w", "middle n", "solid NW",
+    "N side e", "E side n", "middle e", "solid NE", "E side s", "S side e", "middle s", "solid SE",
+};
+
+template <typename Row, typename Same>
+std::vector<RowPair<Row>> Pair(const std::vector<Row>& before, const std::vector<Row>& after,
+                               Same same) {
+  std::vector<RowPair<Row>> pairs(std::max(before.size(), after.size()));
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    pairs[i].Before = i < before.size() ? &before[i] : nullptr;
+    pairs[i].After = i < after.size() ? &after[i] : nullptr;
+    pairs[i].Changed = !pairs[i].Before || !pairs[i].After || !same(before[i], after[i]);
+  }
+  return pairs;
+}
+
+}  // namespace
+
+std::vector<ElementRow> TrackElementRows(const ByteStream& TrackData, const DesignState& state) {
+  const size_t count = WholeItems(TrackData, state, 2);
+  std::vector<ElementRow> rows(count);
+  const uint8_t* record = count ? TrackData.Data() + state.ElementsOffset : nullptr;
+  for (size_t i = 0; i < count; ++i, record += 2) {
+    rows[i] = {static_cast<int32_t>(i), record[0], ElementName(record[0]), record[1]};
+  }
+  return rows;
+}
+
+std::vector<MazeEntryRow> MazeEntryRows(const ByteStream& TrackData, const DesignState& state) {
+  const size_t count = WholeItems(TrackData, state, 4);
+  std::vector<MazeEntryRow> rows(count);
+  const uint8_t* entry = count ? TrackData.Data() + state.ElementsOffset : nullptr;
+  for (size_t i = 0; i < count; ++i, entry += 4) {
+    MazeEntryRow& row = rows[i];
+    row.Index = static_cast<int32_t>(i);
+    row.X = static_cast<int8_t>(entry[0]);
+    row.Y = static_cast<int8_t>(entry[1]);
+    row.Word = static_cast<uint16_t>(entry[2] | entry[3] << 8);
+    row.Kind = entry[3] == 0x80   ? EntryKind::Exit
+               : entry[3] == 0x08 ? EntryKind::Entrance
+                                  : EntryKind::Tile;
+  }
+  return rows;
+}
+
+std::string SideName(uint8_t direction) {
+  switch (static_cast<Side>(direction)) {
+    case Side::West:
+      return "west";
+    case Side::North:
+      return "north";
+    case Side::East:
+      return "east";
+    case Side::South:
+      return "south";
+  }
+  return "direction " + std::to_string(direction);
+}
+
+const char* EntryKindName(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Entrance:
+      return "entrance";
+    case EntryKind::Exit:
+      return "exit";
+    case EntryKind::Tile:
+      break;
+  }
+  return "tile";
+}
+
+std::vector<std::string> WallNames(uint16_t word) {
+  std::vector<std::string> names;
+  for (unsigned bit = 0; bit < 16; ++bit) {
+    if ((word >> bit) & 1u) {
+      names.emplace_back(kWallNames[bit]);
+    }
+  }
+  return names;
+}
+
+std::string EntrySides(const MazeEntryRow& row) {
+  if (row.Kind != EntryKind::Tile) {
+    return "joins on the " + SideName(static_cast<uint8_t>(row.Word & 0xFF));
+  }
+  std::string text;
+  for (const std::string& name : WallNames(row.Word)) {
+    text += text.empty() ? name : ", " + name;
+  }
+  return text.empty() ? "open" : text;
+}
+
+std::vector<RowPair<ElementRow>> PairRows(const std::vector<ElementRow>& before,
+                                          const std::vector<ElementRow>& after) {
+  return Pair(before, after, [](const ElementRow& a, const ElementRow& b) {
+    return a.Type == b.Type && a.Flags == b.Flags;
+  });
+}
+
+std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& before,
+                                            const std::vector<MazeEntryRow>& after) {
+  return Pair(before, after, [](const MazeEntryRow& a, const MazeEntryRow& b) {
+    return a.X == b.X && a.Y == b.Y && a.Word == b.Word;
+  });
+}
+
+std::string RowText(const ElementRow& row) {
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", unsigned{row.Type});
+  return std::to_string(row.Index) + "  " + code + "  " + std::string(row.Name);
+}
+
+std::string RowText(const MazeEntryRow& row) {
+  char word[8];
+  std::snprintf(word, sizeof word, "0x%04X", unsigned{row.Word});
+  return std::to_string(row.Index) + "  x=" + std::to_string(row.X) +
+         " y=" + std::to_string(row.Y) + "  " + EntryKindName(row.Kind) + "  " + word + "  " +
+         EntrySides(row);
+}
+
+}  // namespace flipwright::preview

@@ -1,0 +1,81 @@
+// A design's element list as rows a person can read: an ordinary ride's track elements by
+// name, a maze's entries by kind and walls, and the two lists of a design before and after
+// mirroring, row beside row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/byte_stream.h"
+#include "design/design_state.h"
+
+namespace flipwright::preview {
+
+// One track element record.
+struct ElementRow {
+  int32_t Index = 0;  // from 0, in list order
+  uint8_t Type = 0;
+  std::string_view Name;  // ElementName(Type)
+  uint8_t Flags = 0;      // the record's second byte
+};
+
+// The records that CountTrackElements counted: the first ElementCount records after
+// ElementsOffset, as far as they lie whole inside the design (a list that runs to the
+// end of the data without an end marker yields the records that are there, not 4000).
+std::vector<ElementRow> TrackElementRows(const ByteStream& TrackData, const DesignState& state);
+
+enum class EntryKind { Tile, Entrance, Exit };
+
+// One maze entry. Coordinates are the stored bytes taken as signed.
+struct MazeEntryRow {
+  int32_t Index = 0;
+  int X = 0;
+  int Y = 0;
+  uint16_t Word = 0;
+  EntryKind Kind = EntryKind::Tile;
+};
+
+// The entries that ScanMaze counted, as far as they lie whole inside the design.
+std::vector<MazeEntryRow> MazeEntryRows(const ByteStream& TrackData, const DesignState& state);
+
+// The direction byte of an entrance or exit: the side on which it joins the maze.
+enum class Side : uint8_t { West = 0, North = 1, East = 2, South = 3 };
+
+// "west", "north", "east", "south"; "direction N" for any other byte.
+std::string SideName(uint8_t direction);
+
+// "tile", "entrance", "exit".
+const char* EntryKindName(EntryKind kind);
+
+// A tile word's set bits by where they lie on the tile, in bit order: "solid SW" for a
+// solid quarter, "W side s" for the south half of the west side, "middle n" for the north
+// half of the line between the west and east quarters, and so on. West is smaller x, south
+// smaller y, as for the direction entries.
+std::vector<std::string> WallNames(uint16_t word);
+
+// What an entry holds, in words: a tile's walls ("open" when there are none), or the side
+// an entrance or exit joins the maze on.
+std::string EntrySides(const MazeEntryRow& row);
+
+// Two lists of one design, as opened and as it is now, row beside row. Changed marks a row
+// that differs; a row that one list lacks counts as changed.
+template <typename Row>
+struct RowPair {
+  const Row* Before = nullptr;  // null where the list before is shorter
+  const Row* After = nullptr;
+  bool Changed = false;
+};
+
+std::vector<RowPair<ElementRow>> PairRows(const std::vector<ElementRow>& before,
+                                          const std::vector<ElementRow>& after);
+std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& before,
+                                            const std::vector<MazeEntryRow>& after);
+
+// One row as a line of text: "<index>  0x<code>  <name>" for a track element, "<index>
+// x=<x> y=<y>  <kind>  <sides>" for a maze entry. Both front-ends and the CLI show these.
+std::string RowText(const ElementRow& row);
+std::string RowText(const MazeEntryRow& row);
+
+}  // namespace flipwright::preview

@@ -1,0 +1,196 @@
+// View > Design on the real window: the menu and its enabling, and the dialog for a ride
+// and for a maze, driven from inside its modal loop.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/texts.h"
+#include "preview/maze_fixture.h"
+#include "preview/maze_plan.h"
+#include "window_fixture.h"
+
+namespace flipwright::gui::testing {
+namespace {
+
+using app::testing::FileBytes;
+using app::testing::WriteBytes;
+
+struct BoxSearch {
+  HWND Owner;
+  HWND Found;
+};
+
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM p) {
+  auto* s = reinterpret_cast<BoxSearch*>(p);
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::string(cls) == "#32770" && GetWindow(hwnd, GW_OWNER) == s->Owner &&
+      IsWindowVisible(hwnd)) {
+    s->Found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND DialogOf(HWND owner) {
+  BoxSearch search{owner, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+struct Row {
+  std::string Text;
+  bool Changed;
+};
+
+std::vector<Row> Rows(HWND list) {
+  std::vector<Row> rows;
+  const auto count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::vector<char> text(
+        static_cast<size_t>(SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1);
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    rows.push_back(
+        {text.data(), SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0) != 0});
+  }
+  return rows;
+}
+
+// Where a plan is painted in the hedges' colour.
+std::vector<bool> HedgeMask(const Capture& c) {
+  const uint32_t hedge = preview::KindColour(preview::PrimitiveKind::Hedge);
+  std::vector<bool> mask(c.Pixels.size());
+  for (size_t i = 0; i < c.Pixels.size(); ++i) {
+    mask[i] = c.Pixels[i] == hedge;
+  }
+  return mask;
+}
+
+class DesignDialogTest : public WindowTest {
+ protected:
+  void OpenAndMirror(const std::string& name, const std::vector<uint8_t>& design, uint8_t version) {
+    WriteBytes(Track(name), FileBytes(design, version));
+    TheAnswers().Dialogs.push_back({Track(name)});
+    Command(IDM_OPENITEM);
+    Click(IDC_MIRRORBUTTON);
+  }
+};
+
+TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
+  HMENU bar = Window().Menu();
+  ASSERT_EQ(GetMenuItemCount(bar), 3);
+  char text[64] = "";
+  GetMenuStringA(bar, 1, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, app::kViewMenuCaption);
+  HMENU view = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(view), 1);
+  EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(IDM_DESIGNITEM));
+  GetMenuStringA(view, 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, app::kDesignItemCaption);
+  EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
+  Command(IDM_DESIGNITEM);  // disabled, as the menu would refuse it: nothing shows
+  EXPECT_EQ(DialogOf(Main()), nullptr);
+
+  WriteBytes(Track("maze.TD4"), FileBytes(test::SmallMaze(), 0));
+  TheAnswers().Dialogs.push_back({Track("maze.TD4")});
+  Command(IDM_OPENITEM);
+  EXPECT_TRUE(ItemEnabled(IDM_DESIGNITEM));
+}
+
+TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
+  std::vector<uint8_t> ride(56, 0);
+  ride[0] = 54;
+  ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
+  OpenAndMirror("Wild Mouse.TD4", ride, 2);
+
+  HWND box = nullptr;
+  RECT small{};
+  ModalScript script({[&] { return (box = DialogOf(Main())) != nullptr; },
+                      [&] {
+                        EXPECT_EQ(TextOf(box), "Design - Wild MouseMirror.TD4");
+                        EXPECT_FALSE(IsWindowEnabled(Main()));  // modal
+                        const auto style = static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE));
+                        EXPECT_NE(style & WS_THICKFRAME, 0u);  // resizable
+                        EXPECT_EQ(TextOf(GetDlgItem(box, IDC_ASOPENEDHEADING)), "As opened");
+                        EXPECT_EQ(TextOf(GetDlgItem(box, IDC_NOWHEADING)), "As it is now");
+                        const std::vector<Row> before = Rows(GetDlgItem(box, IDC_ASOPENEDLIST));
+                        const std::vector<Row> now = Rows(GetDlgItem(box, IDC_NOWLIST));
+                        EXPECT_EQ(before.size(), 3u);
+                        EXPECT_EQ(now.size(), 3u);
+                        if (now.size() == 3u && before.size() == 3u) {
+                          EXPECT_EQ(before[0].Text, "* 0  0x10  left quarter turn (5 tiles)");
+                          EXPECT_EQ(now[0].Text, "* 0  0x11  right quarter turn (5 tiles)");
+                          EXPECT_EQ(now[1].Text, "  1  0x00  flat");
+                          EXPECT_EQ(now[2].Text, "* 2  0x2B  right quarter turn (3 tiles)");
+                          EXPECT_TRUE(now[0].Changed);
+                          EXPECT_FALSE(now[1].Changed);
+                          EXPECT_TRUE(before[2].Changed);
+                        }
+                        EXPECT_EQ(GetDlgItem(box, IDC_ASOPENEDPLAN), nullptr);
+                        EXPECT_EQ(GetFocus(), GetDlgItem(box, IDOK));
+                        SaveScreenshot(box, "design-ride");
+                        small = PlaceOf(GetDlgItem(box, IDC_NOWLIST));
+                        RECT frame;
+                        GetWindowRect(box, &frame);
+                        SetWindowPos(box, nullptr, 0, 0, frame.right - frame.left + 200,
+                                     frame.bottom - frame.top + 100, SWP_NOMOVE | SWP_NOZORDER);
+                        return true;
+                      },
+                      [&] {
+                        const RECT large = PlaceOf(GetDlgItem(box, IDC_NOWLIST));
+                        EXPECT_EQ(large.right - large.left, small.right - small.left + 100);
+                        EXPECT_EQ(large.bottom - large.top, small.bottom - small.top + 100);
+                        PressKeys({VK_RETURN});  // Close is the default button
+                        return true;
+                      }});
+  Command(IDM_DESIGNITEM);  // returns when the dialog has closed
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_TRUE(IsWindowEnabled(Main()));
+  EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");  // the dialog changed nothing
+  EXPECT_EQ(Status(), "Mirror version done");
+}
+
+TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
+  OpenAndMirror("maze.TD4", test::SmallMaze(), 0);
+  HWND box = nullptr;
+  ModalScript script(
+      {[&] { return (box = DialogOf(Main())) != nullptr; },
+       [&] {
+         EXPECT_EQ(TextOf(box), "Design - mazeMirror.TD4");
+         EXPECT_EQ(GetDlgItem(box, IDC_NOWLIST), nullptr);
+         const Capture before = CaptureClient(GetDlgItem(box, IDC_ASOPENEDPLAN));
+         const Capture now = CaptureClient(GetDlgItem(box, IDC_NOWPLAN));
+         EXPECT_EQ(before.Width, now.Width);
+         EXPECT_EQ(before.Height, now.Height);
+         const std::vector<bool> a = HedgeMask(before);
+         const std::vector<bool> b = HedgeMask(now);
+         int hedges = 0;
+         int same = 0;
+         int mirrored = 0;
+         for (int y = 0; y < before.Height && before.Width == now.Width; ++y) {
+           for (int x = 0; x < before.Width; ++x) {
+             const size_t at = static_cast<size_t>(y * before.Width + x);
+             const size_t across = static_cast<size_t>(y * before.Width + before.Width - 1 - x);
+             hedges += a[at] ? 1 : 0;
+             same += a[at] != b[at] ? 1 : 0;
+             mirrored += a[across] != b[at] ? 1 : 0;
+           }
+         }
+         EXPECT_GT(hedges, 0);
+         EXPECT_GT(same, 0);                // the mirror image is another picture...
+         EXPECT_LT(mirrored, hedges / 10);  // ...the same hedges reflected left to right
+         SaveScreenshot(box, "design-maze");
+         PressKeys({VK_ESCAPE});
+         return true;
+       }});
+  Command(IDM_DESIGNITEM);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(IsWindow(box));
+}
+
+}  // namespace
+}  // namespace flipwright::gui::testing

@@ -1,0 +1,157 @@
+// Element rows as the scans see the list, maze entry rows, and the pairing of a design's
+// rows before and after mirroring.
+#include "preview/element_list.h"
+
+#include <gtest/gtest.h>
+
+#include "design/contents.h"
+#include "mirror/design_fixtures.h"
+#include "mirror/mirror.h"
+#include "preview/maze_fixture.h"
+
+namespace flipwright {
+namespace {
+
+using preview::ElementRow;
+using preview::EntryKind;
+using test::Design;
+using test::MakeDesign;
+using test::MazeEntry;
+
+struct Opened {
+  ByteStream data;
+  DesignState state;
+};
+
+Opened Open(const Design& design) {
+  Opened o{ByteStream(design), {}};
+  if (design[0] == kHedgeMaze) {
+    ScanMaze(o.data, o.state);
+  } else {
+    CountTrackElements(o.data, o.state);
+  }
+  return o;
+}
+
+TEST(TrackElementRows, AreTheRecordsTheCountSees) {
+  // 0x00 0xFF is an element; the end marker and what follows it are not.
+  const Opened o =
+      Open(MakeDesign(54, true, {0x10, 0x01, 0x00, 0xFF, 0xB9, 0x07, 0xFF, 0x00, 0x11, 0x00}));
+  const auto rows = preview::TrackElementRows(o.data, o.state);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Index, 0);
+  EXPECT_EQ(rows[0].Type, 0x10);
+  EXPECT_EQ(rows[0].Name, "left quarter turn (5 tiles)");
+  EXPECT_EQ(rows[0].Flags, 0x01);
+  EXPECT_EQ(rows[1].Name, "flat");
+  EXPECT_EQ(rows[1].Flags, 0xFF);
+  EXPECT_EQ(rows[2].Index, 2);
+  EXPECT_EQ(rows[2].Name, "right large half loop down");
+  EXPECT_EQ(preview::RowText(rows[2]), "2  0xB9  right large half loop down");
+}
+
+TEST(TrackElementRows, StopAtTheEndOfTheDesign) {
+  struct Case {
+    const char* what;
+    Design design;
+    DesignState state;  // unset fields are filled by the scan
+    bool scan;
+    size_t rows;
+  };
+  DesignState pastEnd;
+  pastEnd.ElementsOffset = 1000;
+  pastEnd.ElementCount = 4000;
+  DesignState negative;
+  negative.ElementsOffset = -4;
+  negative.ElementCount = 4000;
+  DesignState huge;
+  huge.ElementsOffset = 56;
+  huge.ElementCount = INT32_MAX;
+  const Case cases[] = {
+      // The scan says 4000 for a list without an end marker; only whole records are rows.
+      {"no end marker, odd byte", MakeDesign(0, false, {0x10, 0, 0x11, 0, 0x12}), {}, true, 2},
+      {"nothing after the header", MakeDesign(0, false, {}), {}, true, 0},
+      {"list outside the design", MakeDesign(0, false, {1, 2, 3, 4}), pastEnd, false, 0},
+      {"offset before the design", MakeDesign(0, false, {1, 2, 3, 4}), negative, false, 0},
+      {"count beyond any scan", MakeDesign(0, false, {1, 2, 3, 4, 5}), huge, false, 2},
+  };
+  for (const Case& c : cases) {
+    ByteStream data(c.design);
+    DesignState state = c.state;
+    if (c.scan) {
+      CountTrackElements(data, state);
+    }
+    EXPECT_EQ(preview::TrackElementRows(data, state).size(), c.rows) << c.what;
+  }
+}
+
+TEST(MazeEntryRows, TakeCoordinatesAsSignedBytesAndTellEntriesApart) {
+  const Opened o =
+      Open(MakeDesign(20, false,
+                      test::Join({MazeEntry(255, 128, 0x0008), MazeEntry(127, 0, 0x0803),
+                                  MazeEntry(3, 4, 0x8001), MazeEntry(9, 9, 0)})));
+  const auto rows = preview::MazeEntryRows(o.data, o.state);
+  ASSERT_EQ(rows.size(), 3u);  // nothing behind the end entry
+  EXPECT_EQ(rows[0].X, -1);
+  EXPECT_EQ(rows[0].Y, -128);
+  EXPECT_EQ(rows[0].Kind, EntryKind::Tile);
+  EXPECT_EQ(rows[1].X, 127);
+  EXPECT_EQ(rows[1].Kind, EntryKind::Entrance);
+  EXPECT_EQ(rows[2].Kind, EntryKind::Exit);
+  EXPECT_EQ(preview::RowText(rows[0]), "0  x=-1 y=-128  tile  0x0008  solid SW");
+  EXPECT_EQ(preview::RowText(rows[1]), "1  x=127 y=0  entrance  0x0803  joins on the south");
+  EXPECT_EQ(preview::RowText(rows[2]), "2  x=3 y=4  exit  0x8001  joins on the north");
+}
+
+TEST(MazeEntryRows, NameEveryWallBitOnce) {
+  const auto all = preview::WallNames(0xFFFF);
+  ASSERT_EQ(all.size(), 16u);
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      EXPECT_NE(all[i], all[j]);
+    }
+  }
+  EXPECT_EQ(preview::WallNames(0x2013),
+            (std::vector<std::string>{"S side w", "W side s", "W side n", "S side e"}));
+  EXPECT_EQ(preview::EntrySides({0, 0, 0, 0x0000, EntryKind::Tile}), "open");
+  EXPECT_EQ(preview::EntrySides({0, 0, 0, 0x8007, EntryKind::Exit}), "joins on the direction 7");
+}
+
+TEST(PairRows, MarkTheRowsTheMirrorChanged) {
+  Opened o = Open(MakeDesign(54, false, {0x10, 0x01, 0x00, 0x00, 0x51, 0x02, 0xFF, 0x00}));
+  const auto before = preview::TrackElementRows(o.data, o.state);
+  MirrorDesign(o.data, o.state);
+  const auto after = preview::TrackElementRows(o.data, o.state);
+  const auto pairs = preview::PairRows(before, after);
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_TRUE(pairs[0].Changed);
+  EXPECT_EQ(pairs[0].After->Name, "right quarter turn (5 tiles)");
+  EXPECT_FALSE(pairs[1].Changed);
+  EXPECT_TRUE(pairs[2].Changed);
+  EXPECT_EQ(pairs[2].After->Name, "right quarter turn (5 tiles) covered");
+  EXPECT_EQ(pairs[2].After->Flags, 0x02);
+
+  const std::vector<ElementRow> shorter(before.begin(), before.begin() + 1);
+  const auto uneven = preview::PairRows(shorter, before);
+  ASSERT_EQ(uneven.size(), 3u);
+  EXPECT_FALSE(uneven[0].Changed);
+  EXPECT_TRUE(uneven[1].Changed);
+  EXPECT_EQ(uneven[1].Before, nullptr);
+}
+
+TEST(PairRows, MarkEveryMazeEntryTheMirrorMoved) {
+  Opened o = Open(test::SmallMaze());
+  const auto before = preview::MazeEntryRows(o.data, o.state);
+  MirrorDesign(o.data, o.state);
+  const auto after = preview::MazeEntryRows(o.data, o.state);
+  const auto pairs = preview::PairRows(before, after);
+  ASSERT_EQ(pairs.size(), 11u);
+  // x becomes 3 - x, which moves every entry.
+  for (const auto& p : pairs) {
+    EXPECT_TRUE(p.Changed) << preview::RowText(*p.Before);
+  }
+  EXPECT_EQ(preview::RowText(*pairs[10].After), "10  x=-1 y=1  exit  0x8002  joins on the east");
+}
+
+}  // namespace
+}  // namespace flipwright
