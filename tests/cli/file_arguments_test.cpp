@@ -94,10 +94,13 @@ TEST_F(Wildcards, TheCommandLineExpandsThemOnWindows) {
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err, "flipwright-cli: no design matches " + folder + "*.SV4\n");
   const test::CliRun some = test::RunCli({"info", folder + "*.TD4"});
-  // Both files are one byte long, so each is refused under its own name.
-  EXPECT_NE(some.err.find(folder + "A.td4"), std::string::npos) << some.err;
-  EXPECT_NE(some.err.find(folder + "b.TD4"), std::string::npos) << some.err;
-  EXPECT_EQ(some.err.find("*"), std::string::npos) << some.err;
+  EXPECT_EQ(some.status, 0) << some.err;
+  const size_t a = some.out.find(folder + "A.td4\n");
+  const size_t b = some.out.find(folder + "b.TD4\n");
+  EXPECT_NE(a, std::string::npos) << some.out;
+  EXPECT_NE(b, std::string::npos) << some.out;
+  EXPECT_LT(a, b) << some.out;
+  EXPECT_EQ(some.out.find("c.TD4.bak"), std::string::npos) << some.out;
 }
 #endif
 
