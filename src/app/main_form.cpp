@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "design/open_design.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
+#include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
@@ -30,7 +32,7 @@ std::string NotOpenedText(size_t count) {
 // The folder part of path, as the dialogs take it: what stands before its name part, less
 // the separator that ends it unless that belongs to a root ("/", "C:\\").
 std::string FolderOf(const std::string& path) {
-  std::string folder = path.substr(0, path.size() - FileNameOnly(path).size());
+  std::string folder = path.substr(0, path.size() - platform::FileName(path).size());
   if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
       folder[folder.size() - 2] != ':') {
     folder.pop_back();
@@ -40,6 +42,35 @@ std::string FolderOf(const std::string& path) {
 
 std::string NotALocalFileText(const std::string& item) {
   return item + " is not a file on this computer; only track design files can be opened";
+}
+
+// The longest file name the file systems take: 255 bytes on Linux, 255 UTF-16 units on
+// Windows, which a name of 255 bytes never exceeds.
+constexpr size_t kLongestFileName = 255;
+
+// The mirror image's name for the design named fileName, cut short before "Mirror" where it
+// would be too long for a file, at the start of a UTF-8 character: offered as it is, the
+// save dialog could neither take it nor say why.
+std::string MirrorNameThatFits(const std::string& fileName) {
+  const std::string mirrored = MirrorFileName(fileName);
+  const size_t nameLength = platform::FileName(mirrored).size();
+  if (nameLength <= kLongestFileName) {
+    return mirrored;
+  }
+  // "Mirror" went in front of the extension, which starts with "." or is empty, so the two
+  // names part exactly there.
+  const auto parted = std::mismatch(fileName.begin(), fileName.end(), mirrored.begin()).first;
+  const size_t stemEnd = static_cast<size_t>(parted - fileName.begin());
+  const size_t nameStart = mirrored.size() - nameLength;
+  const size_t excess = nameLength - kLongestFileName;
+  if (stemEnd < nameStart + excess) {
+    return mirrored;  // nothing left to cut: the dialog says what it says
+  }
+  size_t cut = stemEnd - excess;
+  while (cut > nameStart && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  return fileName.substr(0, cut) + "Mirror" + fileName.substr(stemEnd);
 }
 
 // Runs one handler's steps; an error ends them where it is raised and goes to the error
@@ -124,7 +155,8 @@ bool TMainForm::OpenFromOutside(const std::vector<std::string>& paths) {
     View.SetStatusText("");
     LoadDesign(paths.front());
     if (paths.size() > 1) {
-      View.SetStatusText(FileNameOnly(FileName) + kLoadedSuffix + NotOpenedText(paths.size() - 1));
+      View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix +
+                         NotOpenedText(paths.size() - 1));
     }
     View.Repaint();
   });
@@ -148,12 +180,13 @@ void TMainForm::LoadDesign(const std::string& path) {
   AsOpenedTrackData = TrackData;
   AsOpenedDesign = Design;
   View.SetRideTypeText(RideTypeName(opened.RideType));
+  View.SetRideTypeHint(RideTypeName(opened.RideType));
   // A maze shows its entry count too: a count left from the file before would mislead.
   const char* countSuffix =
       opened.RideType == kHedgeMaze ? kMazeEntriesSuffix : kTrackElementsSuffix;
   View.SetNumTrackElementsText(std::to_string(Design.ElementCount) + countSuffix);
   TrackLoaded = true;
-  View.SetStatusText(FileNameOnly(FileName) + kLoadedSuffix);
+  View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix);
   MirrorDone = false;
 }
 
@@ -161,7 +194,7 @@ void TMainForm::MirrorButtonClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
     MirrorDesign(TrackData, Design);
-    FileName = MirrorFileName(FileName);
+    FileName = MirrorNameThatFits(FileName);
     View.SetCaption(CaptionText());
     MirrorDone = true;
     View.SetStatusText(kMirrorDoneText);
@@ -180,7 +213,7 @@ void TMainForm::SaveItemClick() {
       const ByteStream file = EncodeTrackFile(TrackData, Design.FileVersion);
       // The dialog has already asked before replacing an existing file.
       platform::WriteWholeFile(FileName, file.Data(), file.Size(), platform::Overwrite::Allowed);
-      View.SetStatusText(FileNameOnly(FileName) + kSavedSuffix);
+      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix);
     }
     View.Repaint();
   });
@@ -235,7 +268,7 @@ DesignDialogContents TMainForm::DesignContents() const {
 }
 
 std::string TMainForm::CaptionText() const {
-  return ProgramName + " - " + FileNameOnly(FileName);
+  return ProgramName + " - " + platform::FileName(FileName);
 }
 
 }  // namespace flipwright::app

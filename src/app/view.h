@@ -17,7 +17,9 @@ class MainFormView {
   virtual ~MainFormView() = default;
 
   virtual void SetCaption(const std::string& text) = 0;
-  virtual void SetRideTypeText(const std::string& text) = 0;          // RideTypeEdit
+  virtual void SetRideTypeText(const std::string& text) = 0;  // RideTypeEdit
+  // RideTypeEdit's tooltip: the box is narrower than the longest names.
+  virtual void SetRideTypeHint(const std::string& text) = 0;
   virtual void SetNumTrackElementsText(const std::string& text) = 0;  // NumTrackElementsEdit
   virtual void SetStatusText(const std::string& text) = 0;            // StatusBar
   virtual void SetEnabled(Command command, bool enabled) = 0;

@@ -1,3 +1,4 @@
+// flipwright-cli's command line: its subcommands and options, read with CLI11.
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
@@ -6,9 +7,45 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/file_arguments.h"
 #include "flipwright_version.h"
+#include "platform/command_line.h"
 
 namespace flipwright::cli {
+
+namespace {
+
+// Windows programs take "/?" for their help; so does this one, on every platform: a path
+// "/?" names nothing a player would mean.
+std::vector<std::string> Arguments(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = argc - 1; i > 0; --i) {  // CLI11 takes them last first
+    const std::string a = argv[i];
+    args.push_back(a == "/?" ? "--help" : a);
+  }
+  return args;
+}
+
+// The first argument that is neither an option nor one's value: what was meant as the
+// command when no subcommand was recognised.
+std::optional<std::string> UnknownCommand(int argc, const char* const* argv) {
+  if (argc > 1 && argv[1][0] != '-') {
+    return std::string(argv[1]);
+  }
+  return std::nullopt;
+}
+
+// For a command that writes files by name: refuses "-" as its output, as a usage error.
+bool RefusesStandardOutput(const CLI::App& command, const CLI::Option& output,
+                           const std::string& value, std::ostream& err) {
+  if (output.count() == 0 || value != kStandardOutput) {
+    return false;
+  }
+  err << "flipwright-cli: " << NoStandardOutputText(command.get_name()) << '\n' << command.help();
+  return true;
+}
+
+}  // namespace
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Reads, inspects and mirrors Rollercoaster Tycoon track design files (*.TD4).",
@@ -65,14 +102,16 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
   CLI::App* plan = app.add_subcommand("plan", "Draw a hedge maze's plan as SVG");
   plan->add_option("FILE", file, "Track design file of a hedge maze")->required();
-  plan->add_option("-o,--output", output, "SVG file to write")->required();
+  CLI::Option* planOutput =
+      plan->add_option("-o,--output", output, "SVG file to write")->required();
   CLI::Option* planMirrored =
       plan->add_flag("--mirrored", mirrored, "The plan after Make Mirror Image");
   plan->add_flag("--both", both, "As opened and mirrored, side by side")->excludes(planMirrored);
   plan->add_flag("--force", force, "Replace an existing output file");
 
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> args = Arguments(argc, argv);
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
     const CLI::App* shown = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
     out << shown->help();
@@ -85,8 +124,24 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return kExitOk;
   } catch (const CLI::ParseError& e) {
     const CLI::App* shown = app.get_subcommands().empty() ? &app : app.get_subcommands().front();
-    err << "flipwright-cli: " << e.what() << '\n' << shown->help();
+    const std::optional<std::string> unknown =
+        app.get_subcommands().empty() ? UnknownCommand(argc, argv) : std::nullopt;
+    if (unknown) {
+      err << "flipwright-cli: unknown command '" << *unknown << "'\n" << shown->help();
+    } else {
+      err << "flipwright-cli: " << e.what() << '\n' << shown->help();
+    }
     return kExitUsage;
+  }
+
+  if ((mirror->parsed() && RefusesStandardOutput(*mirror, *mirrorOutput, output, err)) ||
+      (plan->parsed() && RefusesStandardOutput(*plan, *planOutput, output, err))) {
+    return kExitUsage;
+  }
+
+  Reporter r{out, err};
+  if (platform::ShellLeavesWildcards()) {
+    files = ExpandWildcards(files, platform::FilesInFolder, r);
   }
 
   if (mirror->parsed() && mirrorOutput->count() > 0 && files.size() > 1) {
@@ -95,7 +150,6 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return kExitUsage;
   }
 
-  Reporter r{out, err};
   if (info->parsed()) {
     Info(files, json, r);
   } else if (decode->parsed()) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "cli/file_arguments.h"
 #include "design/contents.h"
 #include "design/errors.h"
 #include "design/open_design.h"
@@ -27,6 +28,16 @@ void Reporter::Fail(const std::string& message) {
 
 bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,
                  Reporter& r) {
+  if (output == kStandardOutput) {
+    r.out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+    r.out.flush();
+    if (!r.out) {
+      r.Fail("Cannot write to standard output");
+      return false;
+    }
+    return true;
+  }
   try {
     platform::WriteWholeFile(output, bytes.data(), bytes.size(),
                              force ? platform::Overwrite::Allowed : platform::Overwrite::Never);
@@ -109,7 +120,13 @@ void Info(const std::vector<std::string>& files, bool json, Reporter& r) {
 void Decode(const std::string& file, const std::string& output, bool force, Reporter& r) {
   try {
     const OpenedDesign d = OpenTrackFile(file);
-    WriteOutput(output, d.TrackData.Contents(), force, r);
+    if (WriteOutput(output, d.TrackData.Contents(), force, r)) {
+      // encode settles the version from the flags byte, which a version 2 file does not
+      // record: say how to get the same file back.
+      const unsigned version = d.State.FileVersion;
+      r.err << "flipwright-cli: " << file << " is file version " << version
+            << "; encode it with --file-version " << version << " to keep that version\n";
+    }
   } catch (const DesignError& e) {
     r.Fail(e.what());
   }
@@ -170,7 +187,12 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
             Reporter& r) {
   if (target.outDir) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(*target.outDir, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(*target.outDir, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+      r.Fail(*target.outDir + " does not exist; nothing written");
+      return;
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
       r.Fail(*target.outDir + " is not a folder; nothing written");
       return;
     }

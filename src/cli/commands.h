@@ -45,8 +45,8 @@ enum class PlanChoice { AsOpened, Mirrored, Both };
 void Plan(const std::string& file, const std::string& output, PlanChoice choice, bool force,
           Reporter& r);
 
-// Writes bytes whole as output, replacing an existing file only when force is set.
-// Reports and returns false on failure.
+// Writes bytes whole as output, replacing an existing file only when force is set, or to
+// r.out when output is "-". Reports and returns false on failure.
 bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,
                  Reporter& r);
 

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -41,11 +41,26 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The start of the target's name that the temporary file's name repeats, so that a file
+// left behind by a crash says whose it was. Short enough that a target of the longest name
+// a file system takes still has a temporary file; cut where a UTF-8 character starts.
+std::string TemporaryNamePart(const std::string& name) {
+  constexpr size_t kKept = 64;
+  if (name.size() <= kKept) {
+    return name;
+  }
+  size_t cut = kKept;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  return name.substr(0, cut);
+}
+
 // Creates a new temporary file beside target; returns its descriptor and sets tmp.
 int CreateTemporary(const std::string& target, std::string& tmp) {
   static std::minstd_rand rng(static_cast<unsigned>(::getpid()) ^
                               static_cast<unsigned>(std::random_device{}()));
-  const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".";
+  const std::string stem = FolderOf(target) + "/." + TemporaryNamePart(NameOf(target)) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = stem + std::to_string(rng()) + ".tmp";
     // 0666 lets the umask decide, as for any file the user creates.

@@ -22,6 +22,7 @@ class FakeView : public MainFormView {
 
   std::string Caption;
   std::string RideTypeText;
+  std::string RideTypeHint;
   std::string NumTrackElementsText;
   std::string StatusText;
   // A widget starts enabled; only FormPaint may change that.
@@ -48,6 +49,7 @@ class FakeView : public MainFormView {
     RideTypeText = text;
     Log.push_back("ride type");
   }
+  void SetRideTypeHint(const std::string& text) override { RideTypeHint = text; }
   void SetNumTrackElementsText(const std::string& text) override {
     NumTrackElementsText = text;
     Log.push_back("count");

@@ -93,6 +93,7 @@ TEST_F(MainFormTest, StartsWithNoDesignAndOnlyTheAlwaysAvailableCommands) {
   EXPECT_EQ(Form.ProgramName, "Flipwright");
   EXPECT_EQ(View.Caption, "Flipwright");
   EXPECT_EQ(View.RideTypeText, "");
+  EXPECT_EQ(View.RideTypeHint, "");
   EXPECT_EQ(View.NumTrackElementsText, "");
   EXPECT_EQ(View.StatusText, "");
   EXPECT_TRUE(View.SaveDisabled());
@@ -223,6 +224,8 @@ TEST_F(MainFormTest, OpenShowsWhatEachDesignHolds) {
       {"maze", SmallMaze(), 2, "Hedge Maze", "4 Maze Entries", 2, 56},
       {"ride type 90", OrdinaryDesign(90, 5), 2, "ERROR!", "5 Track Elements", 2, 56},
       {"ride type 255", OrdinaryDesign(255, 3), 2, "ERROR!", "3 Track Elements", 2, 56},
+      {"a name longer than the box", OrdinaryDesign(9, 2), 2, "Wooden Crazy Rodent Roller Coaster",
+       "2 Track Elements", 2, 56},
       {"no elements", OrdinaryDesign(0, 0), 2, "Wooden Roller Coaster", "0 Track Elements", 2, 56},
       {"one element, no singular", OrdinaryDesign(54, 1), 2, "Steel Wild Mouse Roller Coaster",
        "1 Track Elements", 2, 56},
@@ -242,6 +245,8 @@ TEST_F(MainFormTest, OpenShowsWhatEachDesignHolds) {
 
     EXPECT_EQ(View.Caption, "Flipwright - Case.TD4");
     EXPECT_EQ(View.RideTypeText, c.RideTypeText);
+    // The whole name, which the box may cut short.
+    EXPECT_EQ(View.RideTypeHint, c.RideTypeText);
     EXPECT_EQ(View.NumTrackElementsText, c.CountText);
     EXPECT_EQ(View.StatusText, "Case.TD4 loaded");
     EXPECT_EQ(Form.FileName, path);
@@ -435,6 +440,91 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   Save(Dir / "CopyMirror.TD4");
   EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "CopyMirror.TD4");
   EXPECT_EQ(ReadBytes(Dir / "CopyMirror.TD4"), FileBytes(expected.Contents(), 2));
+}
+
+// The window names a file as this system reads its path: on Linux ":" and "\" belong to
+// the name, on Windows they separate it from its folder, as "/" does on both.
+TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
+  struct Case {
+    std::string Path;  // as the dialog returns it
+    std::string Shown, MirrorShown;
+  };
+#ifdef _WIN32
+  const std::string folder = Dir.Path.string();
+  const Case cases[] = {
+      {folder + "\\Loop.TD4", "Loop.TD4", "LoopMirror.TD4"},
+      {folder + "/Loop.TD4", "Loop.TD4", "LoopMirror.TD4"},
+  };
+#else
+  const Case cases[] = {
+      {Dir / "Loop: The Return.TD4", "Loop: The Return.TD4", "Loop: The ReturnMirror.TD4"},
+      {Dir / "Back\\slash.TD4", "Back\\slash.TD4", "Back\\slashMirror.TD4"},
+  };
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Path);
+    WriteBytes(c.Path, FileBytes(OrdinaryDesign(54, 3), 2));
+    Open(c.Path);
+    EXPECT_EQ(View.Caption, "Flipwright - " + c.Shown);
+    EXPECT_EQ(View.StatusText, c.Shown + " loaded");
+    Form.MirrorButtonClick();
+    EXPECT_EQ(View.Caption, "Flipwright - " + c.MirrorShown);
+    // The save dialog is offered the whole name, in the design's own folder.
+    const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
+    Save(offered);
+    EXPECT_EQ(View.SaveDialogCalls.back().second, offered);
+    EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
+    EXPECT_EQ(ReadBytes(offered), FileBytes(Form.TrackData.Contents(), 2));
+  }
+}
+
+// A name that "Mirror" would take past the longest a file system takes is offered cut
+// short before "Mirror", whole characters only, so that the save dialog can take it.
+TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
+  struct Case {
+    const char* Label;
+    std::string Stem;
+    std::string MirrorStem;  // as offered
+  };
+  const std::string e = "\xC3\xA9";  // a two-byte character
+  std::string accented;
+  for (int i = 0; i < 125; ++i) {
+    accented += e;
+  }
+  const Case cases[] = {
+      {"fits", std::string(245, 'a'), std::string(245, 'a')},
+      {"one byte over", std::string(246, 'a'), std::string(245, 'a')},
+      {"longest name", std::string(251, 'a'), std::string(245, 'a')},
+      // 250 bytes, 260 with "Mirror" and ".TD4": three characters of two bytes go.
+      {"two-byte characters", accented, accented.substr(0, 244)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    const std::string name = c.Stem + ".TD4";
+    const std::string mirrorName = c.MirrorStem + "Mirror.TD4";
+    ASSERT_LE(mirrorName.size(), 255u);
+#ifdef _WIN32
+    // Longer paths than Windows' 260 characters are another matter; the name is judged here.
+    const std::string path = "C:\\Tracks\\" + name;
+    Form.TrackLoaded = true;
+    Form.MirrorDone = false;
+    Form.FileName = path;
+    Form.MirrorButtonClick();
+    EXPECT_EQ(Form.FileName, "C:\\Tracks\\" + mirrorName);
+#else
+    const std::string path = Dir / name;
+    WriteBytes(path, FileBytes(OrdinaryDesign(54, 3), 2));
+    Open(path);
+    Form.MirrorButtonClick();
+    EXPECT_EQ(View.Caption, "Flipwright - " + mirrorName);
+    Save(Dir / mirrorName);
+    EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / mirrorName);
+    EXPECT_TRUE(View.Errors.empty());
+    EXPECT_EQ(ReadBytes(Dir / mirrorName), FileBytes(Form.TrackData.Contents(), 2));
+    std::filesystem::remove(path);
+    std::filesystem::remove(Dir / mirrorName);
+#endif
+  }
 }
 
 TEST_F(MainFormTest, CancelledSaveOnlyEmptiesTheStatusLine) {

@@ -138,9 +138,62 @@ TEST_F(Cli, VersionIsPrintedWithoutACommand) {
   }
 }
 
+TEST_F(Cli, AnUnknownCommandIsNamed) {
+  const CliRun r = RunCli({"bogus", Dir / "maze.td4"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("flipwright-cli: unknown command 'bogus'\n", 0), 0u) << r.err;
+}
+
+// As Windows programs do, on every platform.
+TEST_F(Cli, SlashQuestionMarkPrintsTheHelp) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"/?"}, {"mirror", "/?"}}) {
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, RunCli({args.size() == 1 ? "--help" : "mirror", "--help"}).out);
+    EXPECT_NE(r.out.find("Usage:"), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(Cli, DecodeWritesTheDecodedDesign) {
   ASSERT_EQ(RunCli({"decode", Dir / "Wild Mouse.TD4", "-o", Dir / "wm.bin"}).status, 0);
   EXPECT_EQ(test::ReadFile(Dir / "wm.bin"), kWildMouseDesign);
+}
+
+// encode cannot tell a version 2 file from its decoded design; decode says how to keep it.
+TEST_F(Cli, DecodeNamesTheVersionAndTheEncodeOptionThatKeepsIt) {
+  struct Case {
+    std::string file;
+    std::string said;
+  };
+  for (const Case& c :
+       {Case{Dir / "Wild Mouse.TD4", "is file version 2; encode it with --file-version 2"},
+        Case{Dir / "maze.td4", "is file version 1; encode it with --file-version 1"}}) {
+    const CliRun r = RunCli({"decode", c.file, "-o", Dir / "out.bin", "--force"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "flipwright-cli: " + c.file + " " + c.said + " to keep that version\n");
+    EXPECT_EQ(r.out, "");
+  }
+  const CliRun r = RunCli({"decode", Dir / "none.TD4", "-o", Dir / "again.bin"});
+  EXPECT_EQ(r.err.find("encode it"), std::string::npos) << r.err;
+}
+
+// "-" is standard output for the commands that write one stream, and no file is named "-".
+TEST_F(Cli, DashIsStandardOutputForDecodeAndEncode) {
+  const test::TempDir workDir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(workDir.Path);
+  const CliRun decoded = RunCli({"decode", Dir / "Wild Mouse.TD4", "-o", "-"});
+  test::WriteFile(Dir / "wm.bin", kWildMouseDesign);
+  const CliRun encoded = RunCli({"encode", Dir / "wm.bin", "-o", "-", "--file-version", "2"});
+  std::filesystem::current_path(before);
+  ASSERT_EQ(RunCli({"encode", Dir / "wm.bin", "-o", Dir / "wm.td4", "--file-version", "2"}).status,
+            0);
+  const Bytes encodedFile = test::ReadFile(Dir / "wm.td4");
+  EXPECT_EQ(decoded.status, 0) << decoded.err;
+  EXPECT_EQ(decoded.out, std::string(kWildMouseDesign.begin(), kWildMouseDesign.end()));
+  EXPECT_EQ(encoded.status, 0) << encoded.err;
+  EXPECT_EQ(encoded.out, std::string(encodedFile.begin(), encodedFile.end()));
+  EXPECT_EQ(Listing(workDir), std::vector<std::string>{});
 }
 
 TEST_F(Cli, EncodeSettlesTheVersionFromTheFlagsByteOrTakesTheOneGiven) {
@@ -197,6 +250,19 @@ TEST_F(Cli, TheRealBinaryBehavesAsTheLibrary) {
   const test::RunResult usage = test::RunBinary("flipwright-cli", {"info"}, scratch);
   EXPECT_EQ(usage.status, 2);
   EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+}
+
+// The decoded maze holds a 10 (its largest x): a text-mode standard output would write it
+// as 13 10. The bytes are read as written, not as RunBinary's lines.
+TEST_F(Cli, TheRealBinaryWritesADesignToStandardOutputUnchanged) {
+  ASSERT_EQ(RunCli({"decode", Dir / "maze.td4", "-o", Dir / "maze.bin"}).status, 0);
+  const Bytes decoded = test::ReadFile(Dir / "maze.bin");
+  ASSERT_NE(std::find(decoded.begin(), decoded.end(), 10), decoded.end());
+  test::TempDir scratch;
+  const test::RunResult r =
+      test::RunBinary("flipwright-cli", {"decode", Dir / "maze.td4", "-o", "-"}, scratch);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::ReadFile(scratch / "stdout.txt"), decoded);
 }
 
 }  // namespace

@@ -150,9 +150,26 @@ TEST_F(MirrorCli, AFailingFileDoesNotStopTheOthers) {
 TEST_F(MirrorCli, AMissingOutDirFailsOnce) {
   const CliRun r = RunCli({"--out-dir", Dir / "absent", Dir / "maze.td4", Dir / "Wild Mouse.TD4"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  EXPECT_EQ(r.err, "flipwright-cli: " + Dir / "absent" + " does not exist; nothing written\n");
   EXPECT_EQ(r.out, "");
   EXPECT_FALSE(std::filesystem::exists(Dir / "absent"));
+  const CliRun file = RunCli({"--out-dir", Dir / "maze.td4", Dir / "Wild Mouse.TD4"});
+  EXPECT_EQ(file.status, 1);
+  EXPECT_EQ(file.err,
+            "flipwright-cli: " + Dir / "maze.td4" + " is not a folder; nothing written\n");
+}
+
+// mirror writes files by name: "-" would mix designs on one stream.
+TEST_F(MirrorCli, RefusesStandardOutput) {
+  const CliRun r = RunCli({"-o", "-", Dir / "maze.td4"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("flipwright-cli: mirror cannot write to standard output; name an output "
+                        "file\n",
+                        0),
+            0u)
+      << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Listing(Dir.Path), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4"}));
 }
 
 // Inputs of one name from two folders would meet in the output folder; the second is

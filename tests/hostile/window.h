@@ -21,6 +21,7 @@ class RememberingView : public app::MainFormView {
 
   void SetCaption(const std::string& t) override { Caption = t; }
   void SetRideTypeText(const std::string& t) override { RideType = t; }
+  void SetRideTypeHint(const std::string&) override {}
   void SetNumTrackElementsText(const std::string& t) override { Count = t; }
   void SetStatusText(const std::string& t) override { Status = t; }
   void SetEnabled(app::Command, bool) override {}

@@ -81,5 +81,27 @@ TEST(WriteWholeFile, ReplacesOnlyWhenAllowedAndFollowsALinkToItsFile) {
 #endif
 }
 
+#ifndef _WIN32
+// The temporary file beside the target must not need a longer name than the target's own.
+TEST(WriteWholeFile, TakesTheLongestNameAFileSystemTakes) {
+  test::TempDir dir;
+  std::string accented = "a";
+  for (int i = 0; i < 125; ++i) {
+    accented += "\xC3\xA9";  // a two-byte character, to be cut nowhere but at its start
+  }
+  for (const std::string& name : {std::string(251, 'a') + ".TD4", accented + ".TD4"}) {
+    WriteWholeFile(dir / name, kNew.data(), kNew.size(), Overwrite::Never);
+    EXPECT_EQ(test::ReadFile(dir / name), kNew);
+    WholeFileBatch batch;
+    batch.Stage(dir / name, kNew.data(), kNew.size(), Overwrite::Allowed);
+    const auto outcomes = batch.Commit();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].Error, "");
+    EXPECT_EQ(Listing(dir), std::vector<std::string>{name});
+    std::filesystem::remove(dir / name);
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace flipwright::platform

@@ -189,7 +189,9 @@ void MainWindow::BuildClientArea() {
   MirrorButton = new QPushButton(QString::fromLatin1(app::kMirrorButtonCaption), Client);
   MirrorButton->setObjectName(QStringLiteral("MirrorButton"));
   MirrorButton->setGeometry(40, 120, 153, 25);
-  MirrorButton->setAutoDefault(false);
+  // Enter clicks the focused button, as Space does and as on Windows; outside a dialog Qt
+  // does that only for a button set so.
+  MirrorButton->setAutoDefault(true);
   setTabOrder(RideTypeEdit, NumTrackElementsEdit);
   setTabOrder(NumTrackElementsEdit, MirrorButton);
 
@@ -275,6 +277,10 @@ void MainWindow::SetCaption(const std::string& text) {
 
 void MainWindow::SetRideTypeText(const std::string& text) {
   ShowFromStart(RideTypeEdit, text);
+}
+
+void MainWindow::SetRideTypeHint(const std::string& text) {
+  RideTypeEdit->setToolTip(Text(text));
 }
 
 void MainWindow::SetNumTrackElementsText(const std::string& text) {

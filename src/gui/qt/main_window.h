@@ -56,6 +56,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   // app::MainFormView
   void SetCaption(const std::string& text) override;
   void SetRideTypeText(const std::string& text) override;
+  void SetRideTypeHint(const std::string& text) override;
   void SetNumTrackElementsText(const std::string& text) override;
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;

@@ -187,6 +187,11 @@ void MainWindow::CreateComponents() {
     tool.lpszText = tip.data();
     SendMessageA(Tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  // Its text comes with the ride type's name; an empty tip is not shown.
+  TTTOOLINFOA rideTypeTool = RideTypeTool();
+  char none[] = "";
+  rideTypeTool.lpszText = none;
+  SendMessageA(Tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&rideTypeTool));
   Focused = SpeedPanel;
 }
 
@@ -335,6 +340,22 @@ void MainWindow::SetCaption(const std::string& text) {
 
 void MainWindow::SetRideTypeText(const std::string& text) {
   SetWindowTextA(RideTypeEdit, text.c_str());
+}
+
+TTTOOLINFOA MainWindow::RideTypeTool() const {
+  TTTOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Hwnd;
+  tool.uId = reinterpret_cast<UINT_PTR>(RideTypeEdit);
+  return tool;
+}
+
+void MainWindow::SetRideTypeHint(const std::string& text) {
+  TTTOOLINFOA tool = RideTypeTool();
+  std::string tip = text;
+  tool.lpszText = tip.data();
+  SendMessageA(Tips, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::SetNumTrackElementsText(const std::string& text) {

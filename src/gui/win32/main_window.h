@@ -42,6 +42,7 @@ class MainWindow : public app::MainFormView {
   // app::MainFormView
   void SetCaption(const std::string& text) override;
   void SetRideTypeText(const std::string& text) override;
+  void SetRideTypeHint(const std::string& text) override;
   void SetNumTrackElementsText(const std::string& text) override;
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
@@ -63,6 +64,7 @@ class MainWindow : public app::MainFormView {
   void MenuSelect(WORD item, WORD flags, HMENU menu);
   void SetControlEnabled(HWND control, bool enabled);
   void DropFiles(HDROP drop);
+  TTTOOLINFOA RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
   std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,
                                            const std::string& fileName);
 

@@ -69,6 +69,8 @@ TEST(WholeJob, OpenMirrorSaveWritesWhatTheCliWrites) {
   EXPECT_EQ(p.Caption(), "Flipwright - Wild Mouse.TD4");
   EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->text(), "Steel Wild Mouse Roller Coaster");
   EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->cursorPosition(), 0);
+  // The box is narrower than the longest names; its tooltip holds the whole one.
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->toolTip(), "Steel Wild Mouse Roller Coaster");
   EXPECT_EQ(p.Get<QLineEdit>("NumTrackElementsEdit")->text(), "120 Track Elements");
   EXPECT_EQ(p.Status(), "Wild Mouse.TD4 loaded");
   EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
@@ -109,6 +111,21 @@ TEST(WholeJob, OpenMirrorSaveWritesWhatTheCliWrites) {
   EXPECT_EQ(written, ReadBytes(cliOut));
   // The source is as it was.
   EXPECT_EQ(ReadBytes(folder.Dir.Path / "Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 120), 2));
+}
+
+// As Space does, and as on Windows: Enter and the keypad's Enter click the focused button.
+TEST(WholeJob, EnterOnTheFocusedMirrorButtonClicksIt) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    TrackFolder folder;
+    ShownProgram p(folder.Path());
+    OpenFile(p, folder, "Wild Mouse.TD4");
+    auto* button = p.Get<QPushButton>("MirrorButton");
+    button->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == button; }));
+    QTest::keyClick(button, key);
+    EXPECT_EQ(p.Caption(), "Flipwright - Wild MouseMirror.TD4") << key;
+    EXPECT_EQ(p.Status(), "Mirror version done") << key;
+  }
 }
 
 TEST(WholeJob, SaveFromTheMenuOverTheOpenedFileAsksFirst) {

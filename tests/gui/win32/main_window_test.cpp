@@ -131,6 +131,18 @@ TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
   EXPECT_EQ(MenuText(help, 0), app::kAboutItemCaption);
 }
 
+// The text of the tool that owner's child control has in the window's tooltip control.
+std::string ToolText(HWND tips, HWND owner, HWND control) {
+  char buffer[80] = "";
+  TTTOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = owner;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = buffer;
+  SendMessageA(tips, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+  return buffer;
+}
+
 TEST_F(WindowTest, TheToolButtonsHaveTheShortHintsAsTooltips) {
   const std::pair<int, const char*> tips[] = {
       {IDC_OPENBTN, "Open"}, {IDC_SAVEBTN, "Save"}, {IDC_EXITBTN, "Exit"}};
@@ -246,6 +258,8 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
 
   EXPECT_EQ(Caption(), "Flipwright - Wild Mouse.TD4");
   EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), kWildMouseType);
+  // The box is narrower than the longest names; its tooltip holds the whole one.
+  EXPECT_EQ(ToolText(Window().ToolTips(), Main(), Control(IDC_RIDETYPEEDIT)), kWildMouseType);
   EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "120 Track Elements");
   EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded");
   EXPECT_TRUE(Enabled(IDC_SAVEBTN));

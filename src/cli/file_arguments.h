@@ -1,0 +1,35 @@
+// The file arguments of a command line, as the commands take them: wildcards expanded
+// where the shell leaves them, and "-" for standard output.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace flipwright::cli {
+
+// "-" given as an output file: standard output, for the commands that write one stream.
+inline constexpr const char* kStandardOutput = "-";
+
+// The usage error for a command that writes files by name and so cannot take "-" as its
+// output: "<command> cannot write to standard output; name an output file".
+std::string NoStandardOutputText(const std::string& command);
+
+// Whether name matches pattern, where "*" stands for any run of characters and "?" for
+// any one, letters compared without regard to case, as Windows compares file names.
+bool MatchesWildcard(const std::string& pattern, const std::string& name);
+
+// The files of a folder by name; platform::FilesInFolder outside the tests.
+using FolderLister = std::function<std::vector<std::string>(const std::string& folder)>;
+
+// Each argument whose name part (after its last "\", "/" or ":") holds "*" or "?" becomes
+// the files of its folder whose names match, sorted without regard to case and each
+// written with the folder as typed; the others stay as they are. A pattern that matches
+// no file is reported to r as "no design matches <pattern>". Wildcards in the folder part
+// are not expanded.
+std::vector<std::string> ExpandWildcards(const std::vector<std::string>& arguments,
+                                         const FolderLister& list, Reporter& r);
+
+}  // namespace flipwright::cli

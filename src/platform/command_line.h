@@ -1,0 +1,23 @@
+// What a command-line program finds around it: whether its shell expanded wildcards, the
+// files of a folder, and a standard output that takes bytes as they are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace flipwright::platform {
+
+// True where the shell passes "*" and "?" as typed, so that the program expands them
+// itself: Windows, whose cmd.exe and PowerShell leave that to each program.
+bool ShellLeavesWildcards();
+
+// The names (without folder) of the files in folder, folders and other entries left out,
+// in no particular order. Empty when the folder cannot be read: to a pattern, a folder
+// that is not there holds nothing that matches.
+std::vector<std::string> FilesInFolder(const std::string& folder);
+
+// Makes standard output write bytes unchanged: Windows would otherwise turn each 10 into
+// 13 10 and damage a design written there.
+void UseBinaryStandardOutput();
+
+}  // namespace flipwright::platform
