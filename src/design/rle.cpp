@@ -184,10 +184,10 @@ void EncodeRLE(ByteStream& stream) {
   const std::vector<uint8_t>& bytes = stream.Contents();
   const uint8_t* in = bytes.data();
   const size_t n = bytes.size();
-  // Worst case: one control byte per 125 literal bytes, plus a last short block; the slack
-  // behind it lets a literal be copied in fixed-size pieces.
+  // Worst case: 4 bytes for every 3, a 1-byte literal before each run of 2, plus a last
+  // short literal; the slack behind it lets a literal be copied in fixed-size pieces.
   constexpr size_t kLiteralPiece = 32;
-  std::vector<uint8_t> blocks(n + n / 125 + 2 + 128);
+  std::vector<uint8_t> blocks(n + n / 3 + 4 + 128);
   uint8_t* out = blocks.data();
   const size_t wideEnd = n > 128 ? n - 128 : 0;
 
