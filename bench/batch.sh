@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times `flipwright-cli mirror --out-dir` over a folder of designs against `cp` of the same
-# files, in the same run on the same disk, and prints the ratio (goal: at most 2).
+# files, in the same run on the same disk, with the designs in the page cache (warm) and
+# dropped from it (cold), and prints the ratios (goal: at most 2).
 #   bench/batch.sh [build-dir] [file-count]
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -74,30 +75,54 @@ run_mirror() {
     "$cli" mirror --out-dir "$work/mirrored" "${files[@]}"
   fi >"$work/saved.txt"
 }
-cat -- "${files[@]}" >/dev/null  # both runs start from files in the cache
+# Cold: the designs are dropped from the page cache before each command (as far as an
+# unprivileged process can: every page of theirs that is clean).
+evict() {
+  python3 - "$work/designs" <<'PY'
+import os, sys
+for entry in os.scandir(sys.argv[1]):
+    fd = os.open(entry.path, os.O_RDONLY)
+    os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+    os.close(fd)
+PY
+}
+warm() { cat -- "${files[@]}" >/dev/null; }
 
 # Alternate the two a few times and keep each one's best, since the machine is shared.
 calc() { awk "BEGIN { print $* }"; }
-best_cp=1e9
-best_mirror=1e9
-for round in 1 2 3; do
-  t0=$(now); run_cp; t1=$(now); run_mirror; t2=$(now)
-  cp_s=$(calc "$t1 - $t0")
-  mirror_s=$(calc "$t2 - $t1")
-  best_cp=$(calc "$cp_s < $best_cp ? $cp_s : $best_cp")
-  best_mirror=$(calc "$mirror_s < $best_mirror ? $mirror_s : $best_mirror")
-  printf 'round %d: cp %.3f s, mirror %.3f s\n' "$round" "$cp_s" "$mirror_s"
-done
+measure() {  # measure warm|cold: sets best_cp and best_mirror
+  best_cp=1e9
+  best_mirror=1e9
+  for round in 1 2 3; do
+    if [ "$1" = cold ]; then evict; else warm; fi
+    t0=$(now); run_cp; t1=$(now)
+    if [ "$1" = cold ]; then evict; fi
+    t2=$(now); run_mirror; t3=$(now)
+    cp_s=$(calc "$t1 - $t0")
+    mirror_s=$(calc "$t3 - $t2")
+    best_cp=$(calc "$cp_s < $best_cp ? $cp_s : $best_cp")
+    best_mirror=$(calc "$mirror_s < $best_mirror ? $mirror_s : $best_mirror")
+    printf '%s round %d: cp %.3f s, mirror %.3f s\n' "$1" "$round" "$cp_s" "$mirror_s" >&2
+  done
+  written=$(wc -l <"$work/saved.txt")
+  mirrored=$(find "$work/mirrored" -name '*Mirror.TD4' | wc -l)
+  if [ "$written" -ne "${#files[@]}" ] || [ "$mirrored" -ne "${#files[@]}" ]; then
+    echo "batch.sh: mirrored $mirrored of ${#files[@]} files" >&2
+    exit 1
+  fi
+}
 
-written=$(wc -l <"$work/saved.txt")
-mirrored=$(find "$work/mirrored" -name '*Mirror.TD4' | wc -l)
-if [ "$written" -ne "${#files[@]}" ] || [ "$mirrored" -ne "${#files[@]}" ]; then
-  echo "batch.sh: mirrored $mirrored of ${#files[@]} files" >&2
-  exit 1
-fi
-ratio=$(calc "$best_mirror / $best_cp")
-printf 'files:  %d (%s bytes of names on one command line, ARG_MAX %s%s)\n' "${#files[@]}" \
-  "$names_bytes" "$arg_max" "$( ((split)) && echo ', split by xargs')"
-printf 'cp:     %.3f s\n' "$best_cp"
-printf 'mirror: %.3f s\n' "$best_mirror"
-printf 'ratio:  %.2f (goal at most 2)\n' "$ratio"
+printf 'files: %d (%s bytes of names on one command line, ARG_MAX %s%s)\n' "${#files[@]}" \
+  "$names_bytes" "$arg_max" "$( ((split)) && echo ', split by xargs')" >&2
+for cache in warm cold; do
+  measure "$cache"
+  ratio=$(calc "$best_mirror / $best_cp")
+  met=$(awk "BEGIN { print ($ratio <= 2) ? \"yes\" : \"NO\" }")
+  if [ -n "${FLIPWRIGHT_BENCH_TSV:-}" ]; then
+    printf 'mirror --out-dir, %d designs, %s cache (s)\t%.3f\t%.3f\t%.2f\t<= 2\t%s\n' \
+      "${#files[@]}" "$cache" "$best_mirror" "$best_cp" "$ratio" "$met"
+  else
+    printf '%s cache: cp %.3f s, mirror %.3f s, ratio %.2f (goal at most 2)\n' "$cache" \
+      "$best_cp" "$best_mirror" "$ratio"
+  fi
+done

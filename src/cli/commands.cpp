@@ -201,8 +201,10 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
   // would silently replace the first's mirror image under --force.
   std::map<std::string, std::string> written;
   // Files go out in batches that share one flush to the disk: flushing each file by
-  // itself would cost a folder of designs many times the time of copying it.
-  constexpr size_t kBatchFiles = 256;
+  // itself would cost a folder of designs many times the time of copying it. A batch
+  // holds no descriptor per file, so it can be large; each flush costs tens of
+  // milliseconds on a busy disk.
+  constexpr size_t kBatchFiles = 4096;
   platform::WholeFileBatch batch;
   auto commit = [&] {
     for (const platform::WholeFileBatch::Outcome& o : batch.Commit()) {

@@ -1,9 +1,9 @@
+// The run-length codec of a track design file's body.
 #include "design/rle.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "design/errors.h"
@@ -18,6 +18,34 @@ inline uint32_t RepeatCount(uint8_t c) {
   return 257u - c;
 }
 
+// The most bytes one block stands for (a repeat block with control byte 0x80), and the
+// piece blocks are written in.
+constexpr size_t kLongestBlock = 129;
+constexpr size_t kPiece = 64;
+
+// What the body decodes to, for a body long enough to pass the size limit: walks the
+// control bytes only, and throws DecodedTooLarge where the limit is passed.
+size_t DecodedSize(const uint8_t* src, size_t size, size_t bodyEnd) {
+  uint64_t length = 0;
+  size_t pos = 0;
+  while (pos < bodyEnd) {
+    const uint8_t c = src[pos++];
+    uint64_t n = 0;
+    if (c < 0x80) {
+      n = std::min<uint64_t>(uint64_t{c} + 1, size - pos);
+      pos += static_cast<size_t>(n);
+    } else {
+      n = RepeatCount(c);
+      ++pos;
+    }
+    length += n;
+    if (length > kMaxDesignBytes) {
+      throw DecodedTooLarge(length);
+    }
+  }
+  return static_cast<size_t>(length);
+}
+
 }  // namespace
 
 DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
@@ -26,15 +54,25 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
   const size_t bodyEnd = size > 4 ? size - 4 : 0;
   DecodeResult result;
 
-  // One pass into a buffer of our own: the target keeps what it held if the design is
-  // refused, and growth stops at the size limit, so a hostile body cannot take more. The
-  // slack behind the end lets short blocks be copied with one fixed-size move.
-  constexpr size_t kSlack = 16;
-  size_t capacity =
-      static_cast<size_t>(std::min<uint64_t>(kMaxDesignBytes, uint64_t{bodyEnd} * 8 + 64));
-  std::unique_ptr<uint8_t[]> buffer(new uint8_t[capacity + kSlack]);
+  // Every block takes at least 2 bytes of the body and stands for at most 129 bytes, so a
+  // body this short cannot pass the size limit. A longer one is sized first, before the
+  // target is touched, so that a refused design leaves the target as it was.
+  const uint64_t most = uint64_t{(bodyEnd + 1) / 2} * kLongestBlock;
+  size_t capacity = 0;
+  if (most > kMaxDesignBytes) {
+    capacity = DecodedSize(src, size, bodyEnd);
+  } else {
+    capacity = static_cast<size_t>(std::min<uint64_t>(most, uint64_t{bodyEnd} * 16 + 64));
+  }
+
+  // Decoded straight into the target, a block at a time in 64-byte pieces that the slack
+  // behind the end takes; the source is read that way only far enough from its end.
+  std::vector<uint8_t>& out = target.Contents();
+  out.resize(capacity + kPiece);
+  uint8_t* base = out.data();
   size_t length = 0;
   size_t pos = 0;
+  const size_t wideEnd = size > kLongestBlock ? size - kLongestBlock : 0;
   while (pos < bodyEnd) {
     const uint8_t c = src[pos++];
     const bool literal = c < 0x80;
@@ -44,36 +82,29 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
       result.Truncated = true;
     }
     if (length + n > capacity) {
-      if (length + n > kMaxDesignBytes) {
-        throw DecodedTooLarge(length + n);
-      }
-      capacity = std::min<size_t>(kMaxDesignBytes, std::max(capacity * 2, length + n));
-      std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity + kSlack]);
-      std::memcpy(grown.get(), buffer.get(), length);
-      buffer = std::move(grown);
+      capacity = static_cast<size_t>(std::min<uint64_t>(most, std::max(capacity * 2, length + n)));
+      out.resize(capacity + kPiece);
+      base = out.data();
     }
-    uint8_t* dst = buffer.get() + length;
-    if (literal) {
-      // Every control byte read here has at least 4 bytes behind it; a short literal
-      // far enough from the end takes one 16-byte move.
-      if (n <= kSlack && pos + kSlack <= size) {
-        std::memcpy(dst, src + pos, kSlack);
-      } else {
-        std::memcpy(dst, src + pos, n);
+    uint8_t* dst = base + length;
+    if (!literal) {
+      const uint8_t b = src[pos++];
+      for (size_t k = 0; k < n; k += kPiece) {
+        std::memset(dst + k, b, kPiece);
+      }
+    } else if (pos < wideEnd) {
+      for (size_t k = 0; k < n; k += kPiece) {
+        std::memcpy(dst + k, src + pos + k, kPiece);
       }
       pos += n;
     } else {
-      const uint8_t b = src[pos++];
-      if (n <= kSlack) {
-        std::memset(dst, b, kSlack);
-      } else {
-        std::memset(dst, b, n);
-      }
+      std::memcpy(dst, src + pos, n);
+      pos += n;
     }
     length += n;
   }
   source.SetPosition(pos);
-  target.Contents().assign(buffer.get(), buffer.get() + length);
+  out.resize(length);
   target.SetPosition(length);
   return result;
 }
@@ -153,15 +184,20 @@ void EncodeRLE(ByteStream& stream) {
   const std::vector<uint8_t>& bytes = stream.Contents();
   const uint8_t* in = bytes.data();
   const size_t n = bytes.size();
-  ByteStream blocks;
-  // Worst case: one control byte per 125 literal bytes, plus a last short block.
-  blocks.Contents().reserve(n + n / 125 + 2);
+  // Worst case: 4 bytes for every 3, a 1-byte literal before each run of 2, plus a last
+  // short literal; the slack behind it lets a literal be copied in fixed-size pieces.
+  constexpr size_t kLiteralPiece = 32;
+  std::vector<uint8_t> blocks(n + n / 3 + 4 + 128);
+  uint8_t* out = blocks.data();
+  const size_t wideEnd = n > 128 ? n - 128 : 0;
 
   size_t i = 0;
   while (i < n) {
     const size_t run = RunLength(in, i, std::min<size_t>(125, n - i));
     if (run >= 2) {
-      WriteRLEBlock(blocks, kRLERun, in + i, static_cast<int32_t>(run));
+      out[0] = static_cast<uint8_t>(1 - static_cast<int32_t>(run));
+      out[1] = in[i];
+      out += 2;
       i += run;
       continue;
     }
@@ -171,12 +207,20 @@ void EncodeRLE(ByteStream& stream) {
     const size_t last = i + room - 1;  // the last byte the block may take
     const size_t pair = room >= 2 ? FirstPair(in, i + 1, last) : last;
     const size_t length = pair < last ? pair - i : room;
-    WriteRLEBlock(blocks, length == 1 && i + 1 == n ? kRLEStart : kRLELiteral, in + i,
-                  static_cast<int32_t>(length));
+    *out++ = static_cast<uint8_t>(length - 1);
+    if (i < wideEnd) {
+      for (size_t k = 0; k < length; k += kLiteralPiece) {
+        std::memcpy(out + k, in + i + k, kLiteralPiece);
+      }
+    } else {
+      std::memcpy(out, in + i, length);
+    }
+    out += length;
     i += length;
   }
 
-  stream.Contents().swap(blocks.Contents());
+  blocks.resize(static_cast<size_t>(out - blocks.data()));
+  stream.Contents().swap(blocks);
   stream.SetPosition(stream.Size());
 }
 

@@ -59,7 +59,13 @@ class WholeFileBatch {
 
  private:
   struct Entry;
+  struct Folder;
+  void CloseEarly(Entry& e);
+  int FolderIndex(const std::string& target);
+  void CloseFolders();
+
   std::vector<std::unique_ptr<Entry>> Entries;
+  std::vector<std::unique_ptr<Folder>> Folders;  // the folders written into, open
 };
 
 // True when something, of any kind, exists at path.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
 
@@ -18,8 +19,19 @@ struct WholeFileBatch::Entry {
   std::string Path;    // as the caller named it, for messages
   std::string Target;  // where it goes: a symbolic link's own target
   std::string Tmp;
-  int Fd = -1;
+  int Fd = -1;  // open only while the batch holds this one file, which is flushed by itself
   Overwrite Mode = Overwrite::Never;
+  int Folder = -1;  // the target's folder, in Folders
+  int Error = 0;    // a failure found while staging, reported by Commit
+};
+
+// A folder the batch writes into, open from before the first write into it: one flush of
+// its file system through it, which also reports any failure to write back since then,
+// stands for a flush of every file the batch wrote there, closed or not.
+struct WholeFileBatch::Folder {
+  std::string Path;
+  int Fd = -1;
+  dev_t Device = 0;
 };
 
 namespace {
@@ -129,16 +141,52 @@ WholeFileBatch::WholeFileBatch() = default;
 
 WholeFileBatch::~WholeFileBatch() {
   for (const auto& e : Entries) {
-    ::close(e->Fd);
+    if (e->Fd >= 0) {
+      ::close(e->Fd);
+    }
     ::unlink(e->Tmp.c_str());
   }
+  CloseFolders();
+}
+
+void WholeFileBatch::CloseFolders() {
+  for (const auto& f : Folders) {
+    ::close(f->Fd);
+  }
+  Folders.clear();
+}
+
+// The index in Folders of the folder of target, opened when first met; -1 when it cannot
+// be opened, which leaves its files to be flushed one by one.
+int WholeFileBatch::FolderIndex(const std::string& target) {
+  const std::string path = FolderOf(target);
+  for (size_t i = Folders.size(); i-- > 0;) {
+    if (Folders[i]->Path == path) {
+      return static_cast<int>(i);
+    }
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  Folders.push_back(std::make_unique<Folder>(Folder{path, fd, st.st_dev}));
+  return static_cast<int>(Folders.size() - 1);
 }
 
 void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t size,
                            Overwrite overwrite) {
   std::string target = path;
+  // One look at the name itself; a symbolic link is then followed.
   struct stat st {};
-  const bool exists = ::stat(path.c_str(), &st) == 0;
+  bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+    Fail(path, ENOENT);  // A dangling link: its target's folder may not exist.
+  }
   if (exists) {
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) != nullptr) {
@@ -158,11 +206,10 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
       Fail(path, EACCES);
     }
-  } else if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    Fail(path, ENOENT);  // A dangling link: its target's folder may not exist.
   }
 
-  auto entry = std::make_unique<Entry>(Entry{path, target, {}, -1, overwrite});
+  auto entry = std::make_unique<Entry>(Entry{path, target, {}, -1, overwrite, -1, 0});
+  entry->Folder = FolderIndex(target);
   entry->Fd = CreateTemporary(target, entry->Tmp);
   if (entry->Fd < 0) {
     Fail(path, errno);
@@ -176,7 +223,24 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     ::unlink(entry->Tmp.c_str());
     Fail(path, err);
   }
+  // Only a batch of one file flushes that file by itself; in a larger batch its folder's
+  // flush stands for it, so no descriptor need stay open for it.
   Entries.push_back(std::move(entry));
+  if (Entries.size() == 2) {
+    CloseEarly(*Entries.front());
+  }
+  if (Entries.size() >= 2) {
+    CloseEarly(*Entries.back());
+  }
+}
+
+void WholeFileBatch::CloseEarly(Entry& e) {
+  if (e.Fd >= 0 && e.Folder >= 0) {
+    if (::close(e.Fd) != 0) {
+      e.Error = errno;
+    }
+    e.Fd = -1;
+  }
 }
 
 std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
@@ -184,41 +248,55 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
   entries.swap(Entries);
   std::vector<Outcome> outcomes(entries.size());
   std::vector<int> errors(entries.size(), 0);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    errors[i] = entries[i]->Error;
+  }
 
   // The data must be on the disk before any file takes its target's place, or a crash
-  // could leave a target that names nothing whole. One file is flushed by itself; a
-  // batch by one flush of each file system it touches.
-  if (entries.size() == 1) {
-    if (::fsync(entries[0]->Fd) != 0) {
-      errors[0] = errno;
+  // could leave a target that names nothing whole. A file still open (the only one of its
+  // batch, or one whose folder could not be opened) is flushed by itself; the rest by one
+  // flush of each file system the batch touches.
+  std::set<dev_t> flushed;
+  for (const auto& folder : Folders) {
+    if (flushed.count(folder->Device) != 0) {
+      continue;
     }
-  } else {
-    std::set<dev_t> flushed;
-    for (size_t i = 0; i < entries.size(); ++i) {
-      struct stat st {};
-      if (::fstat(entries[i]->Fd, &st) != 0 || flushed.count(st.st_dev) != 0) {
-        continue;
-      }
-      flushed.insert(st.st_dev);
-      if (::syncfs(entries[i]->Fd) != 0) {
-        // Which file failed is not known: none of that file system is trusted.
-        const int err = errno;
-        for (size_t k = 0; k < entries.size(); ++k) {
-          struct stat sk {};
-          if (::fstat(entries[k]->Fd, &sk) == 0 && sk.st_dev == st.st_dev) {
-            errors[k] = err;
-          }
+    flushed.insert(folder->Device);
+    bool used = false;
+    for (const auto& e : entries) {
+      used = used || (e->Fd < 0 && e->Folder >= 0 &&
+                      Folders[static_cast<size_t>(e->Folder)]->Device == folder->Device);
+    }
+    if (used && ::syncfs(folder->Fd) != 0) {
+      // Which file failed is not known: none of that file system is trusted.
+      const int err = errno;
+      for (size_t k = 0; k < entries.size(); ++k) {
+        const int f = entries[k]->Folder;
+        if (entries[k]->Fd < 0 && f >= 0 &&
+            Folders[static_cast<size_t>(f)]->Device == folder->Device && errors[k] == 0) {
+          errors[k] = err;
         }
       }
     }
   }
-
-  std::set<std::string> folders;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry* e = entries[i].get();
-    if (::close(e->Fd) != 0 && errors[i] == 0) {
+    Entry& e = *entries[i];
+    if (e.Fd < 0) {
+      continue;
+    }
+    if (::fsync(e.Fd) != 0 && errors[i] == 0) {
       errors[i] = errno;
     }
+    if (::close(e.Fd) != 0 && errors[i] == 0) {
+      errors[i] = errno;
+    }
+    e.Fd = -1;
+  }
+
+  std::vector<bool> placedInto(Folders.size(), false);
+  std::set<std::string> otherFolders;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry* e = entries[i].get();
     if (errors[i] == 0) {
       errors[i] = Place(e->Tmp, e->Target, e->Mode);
     }
@@ -228,18 +306,26 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       outcomes[i].Exists = errors[i] == EEXIST;
       outcomes[i].Error = CannotCreateText(
           e->Path, outcomes[i].Exists ? "the file already exists" : std::strerror(errors[i]));
+    } else if (e->Folder >= 0) {
+      placedInto[static_cast<size_t>(e->Folder)] = true;
     } else {
-      folders.insert(FolderOf(e->Target));
+      otherFolders.insert(FolderOf(e->Target));
     }
   }
   // The new names themselves must last too.
-  for (const std::string& folder : folders) {
+  for (size_t f = 0; f < Folders.size(); ++f) {
+    if (placedInto[f]) {
+      ::fsync(Folders[f]->Fd);
+    }
+  }
+  for (const std::string& folder : otherFolders) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);
     }
   }
+  CloseFolders();
   return outcomes;
 }
 

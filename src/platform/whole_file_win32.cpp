@@ -13,6 +13,9 @@ struct WholeFileBatch::Entry {
   Overwrite Mode = Overwrite::Never;
 };
 
+// Windows flushes each file by itself; the batch keeps no folders open.
+struct WholeFileBatch::Folder {};
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, DWORD err) {

@@ -188,6 +188,23 @@ TEST(RunLengthCode, DecodingTheEncodingGivesBackAnyInput) {
   }
 }
 
+TEST(RunLengthCode, TheLongestCodeOfADesignTakesFourBytesForEveryThree) {
+  // A lone byte before each pair: a 1-byte literal and a repeat block of 2, each 2 bytes.
+  for (size_t triples : {1u, 2u, 43u, 3000u}) {
+    Bytes input;
+    for (size_t t = 0; t < triples; ++t) {
+      input.push_back(static_cast<uint8_t>(2 * t));
+      input.push_back(static_cast<uint8_t>(2 * t + 1));
+      input.push_back(static_cast<uint8_t>(2 * t + 1));
+    }
+    input.push_back(0xEE);  // a last lone byte
+    const Bytes encoded = Encode(input);
+    EXPECT_EQ(encoded.size(), triples * 4 + 2) << triples;
+    EXPECT_EQ(encoded, test::ReferenceEncode(input)) << triples;
+    EXPECT_EQ(Decode(Concat({encoded, kChecksumStandIn})), input) << triples;
+  }
+}
+
 TEST(WriteRLEBlock, WritesOneBlockAtThePosition) {
   const uint8_t pending[3] = {0x41, 0x42, 0x43};
   ByteStream s(Bytes{9, 9, 9, 9, 9, 9, 9});

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "support/test_files.h"
 
@@ -66,6 +71,39 @@ TEST(WholeFileBatch, AFileThatAppearsAfterStagingIsKept) {
   EXPECT_EQ(test::ReadFile(dir / "a.TD4"), (Bytes{7}));
   EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.TD4", "b.TD4"}));
 }
+
+#ifndef _WIN32
+// A folder of designs is larger than the descriptors a process may hold open.
+TEST(WholeFileBatch, ABatchLargerThanTheDescriptorLimitIsWrittenWhole) {
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  struct Restore {
+    rlimit limit;
+    ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+  } restore{saved};
+
+  test::TempDir dir;
+  constexpr int kFiles = 200;
+  WholeFileBatch batch;
+  for (int i = 0; i < kFiles; ++i) {
+    const Bytes data = {static_cast<uint8_t>(i), 1, 2};
+    batch.Stage(dir / ("d" + std::to_string(i) + ".TD4"), data.data(), data.size(),
+                Overwrite::Never);
+  }
+  const auto outcomes = batch.Commit();
+  ASSERT_EQ(outcomes.size(), static_cast<size_t>(kFiles));
+  for (int i = 0; i < kFiles; ++i) {
+    EXPECT_EQ(outcomes[static_cast<size_t>(i)].Error, "") << i;
+    EXPECT_EQ(test::ReadFile(dir / ("d" + std::to_string(i) + ".TD4")),
+              (Bytes{static_cast<uint8_t>(i), 1, 2}))
+        << i;
+  }
+  EXPECT_EQ(Listing(dir).size(), static_cast<size_t>(kFiles));  // no temporary file left
+}
+#endif
 
 TEST(WriteWholeFile, ReplacesOnlyWhenAllowedAndFollowsALinkToItsFile) {
   test::TempDir dir;

@@ -35,6 +35,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
+}
+
+// The box's contents are made the first time it is shown: their fonts and picture need
+// not hold up the main window's start.
+void AboutDialog::Build() {
+  if (OKButton != nullptr) {
+    return;
+  }
   setBackgroundRole(QPalette::Button);
   QFont boxFont(QStringLiteral("MS Sans Serif"));
   boxFont.setStyleHint(QFont::SansSerif);
@@ -92,6 +100,13 @@ void AboutDialog::ShowModal() {
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
   exec();
+}
+
+void AboutDialog::setVisible(bool visible) {
+  if (visible) {
+    Build();
+  }
+  QDialog::setVisible(visible);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

@@ -18,17 +18,22 @@ class AboutDialog : public QDialog {
   static constexpr int kClientWidth = 298;
   static constexpr int kClientHeight = 240;
 
-  // Runs TAboutBox's FormCreate, which fills the memo once for the program's lifetime.
   explicit AboutDialog(QWidget* parent);
 
   // Shows the box modally in the centre of the screen; the result is of no interest.
   void ShowModal();
+
+  // The first showing makes the box's contents and runs TAboutBox's FormCreate, which fills
+  // the memo once for the program's lifetime.
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Build();
+
   app::TAboutBox Logic;
   QFrame* Panel1 = nullptr;
   QPushButton* OKButton = nullptr;

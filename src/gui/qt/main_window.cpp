@@ -117,13 +117,25 @@ MainWindow::MainWindow() {
   setAcceptDrops(true);
   BuildMenu();
   BuildClientArea();
-  OpenDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("OpenDialog"),
-                                                    QFileDialog::AcceptOpen, app::kOpenFilter);
-  SaveDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("SaveDialog"),
-                                                    QFileDialog::AcceptSave, app::kSaveFilter);
 }
 
 MainWindow::~MainWindow() = default;
+
+TrackFileDialog& MainWindow::OpenDialog() {
+  if (!OpenDialogBox) {
+    OpenDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("OpenDialog"),
+                                                      QFileDialog::AcceptOpen, app::kOpenFilter);
+  }
+  return *OpenDialogBox;
+}
+
+TrackFileDialog& MainWindow::SaveDialog() {
+  if (!SaveDialogBox) {
+    SaveDialogBox = std::make_unique<TrackFileDialog>(this, QStringLiteral("SaveDialog"),
+                                                      QFileDialog::AcceptSave, app::kSaveFilter);
+  }
+  return *SaveDialogBox;
+}
 
 void MainWindow::BuildMenu() {
   MainMenu = new QMenuBar(this);
@@ -330,7 +342,7 @@ void MainWindow::TakeFocusBack() {
 }
 
 std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir) {
-  const auto path = OpenDialogBox->Execute(Text(initialDir), LastOpenedName);
+  const auto path = OpenDialog().Execute(Text(initialDir), LastOpenedName);
   TakeFocusBack();
   if (!path) {
     return std::nullopt;
@@ -341,7 +353,7 @@ std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialD
 
 std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
                                                      const std::string& fileName) {
-  const auto path = SaveDialogBox->Execute(Text(initialDir), Text(fileName));
+  const auto path = SaveDialog().Execute(Text(initialDir), Text(fileName));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;

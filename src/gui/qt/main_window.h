@@ -69,8 +69,11 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;
   void Close() override;
 
-  TrackFileDialog& OpenDialog() { return *OpenDialogBox; }
-  TrackFileDialog& SaveDialog() { return *SaveDialogBox; }
+  // Each file dialog is made when it is first asked for: making one reads the icon theme
+  // and the folder it opens in, which a window that has not been asked to open or save
+  // need not wait for. It then keeps its state between runs.
+  TrackFileDialog& OpenDialog();
+  TrackFileDialog& SaveDialog();
 
  protected:
   bool event(QEvent* event) override;
