@@ -43,25 +43,27 @@ class NoGame : public platform::TrackFolderLookup {
   std::optional<std::string> TrackFolder() override { return std::nullopt; }
 };
 
+struct DialogSearch {
+  std::string Title;
+  HWND Found = nullptr;
+};
+
+// A callback in the system's calling convention, which on 32-bit Windows a lambda is not.
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<DialogSearch*>(param);
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::strcmp(cls, "#32770") == 0 && IsWindowVisible(hwnd) && TextOf(hwnd) == s->Title) {
+    s->Found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The top-level dialog box (class #32770) of this thread whose title is title, once shown.
 HWND ShownDialog(const std::string& title) {
-  struct Search {
-    std::string Title;
-    HWND Found = nullptr;
-  } search{title, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        char cls[16] = "";
-        GetClassNameA(hwnd, cls, sizeof cls);
-        if (std::strcmp(cls, "#32770") == 0 && IsWindowVisible(hwnd) && TextOf(hwnd) == s->Title) {
-          s->Found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  DialogSearch search{title, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
   return search.Found;
 }
 
