@@ -101,7 +101,7 @@ const char* EntryKindName(EntryKind kind) {
 std::vector<std::string> WallNames(uint16_t word) {
   std::vector<std::string> names;
   for (unsigned bit = 0; bit < 16; ++bit) {
-    if ((word >> bit) & 1u) {
+    if ((static_cast<unsigned>(word) >> bit) & 1u) {
       names.emplace_back(kWallNames[bit]);
     }
   }

@@ -141,7 +141,7 @@ MazePlan BuildMazePlan(const ByteStream& TrackData, const DesignState& state) {
     const int x = e.X * T;
     const int y = e.Y * T;
     for (unsigned bit = 0; bit < 16; ++bit) {
-      if ((e.Word >> bit) & 1u) {
+      if ((static_cast<unsigned>(e.Word) >> bit) & 1u) {
         const Shape& s = kWallShapes[bit];
         out.push_back(
             place.Place(PrimitiveKind::Hedge, !s.solid, x + s.x0, y + s.y0, x + s.x1, y + s.y1));
