@@ -1,10 +1,10 @@
 #include "cli/cli.h"
+#include "flipwright_version.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "run_cli.h"
@@ -132,9 +132,7 @@ TEST_F(Cli, VersionIsPrintedWithoutACommand) {
     const CliRun r = RunCli(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(
-        std::regex_match(r.out, std::regex(R"(flipwright-cli [0-9]+\.[0-9]+(\.[0-9]+)?\n)")))
-        << r.out;
+    EXPECT_EQ(r.out, "flipwright-cli " FLIPWRIGHT_VERSION "\n");
   }
 }
 

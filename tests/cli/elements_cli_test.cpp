@@ -114,13 +114,20 @@ TEST_F(ElementsCli, PlanRefusesAnOrdinaryRideAndWritesNothing) {
 }
 
 TEST_F(ElementsCli, TitlesAreEscaped) {
+#ifdef _WIN32
+  // Windows file names cannot hold "<" or ">".
+  const std::string name = Dir / "a&b.TD4";
+  const std::string title = ">a&amp;b.TD4<";
+#else
   const std::string name = Dir / "a&b <c>.TD4";
+  const std::string title = ">a&amp;b &lt;c&gt;.TD4<";
+#endif
   test::WriteFile(name, test::TrackFile(test::SmallMaze(), 0));
   const test::CliRun r = test::RunCli({"plan", name, "-o", Dir / "p.svg"});
   ASSERT_EQ(r.status, 0) << r.err;
   const test::Bytes bytes = test::ReadFile(Dir / "p.svg");
   const std::string svg(bytes.begin(), bytes.end());
-  EXPECT_NE(svg.find(">a&amp;b &lt;c&gt;.TD4<"), std::string::npos);
+  EXPECT_NE(svg.find(title), std::string::npos) << svg;
 }
 
 }  // namespace
