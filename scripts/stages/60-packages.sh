@@ -103,11 +103,13 @@ check_info "$(cd "$run_dir" && "$loader" flipwright-cli.exe info --json \
   "$(windows_path "$designs/Wild Mouse.TD4")" </dev/null | tr -d '\r')" "flipwright-cli.exe"
 # The window: it opens and shows its title on a virtual display.
 export loader run_dir
+# A fresh prefix starts its services on the first window, which on a busy machine takes
+# more than a minute.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   cd "$run_dir"
   "$loader" flipwright.exe </dev/null >/dev/null 2>&1 &
   program=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name "^Flipwright\$" >/dev/null; then
+  if ! timeout 180 xdotool search --sync --onlyvisible --name "^Flipwright\$" >/dev/null; then
     echo "packages: flipwright.exe showed no window titled Flipwright" >&2
     exit 1
   fi
