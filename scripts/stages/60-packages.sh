@@ -103,8 +103,10 @@ check_info "$(cd "$run_dir" && "$loader" flipwright-cli.exe info --json \
   "$(windows_path "$designs/Wild Mouse.TD4")" </dev/null | tr -d '\r')" "flipwright-cli.exe"
 # The window: it opens and shows its title on a virtual display.
 export loader run_dir
-# A fresh prefix starts its services on the first window, which on a busy machine takes
-# more than a minute.
+# The CLI's runs above left a server whose desktop has no display; until it has ended, it
+# would take the window. A fresh prefix also starts its services on the first window, which
+# on a busy machine takes more than a minute.
+/usr/lib/wine/wineserver -w
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   cd "$run_dir"
   "$loader" flipwright.exe </dev/null >/dev/null 2>&1 &
