@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # CI stage: the committed .xpm files in src/pictures/ are exactly what
-# src/pictures/tools/make_pictures.py draws, so nobody keeps a second, hand-edited copy.
+# tools/make_pictures.py draws, so nobody keeps a second, hand-edited copy.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-timeout 300 python3 src/pictures/tools/make_pictures.py --out "$out"
+timeout 300 python3 tools/make_pictures.py --out "$out"
 status=0
 for generated in "$out"/*.xpm; do
   committed="src/pictures/$(basename "$generated")"
