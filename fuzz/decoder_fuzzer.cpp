@@ -1,5 +1,5 @@
 // DecodeRLE on arbitrary bytes, checked against a plain decoder written the slow, obvious
-// way: whatever a damaged file holds, the fast two-pass decoder must give the same design,
+// way: whatever a damaged file holds, the fast one-pass decoder must give the same design,
 // stop at the same place, keep the size limit, and never read outside the file.
 #include <cstddef>
 #include <cstdint>

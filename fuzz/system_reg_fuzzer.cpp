@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "platform/track_folder.h"
+#include "platform/track_folder_wine.h"
 #include "platform/wine_registry.h"
 
 using namespace flipwright::platform;

@@ -1,3 +1,4 @@
+// TAboutBox: the five sentences of the about box's memo and its two fixed texts.
 #include "app/about_box.h"
 
 #include <array>

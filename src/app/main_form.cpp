@@ -1,3 +1,4 @@
+// TMainForm's command handlers, the enabling rule and the texts they put in the window.
 #include "app/main_form.h"
 
 #include <algorithm>

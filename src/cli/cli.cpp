@@ -1,4 +1,4 @@
-// flipwright-cli's command line: its subcommands and options, read with CLI11.
+// flipwright-cli's command line: each subcommand's options, usage errors, exit status.
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
@@ -167,14 +167,14 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   } else if (mirror->parsed()) {
     MirrorTarget target;
     if (mirrorOutput->count() > 0) {
-      target.output = output;
+      target.Output = output;
     }
     if (mirrorOutDir->count() > 0) {
-      target.outDir = outDir;
+      target.OutDir = outDir;
     }
     Mirror(files, target, force, r);
   }
-  return r.failed ? kExitFailed : kExitOk;
+  return r.Failed ? kExitFailed : kExitOk;
 }
 
 }  // namespace flipwright::cli

@@ -1,5 +1,5 @@
-// flipwright-cli's commands as a library, so the tests call them in-process as well as
-// through the real binary.
+// flipwright-cli's command line, parsed and run: the whole program but for its streams, so
+// that the tests run it in-process as well as through the real binary.
 #pragma once
 
 #include <ostream>

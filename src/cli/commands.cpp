@@ -1,3 +1,4 @@
+// The subcommands of flipwright-cli: info, decode, encode, mirror, elements and plan.
 #include "cli/commands.h"
 
 #include "cli/plan_svg.h"
@@ -15,6 +16,7 @@
 #include "design/track_file.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
+#include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
@@ -22,35 +24,44 @@
 namespace flipwright::cli {
 
 void Reporter::Fail(const std::string& message) {
-  err << "flipwright-cli: " << message << '\n';
-  failed = true;
+  Err << "flipwright-cli: " << message << '\n';
+  Failed = true;
 }
 
+namespace {
+
+std::string RefusedText(const std::string& output) {
+  return output + " already exists; nothing written (use --force to replace it)";
+}
+
+platform::Overwrite OverwriteOf(bool force) {
+  return force ? platform::Overwrite::Allowed : platform::Overwrite::Never;
+}
+
+// Writes bytes whole as output, replacing an existing file only when force is set, or to
+// r.Out when output is "-". Reports and returns false on failure.
 bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,
                  Reporter& r) {
   if (output == kStandardOutput) {
-    r.out.write(reinterpret_cast<const char*>(bytes.data()),
+    r.Out.write(reinterpret_cast<const char*>(bytes.data()),
                 static_cast<std::streamsize>(bytes.size()));
-    r.out.flush();
-    if (!r.out) {
+    r.Out.flush();
+    if (!r.Out) {
       r.Fail("Cannot write to standard output");
       return false;
     }
     return true;
   }
   try {
-    platform::WriteWholeFile(output, bytes.data(), bytes.size(),
-                             force ? platform::Overwrite::Allowed : platform::Overwrite::Never);
+    platform::WriteWholeFile(output, bytes.data(), bytes.size(), OverwriteOf(force));
     return true;
   } catch (const platform::TargetExists&) {
-    r.Fail(output + " already exists; nothing written (use --force to replace it)");
+    r.Fail(RefusedText(output));
   } catch (const platform::FileWriteError& e) {
     r.Fail(e.what());
   }
   return false;
 }
-
-namespace {
 
 bool ChecksumValid(const OpenedDesign& d) {
   const ByteStream& raw = d.RawData;
@@ -107,9 +118,9 @@ void Info(const std::vector<std::string>& files, bool json, Reporter& r) {
     try {
       const OpenedDesign d = OpenTrackFile(file);
       if (json) {
-        PrintJson(file, d, r.out);
+        PrintJson(file, d, r.Out);
       } else {
-        PrintText(file, d, r.out);
+        PrintText(file, d, r.Out);
       }
     } catch (const DesignError& e) {
       r.Fail(e.what());
@@ -124,7 +135,7 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
       // encode settles the version from the flags byte, which a version 2 file does not
       // record: say how to get the same file back.
       const unsigned version = d.State.FileVersion;
-      r.err << "flipwright-cli: " << file << " is file version " << version
+      r.Err << "flipwright-cli: " << file << " is file version " << version
             << "; encode it with --file-version " << version << " to keep that version\n";
     }
   } catch (const DesignError& e) {
@@ -147,36 +158,12 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
 
 namespace {
 
-// The name of a file within its folder as the operating system reads the path. Unlike
-// FileNameOnly this keeps a "\" or ":" that a POSIX file name may hold, so an output in
-// another folder is named as it would be beside its input.
-std::string EntryName(const std::string& path) {
-#ifdef _WIN32
-  const size_t separator = path.find_last_of("\\/:");
-#else
-  const size_t separator = path.rfind('/');
-#endif
-  return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-#ifdef _WIN32
-  const bool separated =
-      !folder.empty() && (folder.back() == '\\' || folder.back() == '/' || folder.back() == ':');
-  const char* const separator = "\\";
-#else
-  const bool separated = !folder.empty() && folder.back() == '/';
-  const char* const separator = "/";
-#endif
-  return separated ? folder + name : folder + separator + name;
-}
-
 std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
-  if (target.output) {
-    return *target.output;
+  if (target.Output) {
+    return *target.Output;
   }
-  if (target.outDir) {
-    return InFolder(*target.outDir, EntryName(MirrorFileName(file)));
+  if (target.OutDir) {
+    return platform::JoinPath(*target.OutDir, platform::FileName(MirrorFileName(file)));
   }
   return MirrorFileName(file);
 }
@@ -185,15 +172,15 @@ std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
 
 void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
             Reporter& r) {
-  if (target.outDir) {
+  if (target.OutDir) {
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(*target.outDir, ec);
+    const std::filesystem::file_status status = std::filesystem::status(*target.OutDir, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-      r.Fail(*target.outDir + " does not exist; nothing written");
+      r.Fail(*target.OutDir + " does not exist; nothing written");
       return;
     }
     if (status.type() != std::filesystem::file_type::directory) {
-      r.Fail(*target.outDir + " is not a folder; nothing written");
+      r.Fail(*target.OutDir + " is not a folder; nothing written");
       return;
     }
   }
@@ -209,11 +196,11 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
   auto commit = [&] {
     for (const platform::WholeFileBatch::Outcome& o : batch.Commit()) {
       if (o.Exists) {
-        r.Fail(o.Path + " already exists; nothing written (use --force to replace it)");
+        r.Fail(RefusedText(o.Path));
       } else if (!o.Error.empty()) {
         r.Fail(o.Error);
       } else {
-        r.out << EntryName(o.Path) << " saved\n";
+        r.Out << platform::FileName(o.Path) << " saved\n";
       }
     }
   };
@@ -228,11 +215,10 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
       OpenedDesign d = OpenTrackFile(file);
       MirrorDesign(d.TrackData, d.State);
       const ByteStream encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
-      batch.Stage(output, encoded.Data(), encoded.Size(),
-                  force ? platform::Overwrite::Allowed : platform::Overwrite::Never);
+      batch.Stage(output, encoded.Data(), encoded.Size(), OverwriteOf(force));
       written.emplace(output, file);
     } catch (const platform::TargetExists&) {
-      r.Fail(output + " already exists; nothing written (use --force to replace it)");
+      r.Fail(RefusedText(output));
     } catch (const platform::FileWriteError& e) {
       r.Fail(e.what());
     } catch (const DesignError& e) {
@@ -338,9 +324,9 @@ void Elements(const std::string& file, bool json, bool mirrored, Reporter& r) {
   try {
     OpenedDesign d = OpenTrackFile(file);
     if (d.RideType == kHedgeMaze) {
-      ListRows(d, preview::MazeEntryRows, json, mirrored, r.out);
+      ListRows(d, preview::MazeEntryRows, json, mirrored, r.Out);
     } else {
-      ListRows(d, preview::TrackElementRows, json, mirrored, r.out);
+      ListRows(d, preview::TrackElementRows, json, mirrored, r.Out);
     }
   } catch (const DesignError& e) {
     r.Fail(e.what());
@@ -355,7 +341,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
       r.Fail(file + " is not a hedge maze; try flipwright-cli elements");
       return;
     }
-    const std::string name = EntryName(file);
+    const std::string name = platform::FileName(file);
     std::vector<TitledPlan> plans;
     if (choice != PlanChoice::Mirrored) {
       plans.push_back({choice == PlanChoice::Both ? name + " (as opened)" : name,
@@ -363,7 +349,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
     }
     if (choice != PlanChoice::AsOpened) {
       MirrorDesign(d.TrackData, d.State);
-      plans.push_back({EntryName(MirrorFileName(file)) + " (mirror image)",
+      plans.push_back({platform::FileName(MirrorFileName(file)) + " (mirror image)",
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     const std::string svg = PlanSvg(plans);

@@ -8,11 +8,11 @@
 
 namespace flipwright::cli {
 
-// Where a command reports: results to out, failures to err as "flipwright-cli: " + text.
+// Where a command reports: results to Out, failures to Err as "flipwright-cli: " + text.
 struct Reporter {
-  std::ostream& out;
-  std::ostream& err;
-  bool failed = false;
+  std::ostream& Out;
+  std::ostream& Err;
+  bool Failed = false;
   void Fail(const std::string& message);
 };
 
@@ -21,11 +21,11 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
 void Encode(const std::string& file, const std::string& output, std::optional<int> fileVersion,
             bool force, Reporter& r);
 
-// Where mirror writes: beside each input by default, output for a single input, or each
-// input's mirror name in outDir.
+// Where mirror writes: beside each input by default, Output for a single input, or each
+// input's mirror name in OutDir.
 struct MirrorTarget {
-  std::optional<std::string> output;
-  std::optional<std::string> outDir;
+  std::optional<std::string> Output;
+  std::optional<std::string> OutDir;
 };
 
 // Writes, for each file, what Open, Make Mirror Image and Save would write, and reports
@@ -44,10 +44,5 @@ enum class PlanChoice { AsOpened, Mirrored, Both };
 // Writes a maze's plan as SVG to output; refuses any other ride.
 void Plan(const std::string& file, const std::string& output, PlanChoice choice, bool force,
           Reporter& r);
-
-// Writes bytes whole as output, replacing an existing file only when force is set, or to
-// r.out when output is "-". Reports and returns false on failure.
-bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, bool force,
-                 Reporter& r);
 
 }  // namespace flipwright::cli

@@ -1,3 +1,4 @@
+// The decoded design's ride type, flags byte and the two scans of its element list.
 #include "design/contents.h"
 
 #include <array>

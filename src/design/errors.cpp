@@ -1,3 +1,4 @@
+// The texts of the errors that reading a track design file raises.
 #include "design/errors.h"
 
 namespace flipwright {

@@ -1,3 +1,4 @@
+// Open and Save in one step each: load, decode, settle the version, scan; encode, checksum.
 #include "design/open_design.h"
 
 #include "design/contents.h"

@@ -109,16 +109,6 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
   return result;
 }
 
-void WriteRLEBlock(ByteStream& target, uint8_t mode, const uint8_t* pending, int32_t count) {
-  if (mode == kRLERun) {
-    const uint8_t block[2] = {static_cast<uint8_t>(1 - count), pending[0]};
-    target.Write(block, 2);
-  } else {
-    target.WriteByte(static_cast<uint8_t>(count - 1));
-    target.Write(pending, static_cast<size_t>(count));
-  }
-}
-
 namespace {
 
 inline uint64_t Load64(const uint8_t* p) {

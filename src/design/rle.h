@@ -22,11 +22,4 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target);
 // Replaces the decoded design held in stream by its encoded body, positioned at its end.
 void EncodeRLE(ByteStream& stream);
 
-// Encoder modes, as the encoder's state is passed to WriteRLEBlock.
-enum : uint8_t { kRLEStart = 0, kRLERun = 1, kRLELiteral = 2 };
-
-// Writes one block at target's position: for mode 1 a repeat block of pending[0], count
-// times (2 to 125); for modes 0 and 2 a literal block of the first count pending bytes.
-void WriteRLEBlock(ByteStream& target, uint8_t mode, const uint8_t* pending, int32_t count);
-
 }  // namespace flipwright

@@ -1,3 +1,4 @@
+// The stored checksum that closes a track design file, and the file version it marks.
 #include "design/track_file.h"
 
 #include "design/contents.h"

@@ -1,3 +1,4 @@
+// The mirror image's file name and the file name shown without its folder.
 #include "mirror/file_name.h"
 
 namespace flipwright {

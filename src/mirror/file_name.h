@@ -9,7 +9,9 @@ namespace flipwright {
 // and "/".
 std::string MirrorFileName(const std::string& FileName);
 
-// The part of a path after its last folder separator, as the caption shows it.
+// The part of a path after its last folder separator, as the caption and the status line
+// show it: "\", ":" and "/" separate on every platform, as in MirrorFileName. The file
+// system's own reading of a path, for naming files, is platform::FileName.
 std::string FileNameOnly(const std::string& path);
 
 }  // namespace flipwright

@@ -1,3 +1,4 @@
+// The two mirror transforms: track elements by their counterparts, maze entries by reflection.
 #include "mirror/mirror.h"
 
 #include <array>

@@ -1,5 +1,6 @@
-// The two mirror transforms and the name the mirror image is offered under. Both
-// transforms rewrite the decoded design in place from the results of the Open scan.
+// The two mirror transforms, one for a hedge maze and one for every other ride. Both
+// rewrite the decoded design in place from the results of the Open scan; the name the
+// mirror image is offered under is in file_name.h.
 #pragma once
 
 #include <cstdint>

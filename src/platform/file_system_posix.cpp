@@ -1,11 +1,75 @@
-// How a POSIX system reads a path: only "/" separates.
+// The file system's facts on POSIX systems: an open that cannot block, measured by fstat.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/file_system.h"
+#include "platform/os_error.h"
 
 namespace flipwright::platform {
+
+InputFile::InputFile(const std::string& path) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come. O_NOCTTY
+  // keeps a terminal from becoming the program's own.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    // A socket, or a device without its hardware, cannot be opened at all; it is still a
+    // file of another kind, to be refused as one.
+    struct stat st {};
+    if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        !S_ISDIR(st.st_mode)) {
+      return;
+    }
+    throw FileReadError(SystemErrorText(err));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    throw FileReadError(SystemErrorText(err));
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw FileReadError(SystemErrorText(EISDIR));
+  }
+  File = ::fdopen(fd, "rb");
+  if (File == nullptr) {
+    const int err = errno;
+    ::close(fd);
+    throw FileReadError(SystemErrorText(err));
+  }
+  TheKind = S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
+  TheSize = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+InputFile::~InputFile() {
+  if (File != nullptr) {
+    std::fclose(File);
+  }
+}
+
+size_t InputFile::Read(uint8_t* dest, size_t n) {
+  if (File == nullptr || TheKind != FileKind::Regular) {
+    throw FileReadError(SystemErrorText(EINVAL));
+  }
+  const size_t got = n == 0 ? 0 : std::fread(dest, 1, n, File);
+  if (std::ferror(File)) {
+    throw FileReadError(SystemErrorText(errno));
+  }
+  return got;
+}
 
 std::string FileName(const std::string& path) {
   const size_t separator = path.rfind('/');
   return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  const bool separated = !folder.empty() && folder.back() == '/';
+  return separated ? folder + name : folder + "/" + name;
 }
 
 }  // namespace flipwright::platform

@@ -1,3 +1,4 @@
+// A failed system call's text on POSIX systems: the C library's words for errno.
 #include <cstring>
 
 #include "platform/os_error.h"

@@ -1,3 +1,4 @@
+// A failed system call's text on Windows: the system's own message, trimmed.
 #include <windows.h>
 
 #include "platform/os_error.h"

@@ -6,14 +6,26 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace flipwright::platform {
+
+// The game's key, relative to HKEY_LOCAL_MACHINE, and its value that names the game's
+// folder.
+inline constexpr std::string_view kGameKey =
+    R"(Software\Fish Technology Group\RollerCoaster Tycoon Setup)";
+inline constexpr std::string_view kPathValue = "Path";
 
 // The key's value could not be read, or is not text.
 class RegistryError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The two RegistryErrors of every look-up, naming the value: one stored as something
+// other than text, and one that could not be read.
+RegistryError WrongTypeError(std::string_view valueName);
+RegistryError UnreadableError(std::string_view valueName);
 
 class TrackFolderLookup {
  public:

@@ -1,3 +1,4 @@
+// The track-folder look-up on Windows: the game's key in the registry.
 #include "platform/track_folder_win32.h"
 
 #include <windows.h>
@@ -10,7 +11,8 @@ namespace flipwright::platform {
 
 namespace {
 
-constexpr const char* kPathValue = "Path";
+// The value's name as the registry's functions take it.
+const std::string kPathValueName(kPathValue);
 
 struct KeyCloser {
   HKEY Key;
@@ -42,7 +44,7 @@ class RegistryTrackFolderLookup : public TrackFolderLookup {
       DWORD type = 0;
       // One byte is kept back for a terminating NUL, which a stored value may lack.
       auto size = static_cast<DWORD>(buffer.size() - 1);
-      const LONG rc = RegQueryValueExA(key, kPathValue, nullptr, &type,
+      const LONG rc = RegQueryValueExA(key, kPathValueName.c_str(), nullptr, &type,
                                        reinterpret_cast<BYTE*>(buffer.data()), &size);
       if (rc == ERROR_FILE_NOT_FOUND) {
         return "";
@@ -55,12 +57,12 @@ class RegistryTrackFolderLookup : public TrackFolderLookup {
         break;
       }
       if (type != REG_SZ && type != REG_EXPAND_SZ) {
-        throw RegistryError("Invalid data type for '" + std::string(kPathValue) + "'");
+        throw WrongTypeError(kPathValue);
       }
       buffer[size] = '\0';
       return std::string(buffer.data());  // up to the first NUL
     }
-    throw RegistryError("Cannot read the registry value '" + std::string(kPathValue) + "'");
+    throw UnreadableError(kPathValue);
   }
 
   HKEY Root;
@@ -77,7 +79,7 @@ std::unique_ptr<TrackFolderLookup> MakeRegistryTrackFolderLookup(HKEY__* root,
 std::unique_ptr<TrackFolderLookup> MakeTrackFolderLookup() {
   // The game's 32-bit installer wrote the key; on 64-bit Windows a 32-bit program, as this
   // build is (see the mingw-w64 toolchain file), is redirected to the same 32-bit view.
-  return MakeRegistryTrackFolderLookup(HKEY_LOCAL_MACHINE, kGameKeyPath);
+  return MakeRegistryTrackFolderLookup(HKEY_LOCAL_MACHINE, std::string(kGameKey));
 }
 
 }  // namespace flipwright::platform

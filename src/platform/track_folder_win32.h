@@ -12,11 +12,8 @@ struct HKEY__;  // the registry's key handle type, as <windows.h> declares it
 
 namespace flipwright::platform {
 
-inline constexpr const char* kGameKeyPath =
-    "Software\\Fish Technology Group\\RollerCoaster Tycoon Setup";
-
 // The look-up of "Path" under root\keyPath; MakeTrackFolderLookup gives the one of
-// HKEY_LOCAL_MACHINE and kGameKeyPath.
+// HKEY_LOCAL_MACHINE and kGameKey.
 std::unique_ptr<TrackFolderLookup> MakeRegistryTrackFolderLookup(HKEY__* root, std::string keyPath);
 
 }  // namespace flipwright::platform

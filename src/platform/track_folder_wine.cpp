@@ -1,5 +1,6 @@
-// The track-folder look-up outside Windows: the game runs there under Wine, whose
-// registry is the text file system.reg of the prefix.
+// The track-folder look-up under Wine: system.reg read, its path mapped through the drives.
+#include "platform/track_folder_wine.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,7 +81,42 @@ std::optional<std::string> DriveFolder(const std::string& prefix, char drive) {
   return folder.string();
 }
 
+// Wine's drive letters, like the registry's names, compare without regard to case.
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 }  // namespace
+
+std::optional<std::string> UnixPathOf(
+    const std::string& windowsPath,
+    const std::function<std::optional<std::string>(char)>& driveFolder) {
+  if (windowsPath.size() < 2 || windowsPath[1] != ':') {
+    return std::nullopt;
+  }
+  const char drive = LowerAscii(windowsPath[0]);
+  if (drive < 'a' || drive > 'z') {
+    return std::nullopt;
+  }
+  std::optional<std::string> folder = driveFolder(drive);
+  if (!folder) {
+    return std::nullopt;
+  }
+  // The root of a drive mapped to "/" would otherwise start the path with "//".
+  if (!folder->empty() && folder->back() == '/') {
+    folder->pop_back();
+  }
+  std::string rest = windowsPath.substr(2);
+  for (char& c : rest) {
+    if (c == '\\') {
+      c = '/';
+    }
+  }
+  if (rest.empty() || rest.front() != '/') {
+    rest.insert(rest.begin(), '/');  // "C:Games" counts from the drive's root here
+  }
+  return *folder + rest;
+}
 
 std::optional<std::string> DefaultWinePrefix() {
   const char* prefix = std::getenv("WINEPREFIX");

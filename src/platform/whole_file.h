@@ -32,9 +32,10 @@ enum class Overwrite { Never, Allowed };
 void WriteWholeFile(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite);
 
 // Several files written whole, together: each is staged in a temporary file beside its
-// target, all are flushed to the disk at once, and only then does each take its target's
-// place. A batch costs one flush however many files it holds, where writing them one by
-// one costs one each. What Commit reports as written is whole; a file that fails leaves
+// target, all are flushed to the disk, and only then does each take its target's place.
+// On POSIX systems a batch costs one flush of each file system it touches, however many
+// files it holds; Windows, which lets an ordinary user flush no whole volume, flushes each
+// file as it is staged. What Commit reports as written is whole; a file that fails leaves
 // its target as it was, and no temporary file stays behind.
 class WholeFileBatch {
  public:
@@ -68,9 +69,9 @@ class WholeFileBatch {
   std::vector<std::unique_ptr<Folder>> Folders;  // the folders written into, open
 };
 
-// True when something, of any kind, exists at path.
-bool PathExists(const std::string& path);
-
+// The texts of a file that could not be written, and of a target that exists and may not
+// be replaced.
 std::string CannotCreateText(const std::string& path, const std::string& reason);
+std::string TargetExistsText(const std::string& path);
 
 }  // namespace flipwright::platform

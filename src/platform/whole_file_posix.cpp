@@ -1,3 +1,4 @@
+// Whole-file writes on POSIX systems: a temporary file, flushed, then renamed or linked.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <random>
 #include <set>
 
+#include "platform/file_system.h"
 #include "platform/whole_file.h"
 
 namespace flipwright::platform {
@@ -48,11 +50,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The start of the target's name that the temporary file's name repeats, so that a file
 // left behind by a crash says whose it was. Short enough that a target of the longest name
 // a file system takes still has a temporary file; cut where a UTF-8 character starts.
@@ -72,7 +69,7 @@ std::string TemporaryNamePart(const std::string& name) {
 int CreateTemporary(const std::string& target, std::string& tmp) {
   static std::minstd_rand rng(static_cast<unsigned>(::getpid()) ^
                               static_cast<unsigned>(std::random_device{}()));
-  const std::string stem = FolderOf(target) + "/." + TemporaryNamePart(NameOf(target)) + ".";
+  const std::string stem = FolderOf(target) + "/." + TemporaryNamePart(FileName(target)) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = stem + std::to_string(rng()) + ".tmp";
     // 0666 lets the umask decide, as for any file the user creates.
@@ -131,11 +128,6 @@ int Place(const std::string& tmp, const std::string& target, Overwrite mode) {
 }
 
 }  // namespace
-
-bool PathExists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
 
 WholeFileBatch::WholeFileBatch() = default;
 
@@ -199,7 +191,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
       throw FileWriteError(CannotCreateText(path, "not a regular file"));
     }
     if (overwrite == Overwrite::Never) {
-      throw TargetExists(CannotCreateText(path, "the file already exists"));
+      throw TargetExists(TargetExistsText(path));
     }
     // Write protection is the owner's word that the file is not to change; renaming over
     // it would bypass that.
@@ -304,8 +296,8 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
     if (errors[i] != 0) {
       ::unlink(e->Tmp.c_str());
       outcomes[i].Exists = errors[i] == EEXIST;
-      outcomes[i].Error = CannotCreateText(
-          e->Path, outcomes[i].Exists ? "the file already exists" : std::strerror(errors[i]));
+      outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e->Path)
+                                             : CannotCreateText(e->Path, std::strerror(errors[i]));
     } else if (e->Folder >= 0) {
       placedInto[static_cast<size_t>(e->Folder)] = true;
     } else {

@@ -1,3 +1,4 @@
+// Whole-file writes on Windows: a temporary file, flushed, then moved into place.
 #include <windows.h>
 
 #include <string>
@@ -24,10 +25,6 @@ namespace {
 
 }  // namespace
 
-bool PathExists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 WholeFileBatch::WholeFileBatch() = default;
 
 WholeFileBatch::~WholeFileBatch() {
@@ -44,7 +41,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
       Fail(path, ERROR_ACCESS_DENIED);
     }
     if (overwrite == Overwrite::Never) {
-      throw TargetExists(CannotCreateText(path, "the file already exists"));
+      throw TargetExists(TargetExistsText(path));
     }
     if ((attrs & FILE_ATTRIBUTE_READONLY) != 0) {
       Fail(path, ERROR_ACCESS_DENIED);
@@ -101,8 +98,8 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       const DWORD err = GetLastError();
       DeleteFileA(e.Tmp.c_str());
       outcomes[i].Exists = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
-      outcomes[i].Error = CannotCreateText(
-          e.Path, outcomes[i].Exists ? "the file already exists" : SystemErrorText(err));
+      outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e.Path)
+                                             : CannotCreateText(e.Path, SystemErrorText(err));
     }
   }
   return outcomes;

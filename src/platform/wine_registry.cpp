@@ -1,3 +1,4 @@
+// The parser of Wine's registry text: keys, values, escapes and the types of string data.
 #include "platform/wine_registry.h"
 
 #include <cstdint>
@@ -261,11 +262,11 @@ constexpr uint32_t kRegSz = 1;
 constexpr uint32_t kRegExpandSz = 2;
 
 [[noreturn]] void WrongType(std::string_view valueName) {
-  throw RegistryError("Invalid data type for '" + std::string(valueName) + "'");
+  throw WrongTypeError(valueName);
 }
 
 [[noreturn]] void Unreadable(std::string_view valueName) {
-  throw RegistryError("Cannot read the registry value '" + std::string(valueName) + "'");
+  throw UnreadableError(valueName);
 }
 
 // The text of the value whose data starts at pos (behind its "name="), as a string-typed
@@ -377,36 +378,6 @@ std::optional<std::string> ReadGamePath(std::string_view systemRegText) {
     return std::string();  // a missing value reads as empty text
   }
   return std::nullopt;
-}
-
-std::optional<std::string> UnixPathOf(
-    const std::string& windowsPath,
-    const std::function<std::optional<std::string>(char)>& driveFolder) {
-  if (windowsPath.size() < 2 || windowsPath[1] != ':') {
-    return std::nullopt;
-  }
-  const char drive = LowerAscii(windowsPath[0]);
-  if (drive < 'a' || drive > 'z') {
-    return std::nullopt;
-  }
-  std::optional<std::string> folder = driveFolder(drive);
-  if (!folder) {
-    return std::nullopt;
-  }
-  // The root of a drive mapped to "/" would otherwise start the path with "//".
-  if (!folder->empty() && folder->back() == '/') {
-    folder->pop_back();
-  }
-  std::string rest = windowsPath.substr(2);
-  for (char& c : rest) {
-    if (c == '\\') {
-      c = '/';
-    }
-  }
-  if (rest.empty() || rest.front() != '/') {
-    rest.insert(rest.begin(), '/');  // "C:Games" counts from the drive's root here
-  }
-  return *folder + rest;
 }
 
 }  // namespace flipwright::platform

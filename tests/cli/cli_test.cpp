@@ -1,3 +1,4 @@
+// flipwright-cli info, decode and encode, in-process and through the real binary.
 #include "cli/cli.h"
 #include "flipwright_version.h"
 

@@ -60,7 +60,7 @@ TEST_F(Wildcards, ExpandFromTheFolderNamedBeforeThePattern) {
   EXPECT_EQ(files,
             (std::vector<std::string>{folder + "A.td4", folder + "b.TD4", Dir / "notes.txt",
                                       folder + "A.td4", folder + "b.TD4", folder + "c.TD4.bak"}));
-  EXPECT_FALSE(R.failed);
+  EXPECT_FALSE(R.Failed);
   EXPECT_EQ(Err.str(), "");
 }
 
@@ -69,7 +69,7 @@ TEST_F(Wildcards, APatternThatMatchesNothingIsReportedAndTheOthersGoOn) {
   const auto files =
       cli::ExpandWildcards({folder + "*.SV4", folder + "b.*"}, platform::FilesInFolder, R);
   EXPECT_EQ(files, std::vector<std::string>{folder + "b.TD4"});
-  EXPECT_TRUE(R.failed);
+  EXPECT_TRUE(R.Failed);
   EXPECT_EQ(Err.str(), "flipwright-cli: no design matches " + folder + "*.SV4\n");
 }
 

@@ -1,3 +1,4 @@
+// The byte stream: reads and writes at its position, and loading a file whole.
 #include "design/byte_stream.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The design's contents: ride type names, the flags byte and the two scans.
 #include "design/contents.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The run-length code: the encoder's blocks and the decoder's reading of every control byte.
 #include "design/rle.h"
 
 #include <gtest/gtest.h>
@@ -205,16 +206,13 @@ TEST(RunLengthCode, TheLongestCodeOfADesignTakesFourBytesForEveryThree) {
   }
 }
 
-TEST(WriteRLEBlock, WritesOneBlockAtThePosition) {
-  const uint8_t pending[3] = {0x41, 0x42, 0x43};
-  ByteStream s(Bytes{9, 9, 9, 9, 9, 9, 9});
-  s.SetPosition(1);
-  WriteRLEBlock(s, kRLERun, pending, 125);
-  EXPECT_EQ(s.Contents(), (Bytes{9, 0x84, 0x41, 9, 9, 9, 9}));
-  WriteRLEBlock(s, kRLELiteral, pending, 3);
-  EXPECT_EQ(s.Contents(), (Bytes{9, 0x84, 0x41, 0x02, 0x41, 0x42, 0x43}));
-  WriteRLEBlock(s, kRLEStart, pending, 1);
-  EXPECT_EQ(s.Contents(), (Bytes{9, 0x84, 0x41, 0x02, 0x41, 0x42, 0x43, 0x00, 0x41}));
+TEST(EncodeRLE, WritesEachKindOfBlockWhereTheOneBeforeEnds) {
+  const uint8_t A = 0x41, B = 0x42, C = 0x43, D = 0x44, E = 0x45, F = 0x46;
+  ByteStream s(Concat({Repeat(A, 125), {B, C, D, E, E, F}}));
+  s.SetPosition(1);  // where the stream stands does not matter: the whole design is encoded
+  EncodeRLE(s);
+  EXPECT_EQ(s.Contents(), (Bytes{0x84, A, 0x02, B, C, D, 0xFF, E, 0x00, F}));
+  EXPECT_EQ(s.Position(), s.Size());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The stored checksum, the file version it marks, and files over the size limit.
 #include "design/track_file.h"
 
 #include <gtest/gtest.h>

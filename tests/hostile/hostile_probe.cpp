@@ -12,9 +12,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
-#ifdef FLIPWRIGHT_HOSTILE_WINDOW
 #include "hostile/window.h"
-#endif
 
 using namespace flipwright;
 
@@ -43,7 +41,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-#ifdef FLIPWRIGHT_HOSTILE_WINDOW
   if (mode == "window") {
     test::Window w;
     w.Open(arg);
@@ -54,7 +51,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", w.View.Status.c_str());
     return 0;
   }
-#endif
   std::fprintf(stderr, "hostile_probe: no mode %s\n", mode.c_str());
   return 2;
 }

@@ -1,3 +1,4 @@
+// The XPM decoder: the subset it reads and every kind of text it refuses.
 #include <gtest/gtest.h>
 
 #include <string>

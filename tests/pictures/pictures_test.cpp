@@ -1,3 +1,4 @@
+// The pictures as drawn: glyphs beside their grey twins, the icon's sizes, the about picture.
 #include <gtest/gtest.h>
 
 #include <set>

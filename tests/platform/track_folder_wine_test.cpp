@@ -1,5 +1,5 @@
-// The track-folder look-up in a Wine prefix made by the test: system.reg and the drive
-// links of dosdevices.
+// The track-folder look-up in a Wine prefix made by the test: system.reg, the drive links
+// of dosdevices, and Windows paths mapped through the drives.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/track_folder.h"
-#include "platform/wine_registry.h"
+#include "platform/track_folder_wine.h"
 
 namespace flipwright::platform {
 namespace {
@@ -165,6 +164,40 @@ TEST_F(WineEnvironmentTest, ThePlatformLookUpReadsThePrefixOfTheEnvironment) {
   WriteRegistry(SystemReg(kKey, R"("Path"="C:\\RCT")"));
   ::setenv("WINEPREFIX", Prefix.c_str(), 1);
   EXPECT_EQ(MakeTrackFolderLookup()->TrackFolder(), DriveC + "/RCT/Tracks");
+}
+
+struct MapCase {
+  const char* Windows;
+  std::optional<std::string> Unix;
+};
+
+TEST(WineDrives, MapsAWindowsPathThroughItsDrive) {
+  const auto drives = [](char drive) -> std::optional<std::string> {
+    if (drive == 'c') {
+      return "/prefix/drive_c";
+    }
+    if (drive == 'z') {
+      return "/";
+    }
+    return std::nullopt;
+  };
+  const std::vector<MapCase> cases = {
+      {R"(C:\Games\RCT\Tracks)", "/prefix/drive_c/Games/RCT/Tracks"},
+      {R"(C:\Games\RCT\\Tracks)", "/prefix/drive_c/Games/RCT//Tracks"},  // no trimming
+      {R"(c:\Games\Tracks)", "/prefix/drive_c/Games/Tracks"},
+      {R"(C:\Tracks)", "/prefix/drive_c/Tracks"},
+      {R"(C:Games\Tracks)", "/prefix/drive_c/Games/Tracks"},
+      {R"(Z:\opt\rct\Tracks)", "/opt/rct/Tracks"},
+      {R"(D:\Games\Tracks)", std::nullopt},  // no such drive
+      {R"(\Tracks)", std::nullopt},          // no drive at all
+      {R"(\\server\share\Tracks)", std::nullopt},
+      {R"(1:\Tracks)", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const MapCase& c : cases) {
+    SCOPED_TRACE(c.Windows);
+    EXPECT_EQ(UnixPathOf(c.Windows, drives), c.Unix);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Whole-file writes: nothing reaches a target before Commit, and a refusal keeps what is there.
 #include "platform/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(WholeFileBatch, NothingReachesItsTargetBeforeCommit) {
     batch.Stage(dir / "a.TD4", kNew.data(), kNew.size(), Overwrite::Never);
     batch.Stage(dir / "old.TD4", kNew.data(), kNew.size(), Overwrite::Allowed);
     EXPECT_EQ(test::ReadFile(dir / "old.TD4"), (Bytes{9, 9}));
-    EXPECT_FALSE(PathExists(dir / "a.TD4"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "a.TD4")));
     const auto outcomes = batch.Commit();
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(outcomes[0].Error, "");

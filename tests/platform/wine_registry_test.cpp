@@ -1,4 +1,4 @@
-// The parser of Wine's registry text and the mapping of Windows paths to Unix folders.
+// The parser of Wine's registry text.
 #include "platform/wine_registry.h"
 
 #include <gtest/gtest.h>
@@ -145,40 +145,6 @@ TEST(WineRegistry, ParsesEscapesInStrings) {
 TEST(WineRegistry, ParsesEscapesInKeyNames) {
   const std::string text = "[Software\\\\Caf\\x00e9 \\[1\\]] 1\n\"Value\"=\"found\"\n";
   EXPECT_EQ(ReadRegistryString(text, "Software\\Caf\xC3\xA9 [1]", "Value"), "found");
-}
-
-struct MapCase {
-  const char* Windows;
-  std::optional<std::string> Unix;
-};
-
-TEST(WineRegistry, MapsAWindowsPathThroughItsDrive) {
-  const auto drives = [](char drive) -> std::optional<std::string> {
-    if (drive == 'c') {
-      return "/prefix/drive_c";
-    }
-    if (drive == 'z') {
-      return "/";
-    }
-    return std::nullopt;
-  };
-  const std::vector<MapCase> cases = {
-      {R"(C:\Games\RCT\Tracks)", "/prefix/drive_c/Games/RCT/Tracks"},
-      {R"(C:\Games\RCT\\Tracks)", "/prefix/drive_c/Games/RCT//Tracks"},  // no trimming
-      {R"(c:\Games\Tracks)", "/prefix/drive_c/Games/Tracks"},
-      {R"(C:\Tracks)", "/prefix/drive_c/Tracks"},
-      {R"(C:Games\Tracks)", "/prefix/drive_c/Games/Tracks"},
-      {R"(Z:\opt\rct\Tracks)", "/opt/rct/Tracks"},
-      {R"(D:\Games\Tracks)", std::nullopt},  // no such drive
-      {R"(\Tracks)", std::nullopt},          // no drive at all
-      {R"(\\server\share\Tracks)", std::nullopt},
-      {R"(1:\Tracks)", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const MapCase& c : cases) {
-    SCOPED_TRACE(c.Windows);
-    EXPECT_EQ(UnixPathOf(c.Windows, drives), c.Unix);
-  }
 }
 
 }  // namespace

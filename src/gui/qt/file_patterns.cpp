@@ -1,3 +1,4 @@
+// File dialog filters matched against names as the Windows common dialogs match them.
 #include "gui/qt/file_patterns.h"
 
 namespace flipwright::gui {

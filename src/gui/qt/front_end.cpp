@@ -1,3 +1,4 @@
+// Start-up of the Qt program: the application's name and icon, the two windows, FormCreate.
 #include "gui/qt/front_end.h"
 
 #include <QApplication>
@@ -12,10 +13,10 @@ FrontEnd::FrontEnd(platform::TrackFolderLookup& trackFolder) : Form(Window, trac
   // Qt's display name, which Qt would append to every window title.
   QApplication::setApplicationName(QString::fromLatin1(app::kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral("flipwright"));
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(MainFormIcon());
   Form.FormCreate();
-  AboutBox = std::make_unique<AboutDialog>(&Window);
-  Window.Attach(Form, *AboutBox);
+  About = std::make_unique<AboutBox>(&Window);
+  Window.Attach(Form, *About);
 }
 
 }  // namespace flipwright::gui

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/main_form.h"
-#include "gui/qt/about_dialog.h"
+#include "gui/qt/about_box.h"
 #include "gui/qt/main_window.h"
 #include "platform/track_folder.h"
 
@@ -21,7 +21,7 @@ class FrontEnd {
 
   MainWindow Window;
   app::TMainForm Form;
-  std::unique_ptr<AboutDialog> AboutBox;
+  std::unique_ptr<AboutBox> About;
 };
 
 }  // namespace flipwright::gui

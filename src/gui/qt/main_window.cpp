@@ -1,3 +1,4 @@
+// The main window in Qt widgets: layout, menu, hints, keys, and the view TMainForm drives.
 #include "gui/qt/main_window.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@
 #include "app/hint.h"
 #include "app/main_form.h"
 #include "app/texts.h"
-#include "gui/qt/about_dialog.h"
+#include "gui/qt/about_box.h"
 #include "gui/qt/design_dialog.h"
 #include "gui/qt/qt_pictures.h"
 
@@ -214,9 +215,9 @@ void MainWindow::BuildClientArea() {
   setStatusBar(StatusBar);
 }
 
-void MainWindow::Attach(app::TMainForm& form, AboutDialog& aboutBox) {
+void MainWindow::Attach(app::TMainForm& form, AboutBox& about) {
   Form = &form;
-  AboutBox = &aboutBox;
+  About = &about;
   Client->Form = &form;
   connect(OpenItem, &QAction::triggered, this, [this] { Form->OpenItemClick(); });
   connect(OpenBtn, &QToolButton::clicked, this, [this] { Form->OpenItemClick(); });
@@ -370,8 +371,8 @@ void MainWindow::ShowError(const std::string& text) {
 }
 
 void MainWindow::ShowAboutBox() {
-  if (AboutBox != nullptr) {
-    AboutBox->ShowModal();
+  if (About != nullptr) {
+    About->ShowModal();
   }
   TakeFocusBack();
 }

@@ -1,5 +1,6 @@
-// MainForm: the main window in Qt widgets. It lays out the components under their own
-// names, implements the view that TMainForm drives, and hands every event to TMainForm.
+// MainWindow: the main window (the component MainForm) in Qt widgets. It lays out the
+// components under their own names, implements the view that TMainForm drives, and hands
+// every event to TMainForm.
 #pragma once
 
 #include <QMainWindow>
@@ -26,7 +27,7 @@ class TMainForm;
 
 namespace flipwright::gui {
 
-class AboutDialog;
+class AboutBox;
 
 // The window's client area below the menu; its paint runs FormPaint, as the form's does.
 class ClientArea : public QWidget {
@@ -48,7 +49,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   ~MainWindow() override;
 
   // Binds the components' events to form's handlers and the about box to About1.
-  void Attach(app::TMainForm& form, AboutDialog& aboutBox);
+  void Attach(app::TMainForm& form, AboutBox& about);
 
   // Fixes the window's size and shows it in the centre of the screen.
   void ShowCentred();
@@ -90,7 +91,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void TakeFocusBack();
 
   app::TMainForm* Form = nullptr;
-  AboutDialog* AboutBox = nullptr;
+  AboutBox* About = nullptr;
   QString CurrentHint;
   QString LastOpenedName;  // the open dialog offers the name chosen in it last
 

@@ -1,3 +1,4 @@
+// The shared picture data decoded into Qt images and icons.
 #include "gui/qt/qt_pictures.h"
 
 #include <QPixmap>
@@ -43,7 +44,7 @@ QIcon ToolButtonIcon(Glyph glyph) {
   return icon;
 }
 
-QList<QImage> ProgramIconImages() {
+QList<QImage> MainFormIconImages() {
   QList<QImage> images;
   for (const pictures::IconImage& icon : pictures::MainFormIcon) {
     images.append(Decode(icon.Xpm));
@@ -51,15 +52,15 @@ QList<QImage> ProgramIconImages() {
   return images;
 }
 
-QIcon ProgramIcon() {
+QIcon MainFormIcon() {
   QIcon icon;
-  for (const QImage& image : ProgramIconImages()) {
+  for (const QImage& image : MainFormIconImages()) {
     icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
 
-QPixmap AboutPicture() {
+QPixmap ProgramIconPicture() {
   return QPixmap::fromImage(Decode(pictures::ProgramIconPicture));
 }
 

@@ -1,5 +1,5 @@
 // The shared pictures as Qt images: the tool-button glyphs with their grey twins, the
-// program's icon and the about box's picture.
+// window's icon (MainFormIcon) and the about box's picture (ProgramIconPicture).
 #pragma once
 
 #include <QIcon>
@@ -15,11 +15,11 @@ inline constexpr int kGlyphSize = 20;
 // The enabled image as the normal picture, the grey one as the disabled picture.
 QIcon ToolButtonIcon(Glyph glyph);
 
-// Every size of the program's icon that the picture data holds.
-QList<QImage> ProgramIconImages();
-QIcon ProgramIcon();
+// Every size of the window's icon that the picture data holds.
+QList<QImage> MainFormIconImages();
+QIcon MainFormIcon();
 
-// 137 by 90, 24-bit colour.
-QPixmap AboutPicture();
+// The about box's picture for its ProgramIcon component: 137 by 90, 24-bit colour.
+QPixmap ProgramIconPicture();
 
 }  // namespace flipwright::gui

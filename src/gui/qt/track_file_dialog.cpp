@@ -1,3 +1,4 @@
+// The open and save dialogs on Qt's file dialog, with Windows-style filters.
 #include "gui/qt/track_file_dialog.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// The panel, the speed button and the image: window classes of our own for Win32.
 #include "gui/win32/controls.h"
 
 namespace flipwright::gui {

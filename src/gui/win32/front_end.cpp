@@ -1,3 +1,4 @@
+// flipwright.exe's start-up, input loop and end around the two windows.
 #include "gui/win32/front_end.h"
 
 #include <commctrl.h>
@@ -6,7 +7,7 @@ namespace flipwright::gui {
 
 FrontEnd::FrontEnd(HINSTANCE instance, platform::TrackFolderLookup& trackFolder,
                    const SystemCalls& calls)
-    : Main(instance, calls), MainForm(Main, trackFolder), AboutDlg(instance, About) {}
+    : Main(instance, calls), MainForm(Main, trackFolder), About(instance, AboutForm) {}
 
 FrontEnd::~FrontEnd() {
   if (Main.Handle() != nullptr) {
@@ -17,10 +18,10 @@ FrontEnd::~FrontEnd() {
 bool FrontEnd::Start(int showCommand) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  if (!Main.Create(MainForm, AboutDlg)) {
+  if (!Main.Create(MainForm, About)) {
     return false;
   }
-  AboutDlg.Create();
+  About.Create();
   ShowWindow(Main.Handle(), showCommand);
   UpdateWindow(Main.Handle());
   return true;

@@ -6,7 +6,7 @@
 
 #include "app/about_box.h"
 #include "app/main_form.h"
-#include "gui/win32/about_dialog.h"
+#include "gui/win32/about_box.h"
 #include "gui/win32/main_window.h"
 #include "gui/win32/system_calls.h"
 #include "platform/track_folder.h"
@@ -33,13 +33,12 @@ class FrontEnd {
 
   MainWindow& Window() { return Main; }
   app::TMainForm& Form() { return MainForm; }
-  AboutDialog& AboutBox() { return AboutDlg; }
 
  private:
   MainWindow Main;
   app::TMainForm MainForm;
-  app::TAboutBox About;
-  AboutDialog AboutDlg;
+  app::TAboutBox AboutForm;
+  AboutBox About;
 };
 
 }  // namespace flipwright::gui

@@ -1,3 +1,4 @@
+// The main window with the native controls: layout, menu, hints, keys, and TMainForm's view.
 #include "gui/win32/main_window.h"
 
 #include <shellapi.h>
@@ -97,7 +98,7 @@ MainWindow::~MainWindow() {
   }
 }
 
-bool MainWindow::Create(app::TMainForm& form, AboutDialog& about) {
+bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
   Form = &form;
   About = &about;
   RegisterControlClasses(Instance);

@@ -1,5 +1,6 @@
-// MainForm: the main window with the native controls, implementing the window logic's view.
-// It forwards every event to TMainForm's handlers and decides nothing itself.
+// MainWindow: the main window (the component MainForm) with the native controls,
+// implementing the window logic's view. It forwards every event to TMainForm's handlers
+// and decides nothing itself.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +13,7 @@
 
 #include "app/main_form.h"
 #include "app/view.h"
-#include "gui/win32/about_dialog.h"
+#include "gui/win32/about_box.h"
 #include "gui/win32/system_calls.h"
 
 namespace flipwright::gui {
@@ -27,7 +28,7 @@ class MainWindow : public app::MainFormView {
   // Creates the window with all its components, hidden, and then runs form.FormCreate, as
   // the creation of the form ends. Both objects must outlive the window. False if the
   // system refused to create it.
-  bool Create(app::TMainForm& form, AboutDialog& about);
+  bool Create(app::TMainForm& form, AboutBox& about);
 
   HWND Handle() const { return Hwnd; }
   // A component by its identifier from resource.h (the tool buttons included), or null.
@@ -71,7 +72,7 @@ class MainWindow : public app::MainFormView {
   HINSTANCE Instance;
   SystemCalls Calls;
   app::TMainForm* Form = nullptr;
-  AboutDialog* About = nullptr;
+  AboutBox* About = nullptr;
 
   HWND Hwnd = nullptr;
   HMENU MainMenu = nullptr;

@@ -1,3 +1,4 @@
+// The shared picture data decoded into GDI image lists and bitmaps.
 #include "gui/win32/win32_pictures.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The window tests' harness: modal answers, the message loop, input, screen pictures.
 #include "harness.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   const QString themeDir = QString::fromLocal8Bit(argv[1]);
   const QString name = QString::fromLocal8Bit(argv[2]);
-  for (const QImage& image : flipwright::gui::ProgramIconImages()) {
+  for (const QImage& image : flipwright::gui::MainFormIconImages()) {
     const QString sizeDir =
         QStringLiteral("%1/%2x%3/apps").arg(themeDir).arg(image.width()).arg(image.height());
     const QString file = sizeDir + QLatin1Char('/') + name + QStringLiteral(".png");

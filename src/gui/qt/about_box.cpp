@@ -1,4 +1,5 @@
-#include "gui/qt/about_dialog.h"
+// The about box in Qt widgets: its components laid out, the memo filled from TAboutBox.
+#include "gui/qt/about_box.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ QLabel* AddLabel(QWidget* parent, const char* objectName, int left, int top, con
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QString::fromLatin1(app::kAboutCaption));
   setModal(true);
@@ -39,7 +40,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 // The box's contents are made the first time it is shown: their fonts and picture need
 // not hold up the main window's start.
-void AboutDialog::Build() {
+void AboutBox::Build() {
   if (OKButton != nullptr) {
     return;
   }
@@ -66,7 +67,7 @@ void AboutDialog::Build() {
   // At its own size from the top left corner: the picture's last row lies outside.
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProgramIcon->setScaledContents(false);
-  ProgramIcon->setPixmap(AboutPicture());
+  ProgramIcon->setPixmap(ProgramIconPicture());
 
   ProductName = AddLabel(Panel1, "ProductName", 176, 16, app::kAboutProductName);
   Version = AddLabel(Panel1, "Version", 176, 32, app::kAboutVersion);
@@ -96,25 +97,25 @@ void AboutDialog::Build() {
   Memo1->setPlainText(QString::fromLocal8Bit(Logic.MemoText()));
 }
 
-void AboutDialog::ShowModal() {
+void AboutBox::ShowModal() {
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
   exec();
 }
 
-void AboutDialog::setVisible(bool visible) {
+void AboutBox::setVisible(bool visible) {
   if (visible) {
     Build();
   }
   QDialog::setVisible(visible);
 }
 
-void AboutDialog::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   OKButton->setFocus(Qt::OtherFocusReason);
 }
 
-void AboutDialog::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
   // The box has no Cancel button, so Escape does not close it; Enter and the close box do.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();

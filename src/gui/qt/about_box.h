@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace flipwright::gui {
 
-class AboutDialog : public QDialog {
+class AboutBox : public QDialog {
  public:
   static constexpr int kClientWidth = 298;
   static constexpr int kClientHeight = 240;
 
-  explicit AboutDialog(QWidget* parent);
+  explicit AboutBox(QWidget* parent);
 
   // Shows the box modally in the centre of the screen; the result is of no interest.
   void ShowModal();

@@ -1,4 +1,5 @@
-#include "gui/win32/about_dialog.h"
+// The about box as a Win32 dialog built in memory, shown modally from the Help menu.
+#include "gui/win32/about_box.h"
 
 #include <vector>
 
@@ -43,10 +44,9 @@ std::string WindowText(HWND hwnd) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(HINSTANCE instance, app::TAboutBox& about)
-    : Instance(instance), About(about) {}
+AboutBox::AboutBox(HINSTANCE instance, app::TAboutBox& about) : Instance(instance), Logic(about) {}
 
-AboutDialog::~AboutDialog() {
+AboutBox::~AboutBox() {
   if (Font != nullptr) {
     DeleteObject(Font);
   }
@@ -55,9 +55,9 @@ AboutDialog::~AboutDialog() {
   }
 }
 
-void AboutDialog::Create() {
-  About.FormCreate();
-  Memo = About.MemoText();
+void AboutBox::Create() {
+  Logic.FormCreate();
+  Memo = Logic.MemoText();
   // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
   Font =
       CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -65,7 +65,7 @@ void AboutDialog::Create() {
   Picture = MakeBitmap(pictures::ProgramIconPicture);
 }
 
-INT_PTR AboutDialog::ShowModal(HWND owner) {
+INT_PTR AboutBox::ShowModal(HWND owner) {
   EmptyDialog dialog{};
   dialog.Header.style = kStyle;
   dialog.Header.dwExtendedStyle = kExStyle;
@@ -73,13 +73,13 @@ INT_PTR AboutDialog::ShowModal(HWND owner) {
                                  reinterpret_cast<LPARAM>(this));
 }
 
-INT_PTR CALLBACK AboutDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_INITDIALOG) {
     SetWindowLongPtrA(dlg, DWLP_USER, lParam);
-    reinterpret_cast<AboutDialog*>(lParam)->Build(dlg);
+    reinterpret_cast<AboutBox*>(lParam)->Build(dlg);
     return FALSE;  // Build has put the focus on the OK button
   }
-  auto* self = reinterpret_cast<AboutDialog*>(GetWindowLongPtrA(dlg, DWLP_USER));
+  auto* self = reinterpret_cast<AboutBox*>(GetWindowLongPtrA(dlg, DWLP_USER));
   if (self != nullptr && msg == WM_COMMAND &&
       (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     self->Finish(dlg, LOWORD(wParam));
@@ -88,7 +88,7 @@ INT_PTR CALLBACK AboutDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPAR
   return FALSE;
 }
 
-void AboutDialog::Build(HWND dlg) {
+void AboutBox::Build(HWND dlg) {
   SetWindowTextA(dlg, app::kAboutCaption);
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
@@ -138,7 +138,7 @@ void AboutDialog::Build(HWND dlg) {
   SetFocus(ok);
 }
 
-void AboutDialog::Finish(HWND dlg, INT_PTR result) {
+void AboutBox::Finish(HWND dlg, INT_PTR result) {
   Memo = WindowText(GetDlgItem(dlg, IDC_MEMO1));
   EndDialog(dlg, result);
 }

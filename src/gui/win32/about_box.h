@@ -1,4 +1,5 @@
-// AboutBox: the modal dialog that shows TAboutBox's texts with the picture of the game.
+// AboutBox: the about box as a modal dialog that shows TAboutBox's texts beside its
+// picture.
 #pragma once
 
 #include <windows.h>
@@ -9,13 +10,13 @@
 
 namespace flipwright::gui {
 
-class AboutDialog {
+class AboutBox {
  public:
   // about must outlive the dialog.
-  AboutDialog(HINSTANCE instance, app::TAboutBox& about);
-  ~AboutDialog();
-  AboutDialog(const AboutDialog&) = delete;
-  AboutDialog& operator=(const AboutDialog&) = delete;
+  AboutBox(HINSTANCE instance, app::TAboutBox& about);
+  ~AboutBox();
+  AboutBox(const AboutBox&) = delete;
+  AboutBox& operator=(const AboutBox&) = delete;
 
   // The box's creation at start-up, hidden: runs TAboutBox's FormCreate, which fills the
   // memo once for every showing.
@@ -35,7 +36,7 @@ class AboutDialog {
   void Finish(HWND dlg, INT_PTR result);
 
   HINSTANCE Instance;
-  app::TAboutBox& About;
+  app::TAboutBox& Logic;
   std::string Memo;
   HFONT Font = nullptr;
   HBITMAP Picture = nullptr;
