@@ -1,5 +1,8 @@
 # One helper declares every GoogleTest executable, so all suites are built and registered alike.
-#   flipwright_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+#   flipwright_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [OWN_MAIN])
+# A suite links GoogleTest's main unless it brings its own (OWN_MAIN), as one that must set
+# up its toolkit before the tests run. Shared test code lives in tests/support/ and is
+# included as "support/...".
 
 # Debian packages GoogleTest's libraries for the host only; a cross build compiles the
 # sources of Debian's googletest package instead, once, into its own build folder.
@@ -19,13 +22,15 @@ if(FLIPWRIGHT_TESTS AND CMAKE_CROSSCOMPILING AND NOT TARGET GTest::gtest)
 endif()
 
 function(flipwright_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT TARGET GTest::gtest)
     find_package(GTest REQUIRED)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main
-                                          flipwright_warnings)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest flipwright_warnings)
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+  endif()
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING AND FLIPWRIGHT_TEST_LAUNCHER)
     add_test(NAME ${T_NAME} COMMAND ${FLIPWRIGHT_TEST_LAUNCHER} $<TARGET_FILE:${T_NAME}>)

@@ -11,17 +11,29 @@
 #include <tuple>
 #include <vector>
 
-#include "app/designs.h"
-#include "app/fake_view.h"
 #include "app/hint.h"
 #include "app/texts.h"
 #include "design/errors.h"
 #include "mirror/mirror.h"
+#include "support/designs.h"
+#include "support/fake_view.h"
+#include "support/test_files.h"
 
 namespace flipwright::app::testing {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
+using test::FakeTrackFolder;
+using test::FakeView;
+using test::Listing;
+using test::MazeDesign;
+using test::MazeEntry;
+using test::OrdinaryDesign;
+using test::ReadFile;
+using test::SmallMaze;
+using test::TempDir;
+using test::TrackFile;
+using test::WriteFile;
 
 // Everything a command may change that the user or a later command sees, so a test can
 // tell that a command left it alone.
@@ -47,7 +59,7 @@ class MainFormTest : public ::testing::Test {
 
   std::string Put(const std::string& name, const Bytes& decoded, uint8_t version = 2) {
     const std::string path = Dir / name;
-    WriteBytes(path, FileBytes(decoded, version));
+    WriteFile(path, TrackFile(decoded, version));
     return path;
   }
 
@@ -83,7 +95,7 @@ class MainFormTest : public ::testing::Test {
         Form.MirrorDone};
   }
 
-  TempFolder Dir;
+  TempDir Dir;
   FakeView View;
   FakeTrackFolder Folder;
   TMainForm Form;
@@ -198,7 +210,7 @@ TEST_F(MainFormTest, OpenShowsAnOrdinaryRide) {
   EXPECT_TRUE(Form.TrackLoaded);
   EXPECT_FALSE(Form.MirrorDone);
   EXPECT_EQ(Form.TrackData.Contents(), OrdinaryDesign(54, 120));
-  EXPECT_EQ(Form.RawData.Contents(), ReadBytes(path));
+  EXPECT_EQ(Form.RawData.Contents(), ReadFile(path));
   EXPECT_EQ(Form.Design.FileVersion, 2);
   EXPECT_EQ(Form.Design.ElementsOffset, 56);
   EXPECT_EQ(Form.Design.ElementCount, 120);
@@ -264,7 +276,8 @@ TEST_F(MainFormTest, OpenShowsWhatEachDesignHolds) {
 
 TEST_F(MainFormTest, OpenReadsTheMazeScanIntoTheDesignState) {
   // Entries at x 100 and 200 compare unsigned; the end entry's low byte is the direction.
-  Open(Put("Maze.TD4", MazeDesign({{100, 3, 0x0001}, {200, 9, 0x8002}, {250, 250, 0x8003}})));
+  Open(Put("Maze.TD4", MazeDesign({MazeEntry(100, 3, 0x0001), MazeEntry(200, 9, 0x8002),
+                                   MazeEntry(250, 250, 0x8003)})));
   EXPECT_EQ(Form.Design.ElementCount, 2);
   EXPECT_EQ(Form.Design.MazeMaxX, 200);
   EXPECT_EQ(Form.Design.MazeMaxY, 9);
@@ -289,7 +302,7 @@ TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
   std::filesystem::resize_file(large, kMaxDesignBytes + 1);
   // Small on the disk, but its repeat blocks would decode past the limit.
   const std::string bomb = Dir / "Bomb.TD4";
-  WriteBytes(bomb, FileBytes(Bytes(kMaxDesignBytes + 1, 0x00), 2));
+  WriteFile(bomb, TrackFile(Bytes(kMaxDesignBytes + 1, 0x00), 2));
 
   struct Case {
     const char* Label;
@@ -339,7 +352,7 @@ TEST_F(MainFormTest, MirrorRunsTheTransformOfTheRideTypeInMemory) {
     SCOPED_TRACE(c.Label);
     Open(Put("Wild Mouse.TD4", c.Decoded));
     View.Log.clear();
-    const std::vector<std::string> filesBefore = Dir.Names();
+    const std::vector<std::string> filesBefore = Listing(Dir.Path);
 
     ByteStream asMaze(c.Decoded);
     DesignState mazeState = Form.Design;
@@ -361,7 +374,7 @@ TEST_F(MainFormTest, MirrorRunsTheTransformOfTheRideTypeInMemory) {
     EXPECT_TRUE(Form.TrackLoaded);
     EXPECT_FALSE(View.MirrorEnabled());
     EXPECT_TRUE(View.SaveEnabled());
-    EXPECT_EQ(Dir.Names(), filesBefore);  // nothing written
+    EXPECT_EQ(Listing(Dir.Path), filesBefore);  // nothing written
     EXPECT_EQ(View.Log.front(), "status:");
     EXPECT_EQ(View.Log.back(), "repaint");
     EXPECT_TRUE(View.Errors.empty());
@@ -379,7 +392,7 @@ TEST_F(MainFormTest, OpenAfterMirrorMakesMirroringAvailableAgain) {
 
 TEST_F(MainFormTest, SaveAfterMirrorWritesTheMirrorImageUnderTheOfferedName) {
   const std::string original = OpenWildMouse();
-  const Bytes originalFile = ReadBytes(original);
+  const Bytes originalFile = ReadFile(original);
   Form.MirrorButtonClick();
   const Bytes mirrored = Form.TrackData.Contents();
   View.Log.clear();
@@ -389,8 +402,8 @@ TEST_F(MainFormTest, SaveAfterMirrorWritesTheMirrorImageUnderTheOfferedName) {
 
   ASSERT_EQ(View.SaveDialogCalls.size(), 1u);
   EXPECT_EQ(View.SaveDialogCalls[0], std::make_pair(Dir.Path.string(), offered));
-  EXPECT_EQ(ReadBytes(offered), FileBytes(mirrored, 2));
-  EXPECT_EQ(ReadBytes(original), originalFile);
+  EXPECT_EQ(ReadFile(offered), TrackFile(mirrored, 2));
+  EXPECT_EQ(ReadFile(original), originalFile);
   EXPECT_EQ(Form.FileName, offered);
   EXPECT_EQ(View.Caption, "Flipwright - Wild MouseMirror.TD4");
   EXPECT_EQ(View.StatusText, "Wild MouseMirror.TD4 saved");
@@ -411,14 +424,14 @@ TEST_F(MainFormTest, SaveAfterOpenWritesTheDesignBackInItsOwnVersion) {
   for (const auto& v : versions) {
     SCOPED_TRACE(::testing::Message() << "version " << int{v.Version});
     const std::string path = Put("Ride.TD4", OrdinaryDesign(51, 9, v.Flags), v.Version);
-    const Bytes file = ReadBytes(path);
+    const Bytes file = ReadFile(path);
     Open(path);
     std::filesystem::remove(path);  // so that the check sees a file Save wrote
 
     Save(path);
 
     EXPECT_EQ(View.SaveDialogCalls.back().second, path);
-    EXPECT_EQ(ReadBytes(path), file);
+    EXPECT_EQ(ReadFile(path), file);
     EXPECT_EQ(View.StatusText, "Ride.TD4 saved");
     EXPECT_TRUE(View.MirrorEnabled());  // not mirrored yet
     EXPECT_TRUE(View.SaveEnabled());
@@ -431,7 +444,7 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   const std::string copy = Dir / "Copy.TD4";
   Save(copy);
   Save(copy);
-  EXPECT_EQ(ReadBytes(copy), FileBytes(design, 2));
+  EXPECT_EQ(ReadFile(copy), TrackFile(design, 2));
 
   Form.MirrorButtonClick();
   ByteStream expected(design);
@@ -439,7 +452,7 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   EXPECT_EQ(Form.TrackData.Contents(), expected.Contents());
   Save(Dir / "CopyMirror.TD4");
   EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "CopyMirror.TD4");
-  EXPECT_EQ(ReadBytes(Dir / "CopyMirror.TD4"), FileBytes(expected.Contents(), 2));
+  EXPECT_EQ(ReadFile(Dir / "CopyMirror.TD4"), TrackFile(expected.Contents(), 2));
 }
 
 // The window names a file as this system reads its path: on Linux ":" and "\" belong to
@@ -463,7 +476,7 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
 #endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Path);
-    WriteBytes(c.Path, FileBytes(OrdinaryDesign(54, 3), 2));
+    WriteFile(c.Path, TrackFile(OrdinaryDesign(54, 3), 2));
     Open(c.Path);
     EXPECT_EQ(View.Caption, "Flipwright - " + c.Shown);
     EXPECT_EQ(View.StatusText, c.Shown + " loaded");
@@ -474,7 +487,7 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     Save(offered);
     EXPECT_EQ(View.SaveDialogCalls.back().second, offered);
     EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
-    EXPECT_EQ(ReadBytes(offered), FileBytes(Form.TrackData.Contents(), 2));
+    EXPECT_EQ(ReadFile(offered), TrackFile(Form.TrackData.Contents(), 2));
   }
 }
 
@@ -513,14 +526,14 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     EXPECT_EQ(Form.FileName, "C:\\Tracks\\" + mirrorName);
 #else
     const std::string path = Dir / name;
-    WriteBytes(path, FileBytes(OrdinaryDesign(54, 3), 2));
+    WriteFile(path, TrackFile(OrdinaryDesign(54, 3), 2));
     Open(path);
     Form.MirrorButtonClick();
     EXPECT_EQ(View.Caption, "Flipwright - " + mirrorName);
     Save(Dir / mirrorName);
     EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / mirrorName);
     EXPECT_TRUE(View.Errors.empty());
-    EXPECT_EQ(ReadBytes(Dir / mirrorName), FileBytes(Form.TrackData.Contents(), 2));
+    EXPECT_EQ(ReadFile(Dir / mirrorName), TrackFile(Form.TrackData.Contents(), 2));
     std::filesystem::remove(path);
     std::filesystem::remove(Dir / mirrorName);
 #endif
@@ -532,27 +545,27 @@ TEST_F(MainFormTest, CancelledSaveOnlyEmptiesTheStatusLine) {
   Form.MirrorButtonClick();
   View.Log.clear();
   const Snapshot before = Take();
-  const std::vector<std::string> filesBefore = Dir.Names();
+  const std::vector<std::string> filesBefore = Listing(Dir.Path);
 
   Save(std::nullopt);
 
   EXPECT_EQ(Take(), before);
   EXPECT_EQ(View.StatusText, "");
-  EXPECT_EQ(Dir.Names(), filesBefore);
+  EXPECT_EQ(Listing(Dir.Path), filesBefore);
   EXPECT_EQ(View.Log, (std::vector<std::string>{"status:", "save dialog", "repaint"}));
 }
 
 TEST_F(MainFormTest, SaveWritesANameWithoutExtensionAsTyped) {
   OpenWildMouse();
   Save(Dir / "Coaster");
-  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"Coaster", "Wild Mouse.TD4"}));
+  EXPECT_EQ(Listing(Dir.Path), (std::vector<std::string>{"Coaster", "Wild Mouse.TD4"}));
   EXPECT_EQ(View.Caption, "Flipwright - Coaster");
   EXPECT_EQ(View.StatusText, "Coaster saved");
 }
 
 TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
   const std::string locked = Dir / "Locked.TD4";
-  WriteBytes(locked, {'o', 'l', 'd'});
+  WriteFile(locked, {'o', 'l', 'd'});
   std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
@@ -570,14 +583,14 @@ TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
-    const std::vector<std::string> filesBefore = Dir.Names();
+    const std::vector<std::string> filesBefore = Listing(Dir.Path);
 
     Save(target);
 
     ASSERT_EQ(View.Errors.size(), 1u);
     EXPECT_EQ(View.Errors[0].rfind("Cannot create file " + target + ": ", 0), 0u) << View.Errors[0];
-    EXPECT_EQ(Dir.Names(), filesBefore);  // no temporary file left
-    EXPECT_EQ(ReadBytes(locked), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(Listing(Dir.Path), filesBefore);  // no temporary file left
+    EXPECT_EQ(ReadFile(locked), (Bytes{'o', 'l', 'd'}));
     EXPECT_FALSE(std::filesystem::exists(missingFolder));
     // The confirmed name is already taken; the rest of the command did not run.
     EXPECT_EQ(Form.FileName, target);

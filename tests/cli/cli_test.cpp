@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "run_cli.h"
 #include "support/json_lines.h"
-#include "support/run_binary.h"
+#include "support/run_program.h"
 #include "support/test_files.h"
 
 namespace flipwright {
@@ -38,15 +39,7 @@ using test::RunCli;
 
 using test::JsonLines;
 
-// Everything in the folder: a temporary file left behind shows up here.
-std::vector<std::string> Listing(const test::TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::Listing;
 
 class Cli : public ::testing::Test {
  protected:
@@ -225,11 +218,13 @@ TEST_F(Cli, AnExistingOutputIsReplacedOnlyWithForce) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("already exists"), std::string::npos) << refused.err;
   EXPECT_EQ(test::ReadFile(Dir / "taken.bin"), before);
-  EXPECT_EQ(Listing(Dir), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4", "taken.bin"}));
+  EXPECT_EQ(Listing(Dir.Path),
+            (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4", "taken.bin"}));
 
   EXPECT_EQ(RunCli({"decode", Dir / "maze.td4", "-o", Dir / "taken.bin", "--force"}).status, 0);
   EXPECT_EQ(test::ReadFile(Dir / "taken.bin").size(), 212u);
-  EXPECT_EQ(Listing(Dir), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4", "taken.bin"}));
+  EXPECT_EQ(Listing(Dir.Path),
+            (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4", "taken.bin"}));
 }
 
 TEST_F(Cli, AnOutputIntoAMissingFolderFailsAndLeavesNothing) {
@@ -240,28 +235,26 @@ TEST_F(Cli, AnOutputIntoAMissingFolderFailsAndLeavesNothing) {
 }
 
 TEST_F(Cli, TheRealBinaryBehavesAsTheLibrary) {
-  test::TempDir scratch;
-  const test::RunResult ok =
-      test::RunBinary("flipwright-cli", {"info", "--json", Dir / "maze.td4"}, scratch);
-  EXPECT_EQ(ok.status, 0) << ok.err;
-  EXPECT_EQ(JsonLines(ok.out).at(0)["MazeDirection"], 1);
-  EXPECT_EQ(test::RunBinary("flipwright-cli", {"info", Dir / "none.TD4"}, scratch).status, 1);
-  const test::RunResult usage = test::RunBinary("flipwright-cli", {"info"}, scratch);
-  EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+  const std::string cli = test::CliProgram();
+  const test::RunResult ok = test::RunProgram({cli, "info", "--json", Dir / "maze.td4"});
+  EXPECT_EQ(ok.Status, 0) << ok.Err;
+  EXPECT_EQ(JsonLines(ok.Out).at(0)["MazeDirection"], 1);
+  EXPECT_EQ(test::RunProgram({cli, "info", Dir / "none.TD4"}).Status, 1);
+  const test::RunResult usage = test::RunProgram({cli, "info"});
+  EXPECT_EQ(usage.Status, 2);
+  EXPECT_NE(usage.Err.find("Usage:"), std::string::npos);
 }
 
 // The decoded maze holds a 10 (its largest x): a text-mode standard output would write it
-// as 13 10. The bytes are read as written, not as RunBinary's lines.
+// as 13 10. The bytes are compared as written, not as lines.
 TEST_F(Cli, TheRealBinaryWritesADesignToStandardOutputUnchanged) {
   ASSERT_EQ(RunCli({"decode", Dir / "maze.td4", "-o", Dir / "maze.bin"}).status, 0);
   const Bytes decoded = test::ReadFile(Dir / "maze.bin");
   ASSERT_NE(std::find(decoded.begin(), decoded.end(), 10), decoded.end());
-  test::TempDir scratch;
   const test::RunResult r =
-      test::RunBinary("flipwright-cli", {"decode", Dir / "maze.td4", "-o", "-"}, scratch);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(test::ReadFile(scratch / "stdout.txt"), decoded);
+      test::RunProgram({test::CliProgram(), "decode", Dir / "maze.td4", "-o", "-"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.OutBytes, decoded);
 }
 
 }  // namespace

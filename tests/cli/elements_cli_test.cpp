@@ -5,21 +5,21 @@
 #include <algorithm>
 #include <string>
 
-#include "mirror/design_fixtures.h"
 #include "preview/maze_fixture.h"
 #include "run_cli.h"
+#include "support/designs.h"
 #include "support/json_lines.h"
 #include "support/test_files.h"
 
 namespace flipwright {
 namespace {
 
-using test::MakeDesign;
+using test::PatternedDesign;
 
 // A piece with no counterpart between two that change; the last record's second byte is
 // the end marker's value and still an element.
-const test::Design kWildMouse =
-    MakeDesign(54, false, {0x10, 0x00, 0x00, 0x01, 0xB9, 0x00, 0x51, 0xFF, 0xFF, 0x00});
+const test::Bytes kWildMouse =
+    PatternedDesign(54, false, {0x10, 0x00, 0x00, 0x01, 0xB9, 0x00, 0x51, 0xFF, 0xFF, 0x00});
 
 size_t Occurrences(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -33,7 +33,7 @@ class ElementsCli : public ::testing::Test {
  protected:
   void SetUp() override {
     test::WriteFile(Dir / "Wild Mouse.TD4", test::TrackFile(kWildMouse, 2));
-    test::WriteFile(Dir / "maze.TD4", test::TrackFile(test::SmallMaze(), 0));
+    test::WriteFile(Dir / "maze.TD4", test::TrackFile(test::KnownPlanMaze(), 0));
   }
   test::TempDir Dir;
 };
@@ -122,7 +122,7 @@ TEST_F(ElementsCli, TitlesAreEscaped) {
   const std::string name = Dir / "a&b <c>.TD4";
   const std::string title = ">a&amp;b &lt;c&gt;.TD4<";
 #endif
-  test::WriteFile(name, test::TrackFile(test::SmallMaze(), 0));
+  test::WriteFile(name, test::TrackFile(test::KnownPlanMaze(), 0));
   const test::CliRun r = test::RunCli({"plan", name, "-o", Dir / "p.svg"});
   ASSERT_EQ(r.status, 0) << r.err;
   const test::Bytes bytes = test::ReadFile(Dir / "p.svg");

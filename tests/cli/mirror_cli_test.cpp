@@ -6,29 +6,29 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "mirror/design_fixtures.h"
 #include "run_cli.h"
-#include "support/run_binary.h"
+#include "support/designs.h"
+#include "support/run_program.h"
 #include "support/test_files.h"
 
 namespace flipwright {
 namespace {
 
-using test::Design;
-using test::MakeDesign;
+using Design = test::Bytes;
 using test::MazeEntry;
+using test::PatternedDesign;
 
 // An ordinary ride, read in version 2: 16 and 81 have counterparts, 0 has none.
-const Design kCoaster = MakeDesign(54, false, {16, 0, 81, 2, 0, 0, 0xFF, 0}, {16, 81});
-const Design kCoasterMirrored = MakeDesign(54, false, {17, 0, 82, 2, 0, 0, 0xFF, 0}, {16, 81});
+const Design kCoaster = PatternedDesign(54, false, {16, 0, 81, 2, 0, 0, 0xFF, 0}, {16, 81});
+const Design kCoasterMirrored = PatternedDesign(54, false, {17, 0, 82, 2, 0, 0, 0xFF, 0}, {16, 81});
 // A maze with a long header (so read in version 1): direction 1 reflects y, the largest y
 // is 4, so y becomes 3 - y, and wall bits go through table Y (0 to 5, 4 to 1).
-const Design kMaze = MakeDesign(
+const Design kMaze = PatternedDesign(
     20, true,
-    test::Join({MazeEntry(1, 2, 0x0001), MazeEntry(3, 4, 0x0010), MazeEntry(0, 4, 0x8001)}));
-const Design kMazeMirrored = MakeDesign(
+    test::Concat({MazeEntry(1, 2, 0x0001), MazeEntry(3, 4, 0x0010), MazeEntry(0, 4, 0x8001)}));
+const Design kMazeMirrored = PatternedDesign(
     20, true,
-    test::Join({MazeEntry(1, 1, 0x0020), MazeEntry(3, 255, 0x0002), MazeEntry(0, 255, 0x8003)}));
+    test::Concat({MazeEntry(1, 1, 0x0020), MazeEntry(3, 255, 0x0002), MazeEntry(0, 255, 0x8003)}));
 
 const Design kCoasterFile = test::TrackFile(kCoaster, 2);
 const Design kCoasterMirrorFile = test::TrackFile(kCoasterMirrored, 2);
@@ -42,14 +42,7 @@ CliRun RunCli(std::vector<std::string> args) {
   return test::RunCli(std::move(args));
 }
 
-std::vector<std::string> Listing(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::Listing;
 
 size_t Lines(const std::string& text) {
   return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -204,25 +197,19 @@ TEST_F(MirrorCli, OutDirKeepsNamesThatHoldBackslashOrColon) {
 #endif
 
 TEST_F(MirrorCli, TheRealBinaryMirrorsAFolder) {
-  const test::TempDir scratch;
+  const std::string cli = test::CliProgram();
   const std::string out = OutDir();
-  const test::RunResult r = test::RunBinary(
-      "flipwright-cli", {"mirror", "--out-dir", out, Dir / "Wild Mouse.TD4", Dir / "maze.td4"},
-      scratch);
-  EXPECT_EQ(r.status, 0) << r.err;
-  std::string printed = r.out;
+  const test::RunResult r =
+      test::RunProgram({cli, "mirror", "--out-dir", out, Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  std::string printed = r.Out;
   printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());  // Windows
   EXPECT_EQ(printed, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
   EXPECT_EQ(test::ReadFile(out + "/mazeMirror.td4"), kMazeMirrorFile);
-  EXPECT_EQ(
-      test::RunBinary("flipwright-cli", {"mirror", "--out-dir", out, Dir / "maze.td4"}, scratch)
-          .status,
-      1);
-  EXPECT_EQ(
-      test::RunBinary("flipwright-cli",
-                      {"mirror", "-o", out + "/x", Dir / "maze.td4", Dir / "maze.td4"}, scratch)
-          .status,
-      2);
+  EXPECT_EQ(test::RunProgram({cli, "mirror", "--out-dir", out, Dir / "maze.td4"}).Status, 1);
+  EXPECT_EQ(test::RunProgram({cli, "mirror", "-o", out + "/x", Dir / "maze.td4", Dir / "maze.td4"})
+                .Status,
+            2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/designs.h"
 #include "support/test_files.h"
 
 namespace flipwright {
@@ -10,16 +11,8 @@ namespace {
 
 using test::Bytes;
 using test::Concat;
+using test::MakeDesign;
 using test::Repeat;
-
-// A decoded design: ride type, flags byte, header up to the list, then the list.
-Bytes Design(uint8_t rideType, uint8_t flags, const Bytes& list) {
-  const size_t offset = (flags & 4) != 0 ? 196 : 56;
-  Bytes d(offset, 0x00);
-  d[0] = rideType;
-  d[7] = flags;
-  return Concat({d, list});
-}
 
 Bytes Records(size_t n, uint8_t type = 0x10, uint8_t second = 0x00) {
   Bytes b;
@@ -71,10 +64,10 @@ TEST(RideTypeName, NamesTheTableEndsAndTheReservedCodes) {
 TEST(Scans, TheFlagsBitOfValueFourPutsTheListBehindTheLongHeader) {
   for (const auto& [flags, offset] :
        std::vector<std::pair<uint8_t, int32_t>>{{0x04, 196}, {0xFF, 196}, {0x00, 56}, {0xFB, 56}}) {
-    const Bytes d = Design(1, flags, Concat({Records(3), {0xFF, 0}}));
+    const Bytes d = MakeDesign(1, flags, Concat({Records(3), {0xFF, 0}}));
     EXPECT_EQ(Count(d).ElementsOffset, offset);
     EXPECT_EQ(Count(d).ElementCount, 3);
-    EXPECT_EQ(Maze(Design(20, flags, {1, 1, 0, 0x80})).ElementsOffset, offset);
+    EXPECT_EQ(Maze(MakeDesign(20, flags, {1, 1, 0, 0x80})).ElementsOffset, offset);
   }
 }
 
@@ -96,12 +89,12 @@ TEST(CountTrackElements, CountsTheRecordsBeforeTheEndMarker) {
       {"half record other", Concat({Records(2), {0x12}}), 4000},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Count(Design(54, 0, c.list)).ElementCount, c.count) << c.name;
+    EXPECT_EQ(Count(MakeDesign(54, 0, c.list)).ElementCount, c.count) << c.name;
   }
 }
 
 TEST(CountTrackElements, ReadsNoMoreThan4001Records) {
-  ByteStream s(Design(54, 0, Records(5000)));
+  ByteStream s(MakeDesign(54, 0, Records(5000)));
   DesignState st;
   CountTrackElements(s, st);
   EXPECT_EQ(s.Position(), 56u + 2 * 4001);
@@ -137,7 +130,7 @@ TEST(ScanMaze, CountsUpToAndIncludingTheEndEntry) {
       {"all zero coordinates", {0, 0, 0, 0, 0, 0, 2, 0x80}, 2, 2, 0, 0},
   };
   for (const Case& c : cases) {
-    const DesignState st = Maze(Design(20, 0, c.list));
+    const DesignState st = Maze(MakeDesign(20, 0, c.list));
     EXPECT_EQ(st.ElementCount, c.count) << c.name;
     EXPECT_EQ(st.MazeDirection, c.direction) << c.name;
     EXPECT_EQ(st.MazeMaxX, c.maxX) << c.name;
@@ -151,7 +144,7 @@ TEST(ScanMaze, WithoutAnEndEntryStopsAt2000WithDirectionZero) {
     list.insert(list.end(), {static_cast<uint8_t>(i % 7), static_cast<uint8_t>(i % 5), 1, 0});
   }
   list.insert(list.begin() + 2000 * 4, {250, 250, 1, 0x80});  // place 2001: never read
-  ByteStream s(Design(20, 4, list));
+  ByteStream s(MakeDesign(20, 4, list));
   DesignState st;
   ScanMaze(s, st);
   EXPECT_EQ(st.ElementCount, 2000);
@@ -161,7 +154,7 @@ TEST(ScanMaze, WithoutAnEndEntryStopsAt2000WithDirectionZero) {
   EXPECT_EQ(s.Position(), 196u + 4 * 2000);
 
   // A list that meets the end of the data: the maxima of the entries present.
-  const DesignState shortList = Maze(Design(20, 0, {9, 3, 0, 0, 4, 12, 0}));
+  const DesignState shortList = Maze(MakeDesign(20, 0, {9, 3, 0, 0, 4, 12, 0}));
   EXPECT_EQ(shortList.ElementCount, 2000);
   EXPECT_EQ(shortList.MazeDirection, 0);
   EXPECT_EQ(shortList.MazeMaxX, 9);
@@ -176,10 +169,10 @@ TEST(ScanMaze, ADesignWithoutAWholeFirstEntryCountsTheBytesThatAreThere) {
   const std::vector<Case> cases = {
       {{}, 0, 0},
       {Repeat(0, 20), 0, 0},
-      {Design(20, 0, {}), 0, 0},
-      {Design(20, 0, {7}), 7, 0},
-      {Design(20, 0, {7, 9, 0x00}), 7, 9},
-      {Design(20, 0, {7, 9, 0x80}), 7, 9},
+      {MakeDesign(20, 0, {}), 0, 0},
+      {MakeDesign(20, 0, {7}), 7, 0},
+      {MakeDesign(20, 0, {7, 9, 0x00}), 7, 9},
+      {MakeDesign(20, 0, {7, 9, 0x80}), 7, 9},
   };
   for (const Case& c : cases) {
     const DesignState st = Maze(c.design);
@@ -202,15 +195,15 @@ TEST(Scans, NoStateCarriesOverFromOneDesignToTheNext) {
   // The first design leaves an end-marker word and large maxima behind; a design too
   // short for its list must not see them.
   DesignState st;
-  ByteStream first(Design(20, 0, {200, 200, 5, 0x80}));
+  ByteStream first(MakeDesign(20, 0, {200, 200, 5, 0x80}));
   ScanMaze(first, st);
-  ByteStream second(Design(20, 0, {}));
+  ByteStream second(MakeDesign(20, 0, {}));
   ScanMaze(second, st);
   EXPECT_EQ(st.MazeMaxX, 0);
   EXPECT_EQ(st.MazeDirection, 0);
-  ByteStream ordinaryFirst(Design(1, 0, {0xFF, 0}));
+  ByteStream ordinaryFirst(MakeDesign(1, 0, {0xFF, 0}));
   CountTrackElements(ordinaryFirst, st);
-  ByteStream ordinarySecond(Design(1, 0, {0x10}));
+  ByteStream ordinarySecond(MakeDesign(1, 0, {0x10}));
   CountTrackElements(ordinarySecond, st);
   EXPECT_EQ(st.ElementCount, 0);
 }

@@ -15,23 +15,15 @@
 #include "cli/cli.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
-#include "hostile/spawn.h"
 #include "hostile/window.h"
 #include "mirror/mirror.h"
+#include "support/run_program.h"
+#include "support/test_files.h"
 
 namespace flipwright::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A folder whose target file is about to be written, and what it held before.
 struct Target {
@@ -153,14 +145,14 @@ TEST_P(DiskFault, WindowSaveReportsAndKeepsTheTarget) {
   ASSERT_EQ(w.View.Errors.size(), 1u);
   EXPECT_NE(w.View.Errors[0].find(T.Path), std::string::npos) << w.View.Errors[0];
   EXPECT_NE(w.View.Errors[0].find(Reason()), std::string::npos) << w.View.Errors[0];
-  EXPECT_EQ(w.View.Status, "");                    // no " saved"
+  EXPECT_EQ(w.View.StatusText, "");                // no " saved"
   EXPECT_EQ(w.Form.TrackData.Contents(), design);  // the design is still there to save
   EXPECT_TRUE(w.Form.MirrorDone);
   ExpectUntouched();
 }
 
 TEST_P(DiskFault, CliMirrorReportsAndKeepsTheTarget) {
-  const Spawned r = Spawn({Cli(), "mirror", Source, "-o", T.Path, "--force"}, Dir);
+  const RunResult r = RunProgram({CliProgram(), "mirror", Source, "-o", T.Path, "--force"});
   EXPECT_EQ(r.Status, cli::kExitFailed);
   EXPECT_EQ(r.Out, "");
   EXPECT_NE(r.Err.find("flipwright-cli: "), std::string::npos) << r.Err;
@@ -171,7 +163,8 @@ TEST_P(DiskFault, CliMirrorReportsAndKeepsTheTarget) {
 
 // Into the target's folder with its default name, as a batch run writes.
 TEST_P(DiskFault, CliMirrorIntoTheFolderReportsAndKeepsTheTarget) {
-  const Spawned r = Spawn({Cli(), "mirror", Source, "--out-dir", T.Folder, "--force"}, Dir);
+  const RunResult r =
+      RunProgram({CliProgram(), "mirror", Source, "--out-dir", T.Folder, "--force"});
   EXPECT_EQ(r.Status, cli::kExitFailed);
   EXPECT_NE(r.Err.find(Reason()), std::string::npos) << r.Err;
   ExpectUntouched();
@@ -195,12 +188,12 @@ TEST(FillingDisk, CliMirrorOfAFolderWritesWholeFilesOrNone) {
 
   // Each file takes a page of the 16 that the file system holds.
   constexpr int kFiles = 40;
-  std::vector<std::string> args = {Cli(), "mirror", "--out-dir", disk};
+  std::vector<std::string> args = {CliProgram(), "mirror", "--out-dir", disk};
   for (int i = 0; i < kFiles; ++i) {
     args.push_back(dir / ("design" + std::to_string(i) + ".TD4"));
     WriteFile(args.back(), GoodFile());
   }
-  const Spawned r = Spawn(args, dir);
+  const RunResult r = RunProgram(args);
   EXPECT_EQ(r.Status, cli::kExitFailed);
 
   const OpenedDesign expected = [&] {

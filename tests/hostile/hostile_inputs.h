@@ -19,6 +19,7 @@
 #include "design/byte_stream.h"
 #include "design/errors.h"
 #include "design/open_design.h"
+#include "support/designs.h"
 #include "support/test_files.h"
 
 namespace flipwright::test {
@@ -43,17 +44,16 @@ inline void PrintTo(const HostileInput& input, std::ostream* os) {
 
 // A small ordinary ride, the design that is open when a hostile file is tried.
 inline Bytes GoodDesign() {
-  Bytes d(56, 0);
-  d[0] = 54;  // Steel Wild Mouse Roller Coaster
+  Bytes list;
   for (uint8_t t = 16; t < 40; ++t) {
-    d.insert(d.end(), {t, static_cast<uint8_t>(t * 3)});
+    list.insert(list.end(), {t, static_cast<uint8_t>(t * 3)});
   }
-  d.insert(d.end(), {0xFF, 0x00, 0xAB});
-  return d;
+  list.insert(list.end(), {0xFF, 0x00});
+  return MakeDesign(54, 0, list, {0xAB});  // Steel Wild Mouse Roller Coaster
 }
 
 inline Bytes GoodFile() {
-  return EncodeTrackFile(ByteStream(GoodDesign()), 2).Contents();
+  return TrackFile(GoodDesign(), 2);
 }
 
 inline Bytes RandomBytes(size_t n, uint32_t seed) {

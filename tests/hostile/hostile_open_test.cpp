@@ -14,8 +14,9 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
-#include "hostile/spawn.h"
 #include "hostile/window.h"
+#include "support/run_program.h"
+#include "support/test_files.h"
 
 namespace flipwright::test {
 namespace {
@@ -50,15 +51,6 @@ constexpr const char* kTooLargeToSave = "The design is too large to be saved";
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::vector<std::string> Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class HostileOpen : public ::testing::TestWithParam<HostileInput> {
@@ -124,7 +116,7 @@ bool WindowHandles(const std::string& good, const std::string& path, const std::
   w.Open(path);
   if (!expected.empty()) {
     const bool ok = w.View.Errors.size() == 1 && StartsWith(w.View.Errors[0], expected) &&
-                    WindowSnapshot(w) == before && w.View.Status.empty();
+                    WindowSnapshot(w) == before && w.View.StatusText.empty();
     if (!ok) {
       std::fprintf(stderr, "window: %zu errors (%s); state %s\n", w.View.Errors.size(),
                    w.View.Errors.empty() ? "" : w.View.Errors[0].c_str(),
@@ -170,33 +162,33 @@ TEST_P(HostileOpen, Cli) {
   std::vector<std::string> prefix;
   if (Unprivileged) {
     prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    if (Spawn(Plus(prefix, {Cli(), "--help"}), Dir).Status != 0) {
-      GTEST_SKIP() << "uid 65534 cannot run " << Cli()
+    if (RunProgram(Plus(prefix, {CliProgram(), "--help"})).Status != 0) {
+      GTEST_SKIP() << "uid 65534 cannot run " << CliProgram()
                    << " (a folder on its path is closed to it), so the unreadable file "
                       "cannot be tried through the CLI here";
     }
   }
   const TempDir out;
   fs::permissions(out.Path, fs::perms::all);
-  const Spawned info = Spawn(Plus(prefix, {Cli(), "info", Path, Good}), Dir);
+  const RunResult info = RunProgram(Plus(prefix, {CliProgram(), "info", Path, Good}));
   EXPECT_NE(info.Out.find("Good Ride.TD4"), std::string::npos) << info.Out;
-  const Spawned mirror =
-      Spawn(Plus(prefix, {Cli(), "mirror", Path, "--out-dir", out.Path.string()}), Dir);
+  const RunResult mirror =
+      RunProgram(Plus(prefix, {CliProgram(), "mirror", Path, "--out-dir", out.Path.string()}));
   if (Refused()) {
     EXPECT_EQ(info.Status, cli::kExitFailed);
     EXPECT_TRUE(StartsWith(info.Err, "flipwright-cli: " + Expected)) << info.Err;
     EXPECT_EQ(mirror.Status, cli::kExitFailed);
     EXPECT_TRUE(StartsWith(mirror.Err, "flipwright-cli: " + Expected)) << mirror.Err;
-    EXPECT_TRUE(Listing(out.Path.string()).empty());
+    EXPECT_TRUE(Listing(out.Path).empty());
   } else if (GetParam().TooLargeToSave) {
     EXPECT_EQ(info.Status, cli::kExitOk) << info.Err;
     EXPECT_EQ(mirror.Status, cli::kExitFailed);
     EXPECT_NE(mirror.Err.find(kTooLargeToSave), std::string::npos) << mirror.Err;
-    EXPECT_TRUE(Listing(out.Path.string()).empty());
+    EXPECT_TRUE(Listing(out.Path).empty());
   } else {
     EXPECT_EQ(info.Status, cli::kExitOk) << info.Err;
     EXPECT_EQ(mirror.Status, cli::kExitOk) << mirror.Err;
-    const std::vector<std::string> written = Listing(out.Path.string());
+    const std::vector<std::string> written = Listing(out.Path);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(OpenTrackFile(out / written[0]).TrackData.Size(),
               OpenTrackFile(Path).TrackData.Size());

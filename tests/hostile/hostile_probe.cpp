@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", w.View.Errors[0].c_str());
       return 1;
     }
-    std::printf("%s\n", w.View.Status.c_str());
+    std::printf("%s\n", w.View.StatusText.c_str());
     return 0;
   }
   std::fprintf(stderr, "hostile_probe: no mode %s\n", mode.c_str());

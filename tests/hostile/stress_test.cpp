@@ -15,8 +15,10 @@
 #include "design/contents.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
-#include "hostile/spawn.h"
+#include "support/designs.h"
 #include "support/json_lines.h"
+#include "support/run_program.h"
+#include "support/test_files.h"
 
 namespace flipwright::test {
 namespace {
@@ -43,7 +45,7 @@ struct Made {
 // end marker, the end marker, and bytes after the list.
 Bytes RealisticRide(Rng& rng) {
   const bool longHeader = rng() % 2 == 0;
-  Bytes d = RandomBytes(longHeader ? 196 : 56, rng());
+  Bytes d = RandomBytes(HeaderBytes(longHeader ? kLongHeaderFlag : 0), rng());
   uint8_t type = static_cast<uint8_t>(rng() % 85);
   d[0] = type == kHedgeMaze ? 54 : type;
   d[7] = static_cast<uint8_t>(longHeader ? (d[7] | 4) : (d[7] & ~4));
@@ -59,7 +61,7 @@ Bytes RealisticRide(Rng& rng) {
 }
 
 Bytes RealisticMaze(Rng& rng) {
-  Bytes d = RandomBytes(56, rng());
+  Bytes d = RandomBytes(kShortHeaderBytes, rng());
   d[0] = kHedgeMaze;
   d[7] = static_cast<uint8_t>(d[7] & ~4);
   const unsigned w = 1 + rng() % 20;
@@ -119,7 +121,6 @@ fs::path ScratchRoot() {
 
 TEST(Stress, TenThousandDesignsThroughInfoAndMirrorTwice) {
   const auto start = std::chrono::steady_clock::now();
-  const TempDir scratch;
   const fs::path root = ScratchRoot() / ("flipwright-stress-" + std::to_string(::getpid()));
   fs::create_directories(root / "in");
   fs::create_directories(root / "once");
@@ -139,28 +140,28 @@ TEST(Stress, TenThousandDesignsThroughInfoAndMirrorTwice) {
     WriteFile(inputs.back(), m.File);
   }
   auto run = [&](std::vector<std::string> args, const std::vector<std::string>& files) {
-    args.insert(args.begin(), Cli());
+    args.insert(args.begin(), CliProgram());
     args.insert(args.end(), files.begin(), files.end());
-    return Spawn(args, scratch);
+    return RunProgram(args);
   };
 
-  const Spawned info = run({"info", "--json"}, inputs);
+  const RunResult info = run({"info", "--json"}, inputs);
   ASSERT_EQ(info.Status, cli::kExitOk) << info.Err.substr(0, 2000);
   const std::vector<nlohmann::json> before = JsonLines(info.Out);
   ASSERT_EQ(before.size(), made.size());
 
-  const Spawned once = run({"mirror", "--out-dir", (root / "once").string()}, inputs);
+  const RunResult once = run({"mirror", "--out-dir", (root / "once").string()}, inputs);
   ASSERT_EQ(once.Status, cli::kExitOk) << once.Err.substr(0, 2000);
   std::vector<std::string> mirrored;
   for (const Made& m : made) {
     mirrored.push_back((root / "once" / (m.Name.substr(0, 6) + "Mirror.TD4")).string());
   }
-  const Spawned reinfo = run({"info", "--json"}, mirrored);
+  const RunResult reinfo = run({"info", "--json"}, mirrored);
   ASSERT_EQ(reinfo.Status, cli::kExitOk) << reinfo.Err.substr(0, 2000);
   const std::vector<nlohmann::json> after = JsonLines(reinfo.Out);
   ASSERT_EQ(after.size(), made.size());
 
-  const Spawned twice = run({"mirror", "--out-dir", (root / "twice").string()}, mirrored);
+  const RunResult twice = run({"mirror", "--out-dir", (root / "twice").string()}, mirrored);
   ASSERT_EQ(twice.Status, cli::kExitOk) << twice.Err.substr(0, 2000);
 
   int restoredFiles = 0;

@@ -8,18 +8,18 @@
 
 #include "design/contents.h"
 #include "design/open_design.h"
-#include "mirror/design_fixtures.h"
 #include "mirror/mirror.h"
+#include "support/designs.h"
 
 namespace flipwright {
 namespace {
 
-using test::Design;
-using test::MakeDesign;
+using Design = test::Bytes;
 using test::MazeEntry;
+using test::PatternedDesign;
 using test::WordAt;
 
-constexpr size_t kList = 56;
+constexpr size_t kList = test::kShortHeaderBytes;
 
 // The new wall bit for each old one, y reflected and x reflected.
 constexpr int kTableY[16] = {5, 4, 2, 7, 1, 0, 14, 3, 13, 12, 10, 15, 9, 8, 6, 11};
@@ -34,7 +34,7 @@ struct Maze {
 // the largest coordinates and the direction are given outright.
 Maze MakeMaze(const Design& entries, uint8_t direction, uint8_t maxX = 0, uint8_t maxY = 0,
               const Design& tail = {}) {
-  Maze m{ByteStream(MakeDesign(kHedgeMaze, false, entries, tail)), {}};
+  Maze m{ByteStream(PatternedDesign(kHedgeMaze, false, entries, tail)), {}};
   m.state.ElementsOffset = static_cast<int32_t>(kList);
   m.state.ElementCount = static_cast<int32_t>(entries.size() / 4);
   m.state.MazeDirection = direction;
@@ -61,7 +61,7 @@ TEST(MirrorMaze, DirectionChoosesTheAxisAndIsReversed) {
   };
   for (const Case& c : cases) {
     // A tile at (3, 4) with wall bit 0 in a 10 by 10 maze, and an end entry.
-    Maze m = MakeMaze(test::Join({MazeEntry(3, 4, 0x0001), MazeEntry(2, 0, 0x8000)}), c.direction,
+    Maze m = MakeMaze(test::Concat({MazeEntry(3, 4, 0x0001), MazeEntry(2, 0, 0x8000)}), c.direction,
                       10, 10);
     MirrorMaze(m.data, m.state);
     const Design& d = m.data.Contents();
@@ -103,8 +103,8 @@ TEST(MirrorMaze, ReflectsOneCoordinateAsMaximumLessOneLessValue) {
 
 TEST(MirrorMaze, DirectionEntriesTakeTheNewDirection) {
   // The end entry holds direction 1; every direction entry gets 3, whatever it held.
-  Maze m = MakeMaze(test::Join({MazeEntry(1, 1, 0x0802), MazeEntry(2, 2, 0x0800),
-                                MazeEntry(3, 3, 0x08FF), MazeEntry(4, 4, 0x8001)}),
+  Maze m = MakeMaze(test::Concat({MazeEntry(1, 1, 0x0802), MazeEntry(2, 2, 0x0800),
+                                  MazeEntry(3, 3, 0x08FF), MazeEntry(4, 4, 0x8001)}),
                     1, 4, 4);
   MirrorMaze(m.data, m.state);
   const Design& d = m.data.Contents();
@@ -200,13 +200,15 @@ TEST(MirrorMaze, WallTablesArePairingsAndXIsYWithBytesExchanged) {
 }
 
 TEST(MirrorMaze, TouchesOnlyTheCountedEntries) {
-  const Design tail = test::Join({MazeEntry(5, 5, 0x0001), MazeEntry(6, 6, 0x8002)});
-  Maze m = MakeMaze(test::Join({MazeEntry(1, 2, 0x0001), MazeEntry(3, 4, 0x8000)}), 0, 4, 4, tail);
+  const Design tail = test::Concat({MazeEntry(5, 5, 0x0001), MazeEntry(6, 6, 0x8002)});
+  Maze m =
+      MakeMaze(test::Concat({MazeEntry(1, 2, 0x0001), MazeEntry(3, 4, 0x8000)}), 0, 4, 4, tail);
   m.data.SetPosition(1);
   MirrorMaze(m.data, m.state);
-  EXPECT_EQ(m.data.Contents(),
-            MakeDesign(kHedgeMaze, false,
-                       test::Join({MazeEntry(2, 2, 0x2000), MazeEntry(0, 4, 0x8002)}), tail));
+  EXPECT_EQ(
+      m.data.Contents(),
+      PatternedDesign(kHedgeMaze, false,
+                      test::Concat({MazeEntry(2, 2, 0x2000), MazeEntry(0, 4, 0x8002)}), tail));
   EXPECT_EQ(m.data.Position(), kList + 8);
 }
 
@@ -230,8 +232,8 @@ TEST(MirrorMaze, PartialEntryAtTheEndIsLeftAlone) {
   };
   const Case cases[] = {{{}}, {{7}}, {{7, 8}}, {{7, 8, 0x01}}};
   for (const Case& c : cases) {
-    const Design entries = test::Join({MazeEntry(1, 2, 0x0001), MazeEntry(3, 0, 0x0010)});
-    ByteStream data(MakeDesign(kHedgeMaze, false, entries, c.partial));
+    const Design entries = test::Concat({MazeEntry(1, 2, 0x0001), MazeEntry(3, 0, 0x0010)});
+    ByteStream data(PatternedDesign(kHedgeMaze, false, entries, c.partial));
     DesignState state;
     ScanMaze(data, state);
     ASSERT_EQ(state.MazeDirection, 0);  // no end entry
@@ -239,15 +241,15 @@ TEST(MirrorMaze, PartialEntryAtTheEndIsLeftAlone) {
     EXPECT_EQ(state.MazeDirection, 2);
     // The largest x is 3, or 7 when the partial entry holds its x; x becomes max - 1 - x.
     const Design mirrored = c.partial.empty()
-                                ? test::Join({MazeEntry(1, 2, 0x2000), MazeEntry(255, 0, 0x0200)})
-                                : test::Join({MazeEntry(5, 2, 0x2000), MazeEntry(3, 0, 0x0200)});
-    EXPECT_EQ(data.Contents(), MakeDesign(kHedgeMaze, false, mirrored, c.partial))
+                                ? test::Concat({MazeEntry(1, 2, 0x2000), MazeEntry(255, 0, 0x0200)})
+                                : test::Concat({MazeEntry(5, 2, 0x2000), MazeEntry(3, 0, 0x0200)});
+    EXPECT_EQ(data.Contents(), PatternedDesign(kHedgeMaze, false, mirrored, c.partial))
         << "partial entry of " << c.partial.size() << " bytes";
   }
 }
 
 TEST(MirrorMaze, DesignTooShortForOneEntryIsLeftAlone) {
-  const Design design = MakeDesign(kHedgeMaze, false, {9, 9, 1});
+  const Design design = PatternedDesign(kHedgeMaze, false, {9, 9, 1});
   ByteStream data(design);
   DesignState state;
   ScanMaze(data, state);
@@ -292,8 +294,8 @@ TEST(MirrorMaze, MazeMirroredTwiceGivesBackCoordinatesAndTileWords) {
     const Design end =
         MazeEntry(static_cast<uint8_t>(byte(rng) % 40), static_cast<uint8_t>(byte(rng) % 40),
                   static_cast<uint16_t>(0x8000 | direction));
-    const Design design =
-        MakeDesign(kHedgeMaze, i % 2 == 0, test::Join({entries, end}), {0x80, 0x80, 0x80, 0x80});
+    const Design design = PatternedDesign(kHedgeMaze, i % 2 == 0, test::Concat({entries, end}),
+                                          {0x80, 0x80, 0x80, 0x80});
     OpenedDesign d = OpenTrackBytes(ByteStream(test::TrackFile(design, 2)), "maze");
     ASSERT_EQ(d.State.ElementCount, tiles + 1);
     MirrorDesign(d.TrackData, d.State);

@@ -6,14 +6,14 @@
 
 #include "design/contents.h"
 #include "design/open_design.h"
-#include "mirror/design_fixtures.h"
 #include "mirror/mirror.h"
+#include "support/designs.h"
 
 namespace flipwright {
 namespace {
 
-using test::Design;
-using test::MakeDesign;
+using Design = test::Bytes;
+using test::PatternedDesign;
 
 struct Counterpart {
   unsigned type;
@@ -65,7 +65,7 @@ TEST(MirrorTrackElements, ExchangesTypesOnlyAndLeavesEverythingElse) {
     // that the rule would change.
     const Design list = Records({{16, 16}, {81, 58}, {0, 17}, {212, 255}, {56, 199}});
     const Design tail = {0xFF, 16, 81, 102, 199, 211};
-    ByteStream data(MakeDesign(7, longHeader, list, tail));
+    ByteStream data(PatternedDesign(7, longHeader, list, tail));
     DesignState state;
     CountTrackElements(data, state);
     ASSERT_EQ(state.ElementCount, 5);
@@ -73,7 +73,7 @@ TEST(MirrorTrackElements, ExchangesTypesOnlyAndLeavesEverythingElse) {
 
     MirrorTrackElements(data, state);
 
-    const Design expected = MakeDesign(
+    const Design expected = PatternedDesign(
         7, longHeader, Records({{17, 16}, {82, 58}, {0, 17}, {211, 255}, {56, 199}}), tail);
     EXPECT_EQ(data.Contents(), expected);
     EXPECT_EQ(data.Position(), static_cast<size_t>(state.ElementsOffset) + 10);
@@ -82,7 +82,7 @@ TEST(MirrorTrackElements, ExchangesTypesOnlyAndLeavesEverythingElse) {
 
 TEST(MirrorTrackElements, EmptyListWritesNothing) {
   for (const int32_t count : {0, -1}) {
-    const Design design = MakeDesign(7, false, Records({{16, 17}, {255, 0}}));
+    const Design design = PatternedDesign(7, false, Records({{16, 17}, {255, 0}}));
     ByteStream data(design);
     DesignState state;
     state.ElementsOffset = 56;
@@ -107,13 +107,13 @@ TEST(MirrorTrackElements, ListCutShortByTheEndKeepsTheLength) {
       {{}, {}},
   };
   for (const Case& c : cases) {
-    ByteStream data(MakeDesign(7, false, c.list));
+    ByteStream data(PatternedDesign(7, false, c.list));
     DesignState state;
     CountTrackElements(data, state);
     const size_t size = data.Size();
     MirrorTrackElements(data, state);
     EXPECT_EQ(data.Size(), size);
-    EXPECT_EQ(data.Contents(), MakeDesign(7, false, c.expected)) << c.list.size() << " bytes";
+    EXPECT_EQ(data.Contents(), PatternedDesign(7, false, c.expected)) << c.list.size() << " bytes";
   }
 }
 
@@ -143,23 +143,54 @@ TEST(MirrorDesign, ChoosesTheTransformByTheRideTypeAtOffsetZero) {
       {84, asTrack},        {85, asTrack}, {255, asTrack},
   };
   for (const Case& c : cases) {
-    ByteStream data(MakeDesign(c.rideType, false, list));
+    ByteStream data(PatternedDesign(c.rideType, false, list));
     DesignState state;
     state.ElementsOffset = 56;
     state.ElementCount = 2;
     state.MazeMaxX = 10;
     state.MazeDirection = 0;
     MirrorDesign(data, state);
-    EXPECT_EQ(data.Contents(), MakeDesign(c.rideType, false, c.expected))
+    EXPECT_EQ(data.Contents(), PatternedDesign(c.rideType, false, c.expected))
         << "ride type " << unsigned{c.rideType};
   }
+}
+
+// A random ordinary ride: any ride type but the maze, up to 300 elements, a random tail.
+Design RandomOrdinaryDesign(std::mt19937& rng) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  auto rideType = static_cast<uint8_t>(byte(rng));
+  if (rideType == kHedgeMaze) {
+    rideType = 0;
+  }
+  Design list;
+  const int count = std::uniform_int_distribution<int>(0, 300)(rng);
+  for (int i = 0; i < count; ++i) {
+    // Now and then a record equal to the last, or of two equal bytes, so that the encoder
+    // meets runs as well as literals.
+    const int shape = byte(rng) % 4;
+    if (shape == 0 && !list.empty()) {
+      list.push_back(list[list.size() - 2]);
+      list.push_back(list[list.size() - 2]);
+      continue;
+    }
+    const auto type = static_cast<uint8_t>(byte(rng) % 255);  // never the end marker
+    list.push_back(type);
+    list.push_back(shape == 1 ? type : static_cast<uint8_t>(byte(rng)));
+  }
+  list.push_back(0xFF);
+  list.push_back(static_cast<uint8_t>(byte(rng)));
+  Design tail(static_cast<size_t>(std::uniform_int_distribution<int>(0, 40)(rng)));
+  for (uint8_t& b : tail) {
+    b = static_cast<uint8_t>(byte(rng));
+  }
+  return test::PatternedDesign(rideType, byte(rng) % 2 == 0, list, tail);
 }
 
 TEST(MirrorTrackElements, OrdinaryFileMirroredTwiceIsTheSameFile) {
   std::mt19937 rng(20240611);
   int changedByOnePass = 0;
   for (int i = 0; i < 200; ++i) {
-    const Design design = test::RandomOrdinaryDesign(rng);
+    const Design design = RandomOrdinaryDesign(rng);
     const auto version = static_cast<uint8_t>(i % 3);
     const Design file = test::TrackFile(design, version);
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -17,15 +16,7 @@ namespace flipwright::platform {
 namespace {
 
 using test::Bytes;
-
-std::vector<std::string> Listing(const test::TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::Listing;
 
 const Bytes kNew = {1, 2, 3, 4, 5};
 
@@ -46,7 +37,7 @@ TEST(WholeFileBatch, NothingReachesItsTargetBeforeCommit) {
   }
   EXPECT_EQ(test::ReadFile(dir / "a.TD4"), kNew);
   EXPECT_EQ(test::ReadFile(dir / "old.TD4"), kNew);
-  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.TD4", "old.TD4"}));
+  EXPECT_EQ(Listing(dir.Path), (std::vector<std::string>{"a.TD4", "old.TD4"}));
 }
 
 TEST(WholeFileBatch, ABatchNotCommittedLeavesNoTrace) {
@@ -55,7 +46,7 @@ TEST(WholeFileBatch, ABatchNotCommittedLeavesNoTrace) {
     WholeFileBatch batch;
     batch.Stage(dir / "a.TD4", kNew.data(), kNew.size(), Overwrite::Never);
   }
-  EXPECT_TRUE(Listing(dir).empty());
+  EXPECT_TRUE(Listing(dir.Path).empty());
 }
 
 TEST(WholeFileBatch, AFileThatAppearsAfterStagingIsKept) {
@@ -70,7 +61,7 @@ TEST(WholeFileBatch, AFileThatAppearsAfterStagingIsKept) {
   EXPECT_EQ(outcomes[0].Error, CannotCreateText(dir / "a.TD4", "the file already exists"));
   EXPECT_EQ(outcomes[1].Error, "");
   EXPECT_EQ(test::ReadFile(dir / "a.TD4"), (Bytes{7}));
-  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"a.TD4", "b.TD4"}));
+  EXPECT_EQ(Listing(dir.Path), (std::vector<std::string>{"a.TD4", "b.TD4"}));
 }
 
 #ifndef _WIN32

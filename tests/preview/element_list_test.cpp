@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "design/contents.h"
-#include "mirror/design_fixtures.h"
 #include "mirror/mirror.h"
 #include "preview/maze_fixture.h"
+#include "support/designs.h"
 
 namespace flipwright {
 namespace {
 
 using preview::ElementRow;
 using preview::EntryKind;
-using test::Design;
-using test::MakeDesign;
+using Design = test::Bytes;
 using test::MazeEntry;
+using test::PatternedDesign;
 
 struct Opened {
   ByteStream data;
@@ -36,7 +36,7 @@ Opened Open(const Design& design) {
 TEST(TrackElementRows, AreTheRecordsTheCountSees) {
   // 0x00 0xFF is an element; the end marker and what follows it are not.
   const Opened o =
-      Open(MakeDesign(54, true, {0x10, 0x01, 0x00, 0xFF, 0xB9, 0x07, 0xFF, 0x00, 0x11, 0x00}));
+      Open(PatternedDesign(54, true, {0x10, 0x01, 0x00, 0xFF, 0xB9, 0x07, 0xFF, 0x00, 0x11, 0x00}));
   const auto rows = preview::TrackElementRows(o.data, o.state);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Index, 0);
@@ -69,11 +69,11 @@ TEST(TrackElementRows, StopAtTheEndOfTheDesign) {
   huge.ElementCount = INT32_MAX;
   const Case cases[] = {
       // The scan says 4000 for a list without an end marker; only whole records are rows.
-      {"no end marker, odd byte", MakeDesign(0, false, {0x10, 0, 0x11, 0, 0x12}), {}, true, 2},
-      {"nothing after the header", MakeDesign(0, false, {}), {}, true, 0},
-      {"list outside the design", MakeDesign(0, false, {1, 2, 3, 4}), pastEnd, false, 0},
-      {"offset before the design", MakeDesign(0, false, {1, 2, 3, 4}), negative, false, 0},
-      {"count beyond any scan", MakeDesign(0, false, {1, 2, 3, 4, 5}), huge, false, 2},
+      {"no end marker, odd byte", PatternedDesign(0, false, {0x10, 0, 0x11, 0, 0x12}), {}, true, 2},
+      {"nothing after the header", PatternedDesign(0, false, {}), {}, true, 0},
+      {"list outside the design", PatternedDesign(0, false, {1, 2, 3, 4}), pastEnd, false, 0},
+      {"offset before the design", PatternedDesign(0, false, {1, 2, 3, 4}), negative, false, 0},
+      {"count beyond any scan", PatternedDesign(0, false, {1, 2, 3, 4, 5}), huge, false, 2},
   };
   for (const Case& c : cases) {
     ByteStream data(c.design);
@@ -87,9 +87,9 @@ TEST(TrackElementRows, StopAtTheEndOfTheDesign) {
 
 TEST(MazeEntryRows, TakeCoordinatesAsSignedBytesAndTellEntriesApart) {
   const Opened o =
-      Open(MakeDesign(20, false,
-                      test::Join({MazeEntry(255, 128, 0x0008), MazeEntry(127, 0, 0x0803),
-                                  MazeEntry(3, 4, 0x8001), MazeEntry(9, 9, 0)})));
+      Open(PatternedDesign(20, false,
+                           test::Concat({MazeEntry(255, 128, 0x0008), MazeEntry(127, 0, 0x0803),
+                                         MazeEntry(3, 4, 0x8001), MazeEntry(9, 9, 0)})));
   const auto rows = preview::MazeEntryRows(o.data, o.state);
   ASSERT_EQ(rows.size(), 3u);  // nothing behind the end entry
   EXPECT_EQ(rows[0].X, -1);
@@ -118,7 +118,7 @@ TEST(MazeEntryRows, NameEveryWallBitOnce) {
 }
 
 TEST(PairRows, MarkTheRowsTheMirrorChanged) {
-  Opened o = Open(MakeDesign(54, false, {0x10, 0x01, 0x00, 0x00, 0x51, 0x02, 0xFF, 0x00}));
+  Opened o = Open(PatternedDesign(54, false, {0x10, 0x01, 0x00, 0x00, 0x51, 0x02, 0xFF, 0x00}));
   const auto before = preview::TrackElementRows(o.data, o.state);
   MirrorDesign(o.data, o.state);
   const auto after = preview::TrackElementRows(o.data, o.state);
@@ -140,7 +140,7 @@ TEST(PairRows, MarkTheRowsTheMirrorChanged) {
 }
 
 TEST(PairRows, MarkEveryMazeEntryTheMirrorMoved) {
-  Opened o = Open(test::SmallMaze());
+  Opened o = Open(test::KnownPlanMaze());
   const auto before = preview::MazeEntryRows(o.data, o.state);
   MirrorDesign(o.data, o.state);
   const auto after = preview::MazeEntryRows(o.data, o.state);

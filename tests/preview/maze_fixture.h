@@ -8,15 +8,15 @@
 
 #include <cstdint>
 
-#include "mirror/design_fixtures.h"
+#include "support/designs.h"
 
 namespace flipwright::test {
 
 inline constexpr uint16_t kEntranceWord = 0x0802;  // joins the maze on its east side
 inline constexpr uint16_t kExitWord = 0x8000;      // joins the maze on its west side
 
-inline Design SmallMazeEntries() {
-  return Join({
+inline Bytes KnownPlanMazeEntries() {
+  return Concat({
       MazeEntry(1, 0, 0x2013),  // west and south sides
       MazeEntry(2, 0, 0x2001),  // south side
       MazeEntry(3, 0, 0x3201),  // south and east sides
@@ -35,8 +35,8 @@ inline Design SmallMazeEntries() {
 inline constexpr int kSmallMazeHedgeLines = 23;
 inline constexpr int kSmallMazeSolidQuarters = 1;
 
-inline Design SmallMaze() {
-  return MakeDesign(20, false, SmallMazeEntries(), {0x11, 0x22});
+inline Bytes KnownPlanMaze() {
+  return PatternedDesign(kHedgeMaze, false, KnownPlanMazeEntries(), {0x11, 0x22});
 }
 
 }  // namespace flipwright::test

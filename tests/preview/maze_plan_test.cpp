@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "design/contents.h"
-#include "mirror/design_fixtures.h"
 #include "mirror/mirror.h"
 #include "preview/maze_fixture.h"
+#include "support/designs.h"
 
 namespace flipwright {
 namespace {
@@ -17,9 +17,9 @@ namespace {
 using preview::MazePlan;
 using preview::Primitive;
 using preview::PrimitiveKind;
-using test::Design;
-using test::MakeDesign;
+using Design = test::Bytes;
 using test::MazeEntry;
+using test::PatternedDesign;
 
 struct Maze {
   ByteStream data;
@@ -74,7 +74,7 @@ bool IsDoor(const Primitive& p) {
 }
 
 TEST(MazePlan, SmallMazeAsOpened) {
-  const Maze m = Scanned(test::SmallMaze());
+  const Maze m = Scanned(test::KnownPlanMaze());
   const MazePlan plan = preview::BuildMazePlan(m.data, m.state);
   ASSERT_FALSE(plan.Empty);
   EXPECT_EQ(plan.MinX, 0);
@@ -120,7 +120,7 @@ TEST(MazePlan, SmallMazeAsOpened) {
 }
 
 TEST(MazePlan, MirrorImageIsTheSameMazeReflectedOneTileOver) {
-  Maze m = Scanned(test::SmallMaze());
+  Maze m = Scanned(test::KnownPlanMaze());
   const MazePlan before = preview::BuildMazePlan(m.data, m.state);
   MirrorMaze(m.data, m.state);
   const MazePlan after = preview::BuildMazePlan(m.data, m.state);
@@ -161,7 +161,7 @@ TEST(MazePlan, StaysBoundedOnHostileMazes) {
                                i % 7 == 0 ? 0x0801 : 0xFFFF);
     entries.insert(entries.end(), e.begin(), e.end());
   }
-  const Maze full = Scanned(MakeDesign(20, false, entries));
+  const Maze full = Scanned(PatternedDesign(20, false, entries));
   ASSERT_EQ(full.state.ElementCount, kMaxMazeEntries);
   const MazePlan plan = preview::BuildMazePlan(full.data, full.state);
   EXPECT_EQ(plan.MinX, -128);
@@ -178,7 +178,8 @@ TEST(MazePlan, StaysBoundedOnHostileMazes) {
   }
 
   // The same list cut in the middle of an entry: only the whole entries are drawn.
-  const Design cut = MakeDesign(20, false, Design(entries.begin(), entries.begin() + 4 * 5 + 2));
+  const Design cut =
+      PatternedDesign(20, false, Design(entries.begin(), entries.begin() + 4 * 5 + 2));
   const Maze shortMaze = Scanned(cut);
   const MazePlan part = preview::BuildMazePlan(shortMaze.data, shortMaze.state);
   EXPECT_EQ(CountOf(part, PrimitiveKind::Path, false), 4u);
@@ -194,7 +195,7 @@ TEST(MazePlan, StaysBoundedOnHostileMazes) {
 }
 
 TEST(MazePlan, EmptyDesignHasNoPicture) {
-  Maze m = Scanned(MakeDesign(20, false, {}));
+  Maze m = Scanned(PatternedDesign(20, false, {}));
   const MazePlan plan = preview::BuildMazePlan(m.data, m.state);
   EXPECT_TRUE(plan.Empty);
   EXPECT_TRUE(plan.Primitives.empty());

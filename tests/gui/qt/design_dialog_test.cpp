@@ -11,18 +11,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "app/designs.h"
 #include "gui/qt/design_dialog.h"
 #include "preview/maze_fixture.h"
 #include "preview/maze_plan.h"
+#include "support/designs.h"
+#include "support/test_files.h"
 #include "widgets.h"
 
 namespace flipwright::gui::testing {
 namespace {
 
-using app::testing::FileBytes;
-using app::testing::TempFolder;
-using app::testing::WriteBytes;
+using test::TempDir;
+using test::TrackFile;
+using test::WriteFile;
 
 struct Folder {
   Folder() {
@@ -30,11 +31,11 @@ struct Folder {
     std::vector<uint8_t> ride(56, 0);
     ride[0] = 54;
     ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
-    WriteBytes(Dir / "Wild Mouse.TD4", FileBytes(ride, 2));
-    WriteBytes(Dir / "maze.TD4", FileBytes(test::SmallMaze(), 0));
+    WriteFile(Dir / "Wild Mouse.TD4", TrackFile(ride, 2));
+    WriteFile(Dir / "maze.TD4", TrackFile(test::KnownPlanMaze(), 0));
   }
   std::string Path() const { return Dir.Path.string(); }
-  TempFolder Dir;
+  TempDir Dir;
 };
 
 void Open(ShownProgram& p, const char* name) {

@@ -10,16 +10,17 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/designs.h"
+#include "support/designs.h"
+#include "support/test_files.h"
 #include "widgets.h"
 
 namespace flipwright::gui::testing {
 namespace {
 
-using app::testing::FileBytes;
-using app::testing::OrdinaryDesign;
-using app::testing::TempFolder;
-using app::testing::WriteBytes;
+using test::OrdinaryDesign;
+using test::TempDir;
+using test::TrackFile;
+using test::WriteFile;
 
 QMimeData* Urls(const QList<QUrl>& urls) {
   auto* data = new QMimeData;
@@ -47,8 +48,8 @@ void Drop(MainWindow& window, const QList<QUrl>& urls) {
 }
 
 TEST(Drop, ALocalDesignOpensAsFromTheCommandLine) {
-  TempFolder dir;
-  WriteBytes(dir / "Wild Mouse.TD4", FileBytes(OrdinaryDesign(54, 120), 2));
+  TempDir dir;
+  WriteFile(dir / "Wild Mouse.TD4", TrackFile(OrdinaryDesign(54, 120), 2));
   ShownProgram p;
   const QList<QUrl> urls{Local(dir / "Wild Mouse.TD4"), Local(dir / "Other.TD4")};
   EXPECT_TRUE(Accepts(p.Program.Window, urls));
@@ -70,7 +71,7 @@ TEST(Drop, OnlyLocalFilesAreTakenUpAsTheyEnter) {
 
 // A web address never gets this far: the window refuses it as it enters, above.
 TEST(Drop, AFolderGetsTheErrorBoxNamingItAndChangesNothing) {
-  TempFolder dir;
+  TempDir dir;
   std::filesystem::create_directory(dir.Path / "Designs");
   struct Case {
     const char* Label;

@@ -11,19 +11,20 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "app/designs.h"
-#include "support/run_binary.h"
+#include "support/designs.h"
+#include "support/run_program.h"
+#include "support/test_files.h"
 #include "widgets.h"
 
 namespace flipwright::gui::testing {
 namespace {
 
-using app::testing::FileBytes;
-using app::testing::OrdinaryDesign;
-using app::testing::ReadBytes;
-using app::testing::SmallMaze;
-using app::testing::TempFolder;
-using app::testing::WriteBytes;
+using test::OrdinaryDesign;
+using test::ReadFile;
+using test::SmallMaze;
+using test::TempDir;
+using test::TrackFile;
+using test::WriteFile;
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -33,14 +34,14 @@ QString Q(const std::string& s) {
 // that are no track designs, one without any dot.
 struct TrackFolder {
   TrackFolder() {
-    WriteBytes(Dir / "Wild Mouse.TD4", FileBytes(OrdinaryDesign(54, 120), 2));
-    WriteBytes(Dir / "loop.td4", FileBytes(SmallMaze(), 0));
-    WriteBytes(Dir / "README", {'h', 'i'});
-    WriteBytes(Dir / "notes.txt", {'h', 'i'});
+    WriteFile(Dir / "Wild Mouse.TD4", TrackFile(OrdinaryDesign(54, 120), 2));
+    WriteFile(Dir / "loop.td4", TrackFile(SmallMaze(), 0));
+    WriteFile(Dir / "README", {'h', 'i'});
+    WriteFile(Dir / "notes.txt", {'h', 'i'});
     std::filesystem::create_directory(Dir.Path / "Sub.TD4s");
   }
   std::string Path() const { return Dir.Path.string(); }
-  TempFolder Dir;
+  TempDir Dir;
 };
 
 // Clicks, and lets the window take the focus back from a dialog that the click showed.
@@ -103,14 +104,14 @@ TEST(WholeJob, OpenMirrorSaveWritesWhatTheCliWrites) {
 
   test::TempDir scratch;
   const std::string cliOut = scratch / "cli.TD4";
-  const test::RunResult cli = test::RunBinary(
-      "flipwright-cli", {"mirror", folder.Dir / "Wild Mouse.TD4", "-o", cliOut}, scratch);
-  ASSERT_EQ(cli.status, 0) << cli.err;
-  const auto written = ReadBytes(folder.Dir.Path / "Wild MouseMirror.TD4");
+  const test::RunResult cli =
+      test::RunProgram({test::CliProgram(), "mirror", folder.Dir / "Wild Mouse.TD4", "-o", cliOut});
+  ASSERT_EQ(cli.Status, 0) << cli.Err;
+  const auto written = ReadFile(folder.Dir / "Wild MouseMirror.TD4");
   EXPECT_FALSE(written.empty());
-  EXPECT_EQ(written, ReadBytes(cliOut));
+  EXPECT_EQ(written, ReadFile(cliOut));
   // The source is as it was.
-  EXPECT_EQ(ReadBytes(folder.Dir.Path / "Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 120), 2));
+  EXPECT_EQ(ReadFile(folder.Dir / "Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 120), 2));
 }
 
 // As Space does, and as on Windows: Enter and the keypad's Enter click the focused button.
@@ -154,7 +155,7 @@ TEST(WholeJob, SaveFromTheMenuOverTheOpenedFileAsksFirst) {
   ASSERT_TRUE(WaitFor([&] { return p.Status() == "loop.td4 saved"; }));
   EXPECT_TRUE(asked);
   // Unmirrored and in its own version: the same bytes.
-  EXPECT_EQ(ReadBytes(folder.Dir.Path / "loop.td4"), FileBytes(SmallMaze(), 0));
+  EXPECT_EQ(ReadFile(folder.Dir / "loop.td4"), TrackFile(SmallMaze(), 0));
 }
 
 TEST(FileDialogs, FiltersListWhatTheyListOnWindows) {
@@ -193,7 +194,7 @@ TEST(FileDialogs, SaveWritesANameTypedWithoutExtensionAsTyped) {
   Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) { TypeAndConfirm(d, "Plain"); });
   Click(p, "SaveBtn");
   EXPECT_EQ(p.Status(), "Plain saved");
-  EXPECT_EQ(ReadBytes(folder.Dir.Path / "Plain"), FileBytes(OrdinaryDesign(54, 120), 2));
+  EXPECT_EQ(ReadFile(folder.Dir / "Plain"), TrackFile(OrdinaryDesign(54, 120), 2));
 }
 
 TEST(FileDialogs, OpenOffersTheNameChosenLastAndCancelOnlyEmptiesTheStatusLine) {
@@ -243,8 +244,8 @@ TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {
   EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
 
   // A write-protected file is not replaced, even once the dialog's question is answered.
-  const auto locked = folder.Dir.Path / "locked.TD4";
-  WriteBytes(locked, {'x'});
+  const std::string locked = folder.Dir / "locked.TD4";
+  WriteFile(locked, {'x'});
   std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
   Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
     Answer<QMessageBox> question("", [](QMessageBox* box) {
@@ -260,7 +261,7 @@ TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {
   Click(p, "SaveBtn");
   EXPECT_TRUE(p.Program.Window.isVisible());
   EXPECT_EQ(p.Status(), "");
-  EXPECT_EQ(ReadBytes(locked), std::vector<uint8_t>{'x'});
+  EXPECT_EQ(ReadFile(locked), std::vector<uint8_t>{'x'});
 }
 
 }  // namespace

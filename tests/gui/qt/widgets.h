@@ -21,7 +21,7 @@
 #include <string>
 
 #include "gui/qt/front_end.h"
-#include "platform/track_folder.h"
+#include "support/fake_view.h"
 
 namespace flipwright::gui::testing {
 
@@ -155,16 +155,6 @@ inline void TypeAndConfirm(QFileDialog* dialog, const QString& name) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// A track-folder look-up with a fixed answer.
-class FixedTrackFolder : public platform::TrackFolderLookup {
- public:
-  explicit FixedTrackFolder(std::optional<std::string> folder) : Folder(std::move(folder)) {}
-  std::optional<std::string> TrackFolder() override { return Folder; }
-
- private:
-  std::optional<std::string> Folder;
-};
-
 // The program as start-up builds it, shown and active.
 struct ShownProgram {
   explicit ShownProgram(std::optional<std::string> folder = std::nullopt)
@@ -180,7 +170,7 @@ struct ShownProgram {
   // The title as the desktop shows it.
   QString Caption() { return Program.Window.windowHandle()->title(); }
 
-  FixedTrackFolder Lookup;
+  test::FakeTrackFolder Lookup;
   FrontEnd Program;
 };
 

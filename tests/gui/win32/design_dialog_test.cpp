@@ -10,13 +10,15 @@
 #include "app/texts.h"
 #include "preview/maze_fixture.h"
 #include "preview/maze_plan.h"
+#include "support/designs.h"
+#include "support/test_files.h"
 #include "window_fixture.h"
 
 namespace flipwright::gui::testing {
 namespace {
 
-using app::testing::FileBytes;
-using app::testing::WriteBytes;
+using test::TrackFile;
+using test::WriteFile;
 
 struct BoxSearch {
   HWND Owner;
@@ -72,7 +74,7 @@ std::vector<bool> HedgeMask(const Capture& c) {
 class DesignDialogTest : public WindowTest {
  protected:
   void OpenAndMirror(const std::string& name, const std::vector<uint8_t>& design, uint8_t version) {
-    WriteBytes(Track(name), FileBytes(design, version));
+    WriteFile(Track(name), TrackFile(design, version));
     TheAnswers().Dialogs.push_back({Track(name)});
     Command(IDM_OPENITEM);
     Click(IDC_MIRRORBUTTON);
@@ -94,7 +96,7 @@ TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
   Command(IDM_DESIGNITEM);  // disabled, as the menu would refuse it: nothing shows
   EXPECT_EQ(DialogOf(Main()), nullptr);
 
-  WriteBytes(Track("maze.TD4"), FileBytes(test::SmallMaze(), 0));
+  WriteFile(Track("maze.TD4"), TrackFile(test::KnownPlanMaze(), 0));
   TheAnswers().Dialogs.push_back({Track("maze.TD4")});
   Command(IDM_OPENITEM);
   EXPECT_TRUE(ItemEnabled(IDM_DESIGNITEM));
@@ -155,7 +157,7 @@ TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
 }
 
 TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
-  OpenAndMirror("maze.TD4", test::SmallMaze(), 0);
+  OpenAndMirror("maze.TD4", test::KnownPlanMaze(), 0);
   HWND box = nullptr;
   ModalScript script(
       {[&] { return (box = DialogOf(Main())) != nullptr; },

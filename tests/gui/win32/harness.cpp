@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "png.h"
+#include "support/run_program.h"
 
 namespace flipwright::gui::testing {
 
@@ -269,7 +270,7 @@ void SaveScreenshot(HWND hwnd, const std::string& name) {
   if (const char* dir = std::getenv("FLIPWRIGHT_SCREENSHOTS"); dir != nullptr && *dir != '\0') {
     folder = dir;
   } else {
-    folder = (std::filesystem::path(ProgramFolder()).parent_path() / "screenshots").string();
+    folder = (std::filesystem::path(test::OwnFolder()).parent_path() / "screenshots").string();
   }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -277,15 +278,8 @@ void SaveScreenshot(HWND hwnd, const std::string& name) {
   EXPECT_TRUE(WritePng(path, c.Width, c.Height, rgb)) << "cannot write " << path;
 }
 
-std::string ProgramFolder() {
-  char path[MAX_PATH * 2] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  return std::filesystem::path(path).parent_path().string();
-}
-
 HANDLE StartProgram(const std::string& program) {
-  std::string command = "\"" + ProgramFolder();
-  command.append("\\").append(program).append("\"");
+  std::string command = "\"" + test::BuiltProgram(program) + "\"";
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
@@ -296,32 +290,6 @@ HANDLE StartProgram(const std::string& program) {
   }
   CloseHandle(pi.hThread);
   return pi.hProcess;
-}
-
-int RunProgram(const std::string& program, const std::vector<std::string>& args) {
-  // Built by appending: GCC 12 warns falsely (-Wrestrict) on a chain of + here.
-  std::string command;
-  auto quoted = [&](const std::string& text) {
-    command.append(command.empty() ? "\"" : " \"").append(text).append("\"");
-  };
-  quoted(ProgramFolder() + "\\" + program);
-  for (const std::string& a : args) {
-    quoted(a);
-  }
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                      &pi)) {
-    ADD_FAILURE() << "cannot start " << command;
-    return -1;
-  }
-  WaitForSingleObject(pi.hProcess, 60000);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return static_cast<int>(code);
 }
 
 }  // namespace flipwright::gui::testing

@@ -111,12 +111,6 @@ uint32_t SystemColour(int index);  // GetSysColor as 0x00RRGGBB
 // if set, else the folder "screenshots" beside the test executable's own folder.
 void SaveScreenshot(HWND hwnd, const std::string& name);
 
-// The folder of the test executable, where the other programs of the build are too.
-std::string ProgramFolder();
-
-// Runs a program of the build with its arguments; returns its exit code.
-int RunProgram(const std::string& program, const std::vector<std::string>& args);
-
 // Starts a program of the build without waiting for it; the caller closes the handle.
 HANDLE StartProgram(const std::string& program);
 

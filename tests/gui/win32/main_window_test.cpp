@@ -13,15 +13,18 @@
 #include <vector>
 
 #include "app/texts.h"
+#include "support/designs.h"
+#include "support/run_program.h"
+#include "support/test_files.h"
 #include "window_fixture.h"
 
 namespace flipwright::gui::testing {
 namespace {
 
-using app::testing::FileBytes;
-using app::testing::OrdinaryDesign;
-using app::testing::ReadBytes;
-using app::testing::WriteBytes;
+using test::OrdinaryDesign;
+using test::ReadFile;
+using test::TrackFile;
+using test::WriteFile;
 
 constexpr const char* kWildMouseType = "Steel Wild Mouse Roller Coaster";
 
@@ -88,7 +91,7 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
 }
 
 TEST_F(WindowTest, TabMovesThroughTheBoxesAndTheButtonInOrder) {
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);  // so that MirrorButton is enabled and takes part
   SetFocus(Control(IDC_SPEEDPANEL));
@@ -181,7 +184,7 @@ TEST_F(WindowTest, ToolButtonsShowTheirPictureWhenEnabledAndTheGreyTwinWhenDisab
   ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 1);
   ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph, 0);
 
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Click(IDC_OPENBTN);
   UpdateWindow(Control(IDC_SAVEBTN));
@@ -240,7 +243,7 @@ class Walk : public WindowTest, public ::testing::WithParamInterface<Route> {
 
 TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   const std::string original = Track("Wild Mouse.TD4");
-  WriteBytes(original, FileBytes(OrdinaryDesign(54, 120), 2));
+  WriteFile(original, TrackFile(OrdinaryDesign(54, 120), 2));
   TheAnswers().Dialogs.push_back({original});
   Open();
 
@@ -296,11 +299,13 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
   EXPECT_TRUE(TheAnswers().Boxes.empty());
 
-  const std::string byCli = (Temp.Path / "cli.TD4").string();
-  ASSERT_EQ(RunProgram("flipwright-cli.exe", {"mirror", original, "-o", byCli}), 0);
-  const auto written = ReadBytes(mirrored);
+  const std::string byCli = Temp / "cli.TD4";
+  const test::RunResult cli =
+      test::RunProgram({test::CliProgram(), "mirror", original, "-o", byCli});
+  ASSERT_EQ(cli.Status, 0) << cli.Err;
+  const auto written = ReadFile(mirrored);
   EXPECT_FALSE(written.empty());
-  EXPECT_EQ(written, ReadBytes(byCli));
+  EXPECT_EQ(written, ReadFile(byCli));
 
   // The open dialog offers the name chosen in it last.
   TheAnswers().Dialogs.push_back({std::nullopt});
@@ -313,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, Walk,
                          [](const ::testing::TestParamInfo<Route>& r) { return r.param.Name; });
 
 TEST_F(WindowTest, ACancelledDialogEmptiesTheStatusLineAndChangesNothingElse) {
-  WriteBytes(Track("loop.td4"), FileBytes(OrdinaryDesign(54, 5), 2));
+  WriteFile(Track("loop.td4"), TrackFile(OrdinaryDesign(54, 5), 2));
   TheAnswers().Dialogs.push_back({Track("loop.td4")});
   Command(IDM_OPENITEM);
   ASSERT_EQ(Status(), "loop.td4 loaded");
@@ -349,7 +354,7 @@ TEST_F(WindowTest, AFailedReadIsShownInTheErrorBoxAndTheProgramGoesOn) {
 }
 
 TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
   const std::string nowhere = GameFolder + "\\No Such Folder\\x.TD4";
@@ -362,7 +367,7 @@ TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
 }
 
 TEST_F(WindowTest, ASaveDialogThatRefusesTheOfferedNameIsAskedAgainWithTheBareName) {
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
   TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
@@ -383,7 +388,7 @@ TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
 }
 
 TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhenItCloses) {
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
   ASSERT_EQ(Status(), "Wild Mouse.TD4 loaded");
@@ -424,7 +429,7 @@ enum class ExitBy { AltX, ExitItem, ExitBtnClick };
 class Exit : public WindowTest, public ::testing::WithParamInterface<ExitBy> {};
 
 TEST_P(Exit, EndsTheProgramAtOnceAlsoWithAnUnsavedMirror) {
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
   Click(IDC_MIRRORBUTTON);
@@ -466,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, Exit,
                          });
 
 TEST_F(WindowTest, AClickOnAToolButtonRunsItsCommand) {
-  WriteBytes(Track("Wild Mouse.TD4"), FileBytes(OrdinaryDesign(54, 3), 2));
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   SetForegroundWindow(Main());
   Pump(Window(), 50);
@@ -554,7 +559,7 @@ TEST_F(WindowTest, ADesignDroppedOnTheWindowOpensAndBothDialogsMoveBesideIt) {
   const std::string folder = (Temp.Path / "Downloads").string();
   std::filesystem::create_directories(folder);
   const std::string design = folder + "\\Wild Mouse.TD4";
-  WriteBytes(design, FileBytes(OrdinaryDesign(54, 120), 2));
+  WriteFile(design, TrackFile(OrdinaryDesign(54, 120), 2));
   SendMessageA(Main(), WM_DROPFILES,
                reinterpret_cast<WPARAM>(DroppedFiles({design, folder + "\\Other.TD4"})), 0);
 

@@ -11,11 +11,11 @@
 #include <random>
 #include <string>
 
-#include "app/designs.h"
 #include "gui/win32/front_end.h"
 #include "gui/win32/resource.h"
 #include "harness.h"
 #include "platform/track_folder_win32.h"
+#include "support/test_files.h"
 
 namespace flipwright::gui::testing {
 
@@ -92,7 +92,7 @@ class WindowTest : public ::testing::Test {
 
   std::string Track(const std::string& name) { return GameFolder + "\\Tracks\\" + name; }
 
-  app::testing::TempFolder Temp;
+  test::TempDir Temp;
   std::string GameFolder;
   TestGameKey Key;
   std::unique_ptr<platform::TrackFolderLookup> Lookup;

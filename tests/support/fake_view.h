@@ -1,5 +1,8 @@
-// A window without a display: it keeps what the logic shows, answers the dialogs from a
-// script and logs every call in order, so a test can tell what a command did and when.
+// The window logic's surroundings, faked for tests without a display.
+//   FakeView          a window that keeps what the logic shows, answers the dialogs from a
+//                     script and logs every call in order, so a test can tell what a command
+//                     did and when
+//   FakeTrackFolder   the game's track-folder look-up, scripted: a folder, none, or an error
 #pragma once
 
 #include <deque>
@@ -14,11 +17,11 @@
 #include "app/view.h"
 #include "platform/track_folder.h"
 
-namespace flipwright::app::testing {
+namespace flipwright::test {
 
-class FakeView : public MainFormView {
+class FakeView : public app::MainFormView {
  public:
-  TMainForm* Form = nullptr;  // whose FormPaint a repaint runs, as in a real window
+  app::TMainForm* Form = nullptr;  // whose FormPaint a repaint runs, as in a real window
 
   std::string Caption;
   std::string RideTypeText;
@@ -26,19 +29,20 @@ class FakeView : public MainFormView {
   std::string NumTrackElementsText;
   std::string StatusText;
   // A widget starts enabled; only FormPaint may change that.
-  std::map<Command, bool> Enabled = {{Command::SaveBtn, true},
-                                     {Command::SaveItem, true},
-                                     {Command::MirrorButton, true},
-                                     {Command::DesignItem, true}};
+  std::map<app::Command, bool> Enabled = {{app::Command::SaveBtn, true},
+                                          {app::Command::SaveItem, true},
+                                          {app::Command::MirrorButton, true},
+                                          {app::Command::DesignItem, true}};
 
-  std::deque<std::optional<std::string>> OpenAnswers;  // what the user picks, in turn
+  // What the user picks in each dialog, in turn; a dialog with no answer left fails.
+  std::deque<std::optional<std::string>> OpenAnswers;
   std::deque<std::optional<std::string>> SaveAnswers;
   std::vector<std::string> OpenDialogDirs;
   std::vector<std::pair<std::string, std::string>> SaveDialogCalls;  // initial folder, name
   std::vector<std::string> Errors;
   std::vector<std::string> Log;
   int AboutShown = 0;
-  std::vector<DesignDialogContents> DesignDialogs;
+  std::vector<app::DesignDialogContents> DesignDialogs;
   int Closed = 0;
 
   void SetCaption(const std::string& text) override {
@@ -58,7 +62,7 @@ class FakeView : public MainFormView {
     StatusText = text;
     Log.push_back("status:" + text);
   }
-  void SetEnabled(Command command, bool enabled) override { Enabled[command] = enabled; }
+  void SetEnabled(app::Command command, bool enabled) override { Enabled[command] = enabled; }
   void Repaint() override {
     Log.push_back("repaint");
     if (Form != nullptr) {
@@ -84,7 +88,7 @@ class FakeView : public MainFormView {
     ++AboutShown;
     Log.push_back("about");
   }
-  void ShowDesignDialog(const DesignDialogContents& contents) override {
+  void ShowDesignDialog(const app::DesignDialogContents& contents) override {
     DesignDialogs.push_back(contents);
     Log.push_back("design");
   }
@@ -93,11 +97,13 @@ class FakeView : public MainFormView {
     Log.push_back("close");
   }
 
-  bool SaveEnabled() const { return Enabled.at(Command::SaveBtn) && Enabled.at(Command::SaveItem); }
-  bool SaveDisabled() const {
-    return !Enabled.at(Command::SaveBtn) && !Enabled.at(Command::SaveItem);
+  bool SaveEnabled() const {
+    return Enabled.at(app::Command::SaveBtn) && Enabled.at(app::Command::SaveItem);
   }
-  bool MirrorEnabled() const { return Enabled.at(Command::MirrorButton); }
+  bool SaveDisabled() const {
+    return !Enabled.at(app::Command::SaveBtn) && !Enabled.at(app::Command::SaveItem);
+  }
+  bool MirrorEnabled() const { return Enabled.at(app::Command::MirrorButton); }
 
  private:
   static std::optional<std::string> Answer(std::deque<std::optional<std::string>>& answers) {
@@ -113,6 +119,9 @@ class FakeView : public MainFormView {
 // The registry look-up, scripted: a folder, none, or an error.
 class FakeTrackFolder : public platform::TrackFolderLookup {
  public:
+  FakeTrackFolder() = default;
+  explicit FakeTrackFolder(const std::optional<std::string>& folder) : Folder(folder) {}
+
   std::optional<std::string> Folder;
   std::optional<std::string> Error;  // raised as a RegistryError when set
   int Calls = 0;
@@ -126,4 +135,4 @@ class FakeTrackFolder : public platform::TrackFolderLookup {
   }
 };
 
-}  // namespace flipwright::app::testing
+}  // namespace flipwright::test

@@ -1,0 +1,100 @@
+// Decoded designs built from their parts, and the track design files that hold them.
+//   HeaderBytes(flags)     where the element list starts: 196 with the long-header bit, else 56
+//   MakeDesign             header, element list, bytes behind the list
+//   PatternedDesign        the same with no header byte zero, for transforms that must keep them
+//   OrdinaryDesign         a ride of n track elements; MazeDesign, MazeEntry, SmallMaze: mazes
+//   TrackFile              the whole file that Save writes for a design in a file version
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "design/byte_stream.h"
+#include "design/contents.h"
+#include "design/open_design.h"
+#include "support/test_files.h"
+
+namespace flipwright::test {
+
+inline constexpr size_t kShortHeaderBytes = 56;
+inline constexpr size_t kLongHeaderBytes = 196;
+
+// The header's length, as the program reads it from the flags byte.
+inline constexpr size_t HeaderBytes(uint8_t flags) {
+  return (flags & kLongHeaderFlag) != 0 ? kLongHeaderBytes : kShortHeaderBytes;
+}
+
+// What a header holds at offset, besides the ride type and the flags byte.
+using HeaderFill = uint8_t (*)(size_t offset);
+inline uint8_t Zeros(size_t) {
+  return 0;
+}
+inline uint8_t Patterned(size_t offset) {
+  return static_cast<uint8_t>(offset * 37 + 11);
+}
+
+// A header of HeaderBytes(flags) bytes from fill, the ride type at offset 0 and flags at
+// offset 7; then list (its end record included, or not, as the test wants); then tail.
+inline Bytes MakeDesign(uint8_t rideType, uint8_t flags, const Bytes& list, const Bytes& tail = {},
+                        HeaderFill fill = Zeros) {
+  Bytes d(HeaderBytes(flags));
+  for (size_t i = 0; i < d.size(); ++i) {
+    d[i] = fill(i);
+  }
+  d[kRideTypeOffset] = rideType;
+  d[kFlagsOffset] = flags;
+  return Concat({d, list, tail});
+}
+
+// A design whose header bytes, the flags byte's other bits too, are not zero: a transform
+// that strays into the header shows.
+inline Bytes PatternedDesign(uint8_t rideType, bool longHeader, const Bytes& list,
+                             const Bytes& tail = {}) {
+  const uint8_t pattern = Patterned(kFlagsOffset);
+  const auto flags =
+      static_cast<uint8_t>(longHeader ? pattern | kLongHeaderFlag : pattern & ~kLongHeaderFlag);
+  return MakeDesign(rideType, flags, list, tail, Patterned);
+}
+
+// An ordinary ride: elementCount track element records (few of them of a symmetric type),
+// the end marker and a few bytes behind the list. The header's bytes after the flags byte
+// are not zero, and must come back as they were.
+inline Bytes OrdinaryDesign(uint8_t rideType, int elementCount, uint8_t flags = 0) {
+  Bytes list;
+  for (int i = 0; i < elementCount; ++i) {
+    list.push_back(static_cast<uint8_t>(1 + i % 200));
+    list.push_back(static_cast<uint8_t>(i));
+  }
+  list.insert(list.end(), {0xFF, 0x00});
+  return MakeDesign(rideType, flags, list, {0x11, 0x22, 0x33}, [](size_t offset) {
+    return static_cast<uint8_t>(offset <= kFlagsOffset ? 0 : offset * 7);
+  });
+}
+
+// One maze entry: x, y and the little-endian word.
+inline Bytes MazeEntry(uint8_t x, uint8_t y, uint16_t word) {
+  return {x, y, static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
+}
+
+// The little-endian word at offset.
+inline uint16_t WordAt(const Bytes& d, size_t offset) {
+  return static_cast<uint16_t>(d[offset] | d[offset + 1] << 8);
+}
+
+// A hedge maze: the short header, then its entries as given (the last one the end entry).
+inline Bytes MazeDesign(std::initializer_list<Bytes> entries) {
+  return MakeDesign(kHedgeMaze, 0, Concat(entries));
+}
+
+inline Bytes SmallMaze() {
+  return MazeDesign({MazeEntry(0, 0, 0x0123), MazeEntry(1, 0, 0x4008), MazeEntry(2, 1, 0x0F00),
+                     MazeEntry(2, 2, 0x8000)});
+}
+
+// The whole file that Save writes for design in FileVersion.
+inline Bytes TrackFile(const Bytes& design, uint8_t FileVersion) {
+  return EncodeTrackFile(ByteStream(design), FileVersion).Contents();
+}
+
+}  // namespace flipwright::test
