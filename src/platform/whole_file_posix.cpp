@@ -14,8 +14,14 @@
 
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
+#include "platform/whole_file_posix_calls.h"
 
 namespace flipwright::platform {
+
+PosixFileCalls& WholeFileCalls() {
+  static PosixFileCalls calls;
+  return calls;
+}
 
 struct WholeFileBatch::Entry {
   std::string Path;    // as the caller named it, for messages
@@ -37,6 +43,10 @@ struct WholeFileBatch::Folder {
 };
 
 namespace {
+
+const PosixFileCalls& Sys() {
+  return WholeFileCalls();
+}
 
 [[noreturn]] void Fail(const std::string& path, int err) {
   throw FileWriteError(CannotCreateText(path, std::strerror(err)));
@@ -73,7 +83,7 @@ int CreateTemporary(const std::string& target, std::string& tmp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = stem + std::to_string(rng()) + ".tmp";
     // 0666 lets the umask decide, as for any file the user creates.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = Sys().Open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) {
       return fd;
     }
@@ -84,7 +94,7 @@ int CreateTemporary(const std::string& target, std::string& tmp) {
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = Sys().Write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) {
         continue;
@@ -100,20 +110,20 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 // Moves the complete temporary file into place; returns 0 or the errno of the failure.
 int Place(const std::string& tmp, const std::string& target, Overwrite mode) {
   if (mode == Overwrite::Allowed) {
-    return ::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+    return Sys().Rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
   }
   // Both refuse an existing target, so a file that appeared meanwhile is kept: the one
   // rename first, then link and unlink where the file system cannot do that.
 #ifdef RENAME_NOREPLACE
-  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+  if (Sys().Renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
     return 0;
   }
   if (errno != EINVAL && errno != ENOSYS) {
     return errno;
   }
 #endif
-  if (::link(tmp.c_str(), target.c_str()) == 0) {
-    ::unlink(tmp.c_str());
+  if (Sys().Link(tmp.c_str(), target.c_str()) == 0) {
+    Sys().Unlink(tmp.c_str());
     return 0;
   }
   if (errno == EEXIST || (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS &&
@@ -121,10 +131,10 @@ int Place(const std::string& tmp, const std::string& target, Overwrite mode) {
     return errno;
   }
   // A file system without hard links: rename after a last look is the next best.
-  if (::access(target.c_str(), F_OK) == 0) {
+  if (Sys().Access(target.c_str(), F_OK) == 0) {
     return EEXIST;
   }
-  return ::rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  return Sys().Rename(tmp.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -134,16 +144,16 @@ WholeFileBatch::WholeFileBatch() = default;
 WholeFileBatch::~WholeFileBatch() {
   for (const auto& e : Entries) {
     if (e->Fd >= 0) {
-      ::close(e->Fd);
+      Sys().Close(e->Fd);
     }
-    ::unlink(e->Tmp.c_str());
+    Sys().Unlink(e->Tmp.c_str());
   }
   CloseFolders();
 }
 
 void WholeFileBatch::CloseFolders() {
   for (const auto& f : Folders) {
-    ::close(f->Fd);
+    Sys().Close(f->Fd);
   }
   Folders.clear();
 }
@@ -157,13 +167,13 @@ int WholeFileBatch::FolderIndex(const std::string& target) {
       return static_cast<int>(i);
     }
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = Sys().Open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) {
     return -1;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
+  if (Sys().Fstat(fd, &st) != 0) {
+    Sys().Close(fd);
     return -1;
   }
   Folders.push_back(std::make_unique<Folder>(Folder{path, fd, st.st_dev}));
@@ -175,13 +185,13 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
   std::string target = path;
   // One look at the name itself; a symbolic link is then followed.
   struct stat st {};
-  bool exists = ::lstat(path.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+  bool exists = Sys().Lstat(path.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode) && Sys().Stat(path.c_str(), &st) != 0) {
     Fail(path, ENOENT);  // A dangling link: its target's folder may not exist.
   }
   if (exists) {
     char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) != nullptr) {
+    if (Sys().Realpath(path.c_str(), resolved) != nullptr) {
       target = resolved;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -207,12 +217,12 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     Fail(path, errno);
   }
   if (exists) {
-    ::fchmod(entry->Fd, st.st_mode & 07777);
+    Sys().Fchmod(entry->Fd, st.st_mode & 07777);
   }
   if (!WriteAll(entry->Fd, data, size)) {
     const int err = errno;
-    ::close(entry->Fd);
-    ::unlink(entry->Tmp.c_str());
+    Sys().Close(entry->Fd);
+    Sys().Unlink(entry->Tmp.c_str());
     Fail(path, err);
   }
   // Only a batch of one file flushes that file by itself; in a larger batch its folder's
@@ -228,7 +238,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
 
 void WholeFileBatch::CloseEarly(Entry& e) {
   if (e.Fd >= 0 && e.Folder >= 0) {
-    if (::close(e.Fd) != 0) {
+    if (Sys().Close(e.Fd) != 0) {
       e.Error = errno;
     }
     e.Fd = -1;
@@ -259,7 +269,7 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       used = used || (e->Fd < 0 && e->Folder >= 0 &&
                       Folders[static_cast<size_t>(e->Folder)]->Device == folder->Device);
     }
-    if (used && ::syncfs(folder->Fd) != 0) {
+    if (used && Sys().Syncfs(folder->Fd) != 0) {
       // Which file failed is not known: none of that file system is trusted.
       const int err = errno;
       for (size_t k = 0; k < entries.size(); ++k) {
@@ -276,10 +286,10 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
     if (e.Fd < 0) {
       continue;
     }
-    if (::fsync(e.Fd) != 0 && errors[i] == 0) {
+    if (Sys().Fsync(e.Fd) != 0 && errors[i] == 0) {
       errors[i] = errno;
     }
-    if (::close(e.Fd) != 0 && errors[i] == 0) {
+    if (Sys().Close(e.Fd) != 0 && errors[i] == 0) {
       errors[i] = errno;
     }
     e.Fd = -1;
@@ -294,7 +304,7 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
     }
     outcomes[i].Path = e->Path;
     if (errors[i] != 0) {
-      ::unlink(e->Tmp.c_str());
+      Sys().Unlink(e->Tmp.c_str());
       outcomes[i].Exists = errors[i] == EEXIST;
       outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e->Path)
                                              : CannotCreateText(e->Path, std::strerror(errors[i]));
@@ -307,14 +317,14 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
   // The new names themselves must last too.
   for (size_t f = 0; f < Folders.size(); ++f) {
     if (placedInto[f]) {
-      ::fsync(Folders[f]->Fd);
+      Sys().Fsync(Folders[f]->Fd);
     }
   }
   for (const std::string& folder : otherFolders) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = Sys().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
+      Sys().Fsync(dir);
+      Sys().Close(dir);
     }
   }
   CloseFolders();
