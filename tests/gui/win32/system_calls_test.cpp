@@ -13,6 +13,7 @@
 
 #include "gui/win32/front_end.h"
 #include "harness.h"
+#include "support/fake_view.h"
 
 namespace flipwright::gui::testing {
 namespace {
@@ -37,11 +38,6 @@ TEST(SystemCallsTest, DefaultsAreTheSystemsOwnFunctions) {
   EXPECT_EQ(Generic(calls.LastDialogError), Exported("comdlg32.dll", "CommDlgExtendedError"));
   EXPECT_EQ(Generic(calls.ShowMessageBox), Exported("user32.dll", "MessageBoxA"));
 }
-
-class NoGame : public platform::TrackFolderLookup {
- public:
-  std::optional<std::string> TrackFolder() override { return std::nullopt; }
-};
 
 struct DialogSearch {
   std::string Title;
@@ -99,7 +95,7 @@ class RealCallsTest : public ::testing::Test {
                                            }});
   }
 
-  NoGame Lookup;
+  test::FakeTrackFolder Lookup;  // no game installed
   std::unique_ptr<FrontEnd> Front;
   std::string Seen;
 };
