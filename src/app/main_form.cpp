@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/texts.h"
@@ -74,6 +75,23 @@ std::string MirrorNameThatFits(const std::string& fileName) {
   return fileName.substr(0, cut) + "Mirror" + fileName.substr(stemEnd);
 }
 
+// Runs a file dialog (one of the view's) offering fileName in folder. A name the dialog
+// refuses (a path grown too long by "Mirror", say) must not make the command impossible:
+// the bare name is offered once more, in its own folder.
+template <typename Dialog>
+std::optional<std::string> Offering(Dialog&& dialog, const std::string& folder,
+                                    const std::string& fileName) {
+  try {
+    return dialog(folder, fileName);
+  } catch (const FileNameRefused&) {
+    const std::string bare = platform::FileName(fileName);
+    if (bare.size() == fileName.size()) {
+      throw;
+    }
+    return dialog(FolderOf(fileName), bare);
+  }
+}
+
 // Runs one handler's steps; an error ends them where it is raised and goes to the error
 // box, so the steps after it (the closing repaint included) do not run.
 template <typename Steps>
@@ -127,8 +145,12 @@ void TMainForm::ShowHint(const std::string& hint) {
 void TMainForm::OpenItemClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    const auto path = View.RunOpenDialog(OpenDialogInitialDir);
+    const auto path =
+        Offering([&](const std::string& folder,
+                     const std::string& name) { return View.RunOpenDialog(folder, name); },
+                 OpenDialogInitialDir, OpenDialogFileName);
     if (path) {
+      OpenDialogFileName = *path;
       LoadDesign(*path);
     }
     View.Repaint();
@@ -206,7 +228,10 @@ void TMainForm::MirrorButtonClick() {
 void TMainForm::SaveItemClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    const auto path = View.RunSaveDialog(SaveDialogInitialDir, FileName);
+    const auto path =
+        Offering([&](const std::string& folder,
+                     const std::string& name) { return View.RunSaveDialog(folder, name); },
+                 SaveDialogInitialDir, FileName);
     if (path) {
       FileName = *path;
       View.SetCaption(CaptionText());

@@ -57,6 +57,7 @@ class TMainForm {
   bool MirrorDone = false;
   std::string OpenDialogInitialDir;
   std::string SaveDialogInitialDir;
+  std::string OpenDialogFileName;  // the open dialog offers the name last confirmed in it
 
  private:
   std::string CaptionText() const;  // ProgramName - the file name without its folder

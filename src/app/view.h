@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/design_dialog.h"
@@ -11,6 +12,13 @@ namespace flipwright::app {
 
 // The commands whose enabled state FormPaint sets; every other one is always enabled.
 enum class Command { SaveBtn, SaveItem, MirrorButton, DesignItem };
+
+// Raised by a file dialog that will not start with the name it was asked to offer (one too
+// long for the system's dialog, say); the text says so, should it reach the error box.
+class FileNameRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class MainFormView {
  public:
@@ -27,10 +35,12 @@ class MainFormView {
   // Repaints the window at once; the front-end's paint runs TMainForm::FormPaint.
   virtual void Repaint() = 0;
 
-  // The modal file dialogs. initialDir may be empty: the system's default folder then.
-  // The open dialog offers the name last chosen in it; the save dialog offers fileName.
-  // Each returns the full path confirmed, or nothing when the user cancelled.
-  virtual std::optional<std::string> RunOpenDialog(const std::string& initialDir) = 0;
+  // The modal file dialogs, each offering fileName (which may be empty) in initialDir (or,
+  // when that is empty, in the system's default folder). Each returns the full path
+  // confirmed, or nothing when the user cancelled; throws FileNameRefused when the dialog
+  // will not offer fileName.
+  virtual std::optional<std::string> RunOpenDialog(const std::string& initialDir,
+                                                   const std::string& fileName) = 0;
   virtual std::optional<std::string> RunSaveDialog(const std::string& initialDir,
                                                    const std::string& fileName) = 0;
 

@@ -563,6 +563,74 @@ TEST_F(MainFormTest, SaveWritesANameWithoutExtensionAsTyped) {
   EXPECT_EQ(View.StatusText, "Coaster saved");
 }
 
+TEST_F(MainFormTest, TheOpenDialogOffersTheNameLastConfirmedInIt) {
+  const std::string wildMouse = Put("Wild Mouse.TD4", OrdinaryDesign(54, 120));
+  const std::string broken = Dir / "Broken.TD4";
+  WriteFile(broken, {1, 2, 3});
+  Open(wildMouse);
+  Open(std::nullopt);        // a cancelled dialog leaves the name
+  Open(broken);              // a name confirmed is kept, though the design did not open
+  Form.OpenFile(wildMouse);  // an open from outside is not the dialog's
+  Open(std::nullopt);
+  EXPECT_EQ(View.OpenDialogNames, (std::vector<std::string>{"", wildMouse, wildMouse, broken}));
+}
+
+// A dialog that will not offer the name it is given (a path too long for the system's
+// dialog) is asked once more with the bare name in its folder.
+TEST_F(MainFormTest, ADialogThatRefusesTheNameOfferedIsAskedAgainWithTheBareName) {
+  struct Case {
+    const char* Label;
+    int Refusals;
+    bool OffersAPath;  // the name first offered has a folder part
+    std::vector<std::pair<std::string, std::string>> ExpectedCalls;
+    bool Saved;
+  };
+  const std::string path = Dir / "Wild Mouse.TD4";
+  const std::string other = Dir.Path.parent_path().string();
+  const std::vector<Case> cases = {
+      {"refused once", 1, true, {{other, path}, {Dir.Path.string(), "Wild Mouse.TD4"}}, true},
+      {"refused twice", 2, true, {{other, path}, {Dir.Path.string(), "Wild Mouse.TD4"}}, false},
+      {"a bare name refused", 1, false, {{other, "Wild Mouse.TD4"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    OpenWildMouse();
+    Form.FileName = c.OffersAPath ? path : "Wild Mouse.TD4";
+    Form.SaveDialogInitialDir = other;
+    WriteFile(path, {'o', 'l', 'd'});
+    View.SaveDialogCalls.clear();
+    View.Errors.clear();
+    View.RefusedNames = c.Refusals;
+    if (c.Saved) {
+      View.SaveAnswers.push_back(path);
+    }
+    Form.SaveItemClick();
+    EXPECT_EQ(View.SaveDialogCalls, c.ExpectedCalls);
+    if (c.Saved) {
+      EXPECT_TRUE(View.Errors.empty());
+      EXPECT_EQ(ReadFile(path), TrackFile(OrdinaryDesign(54, 120), 2));
+      EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 saved");
+    } else {
+      EXPECT_EQ(View.Errors, std::vector<std::string>{
+                                 "The file dialog could not be shown (the name is too long)"});
+      EXPECT_EQ(ReadFile(path), (Bytes{'o', 'l', 'd'}));
+      EXPECT_EQ(View.StatusText, "");
+    }
+    EXPECT_TRUE(View.SaveAnswers.empty());
+  }
+
+  // The open dialog is asked the same way.
+  View.RefusedNames = 1;
+  View.Errors.clear();
+  View.OpenDialogNames.clear();
+  View.OpenAnswers.push_back(std::nullopt);
+  Form.OpenDialogFileName = path;
+  Form.OpenItemClick();
+  EXPECT_EQ(View.OpenDialogNames, (std::vector<std::string>{path, "Wild Mouse.TD4"}));
+  EXPECT_EQ(View.OpenDialogDirs.back(), Dir.Path.string());
+  EXPECT_TRUE(View.Errors.empty());
+}
+
 TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
   const std::string locked = Dir / "Locked.TD4";
   WriteFile(locked, {'o', 'l', 'd'});

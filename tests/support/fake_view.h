@@ -38,6 +38,8 @@ class FakeView : public app::MainFormView {
   std::deque<std::optional<std::string>> OpenAnswers;
   std::deque<std::optional<std::string>> SaveAnswers;
   std::vector<std::string> OpenDialogDirs;
+  std::vector<std::string> OpenDialogNames;  // the name each open dialog offered
+  int RefusedNames = 0;                      // so many dialogs in turn refuse the name offered them
   std::vector<std::pair<std::string, std::string>> SaveDialogCalls;  // initial folder, name
   std::vector<std::string> Errors;
   std::vector<std::string> Log;
@@ -69,15 +71,19 @@ class FakeView : public app::MainFormView {
       Form->FormPaint();
     }
   }
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir) override {
+  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
+                                           const std::string& fileName) override {
     Log.push_back("open dialog");
     OpenDialogDirs.push_back(initialDir);
+    OpenDialogNames.push_back(fileName);
+    RefuseName();
     return Answer(OpenAnswers);
   }
   std::optional<std::string> RunSaveDialog(const std::string& initialDir,
                                            const std::string& fileName) override {
     Log.push_back("save dialog");
     SaveDialogCalls.emplace_back(initialDir, fileName);
+    RefuseName();
     return Answer(SaveAnswers);
   }
   void ShowError(const std::string& text) override {
@@ -106,6 +112,12 @@ class FakeView : public app::MainFormView {
   bool MirrorEnabled() const { return Enabled.at(app::Command::MirrorButton); }
 
  private:
+  void RefuseName() {
+    if (RefusedNames > 0) {
+      --RefusedNames;
+      throw app::FileNameRefused("The file dialog could not be shown (the name is too long)");
+    }
+  }
   static std::optional<std::string> Answer(std::deque<std::optional<std::string>>& answers) {
     if (answers.empty()) {
       throw std::logic_error("a dialog ran that the test did not expect");

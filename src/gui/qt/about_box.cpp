@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <string_view>
+
+#include "app/layout.h"
 #include "app/texts.h"
 #include "gui/qt/qt_pictures.h"
 
@@ -18,24 +21,30 @@ namespace {
 
 constexpr int kFontPixels = 11;  // 8 points at 96 dpi
 
-QLabel* AddLabel(QWidget* parent, const char* objectName, int left, int top, const char* text) {
+// Where the layout puts component, in its parent's client area.
+QRect Placed(std::string_view component) {
+  const app::Bounds b = app::PlaceOf(app::kAboutBoxLayout, component);
+  return {b.Left, b.Top, b.Width, b.Height};
+}
+
+QLabel* AddLabel(QWidget* parent, const char* objectName, const char* text) {
   auto* label = new QLabel(QString::fromLocal8Bit(text), parent);
   label->setObjectName(QString::fromLatin1(objectName));
-  label->move(left, top);
+  label->move(Placed(objectName).topLeft());
   label->adjustSize();  // sized to its text
   return label;
 }
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent, app::TAboutBox& logic) : QDialog(parent), Logic(logic) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QString::fromLatin1(app::kAboutCaption));
   setModal(true);
   // A dialog border: no minimise or maximise button, and no resizing.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(Placed("AboutBox").size());
 }
 
 // The box's contents are made the first time it is shown: their fonts and picture need
@@ -58,31 +67,31 @@ void AboutBox::Build() {
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(8, 8, 281, 105);
+  Panel1->setGeometry(Placed("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setGeometry(8, 8, 137, 89);
+  ProgramIcon->setGeometry(Placed("ProgramIcon"));
   // At its own size from the top left corner: the picture's last row lies outside.
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProgramIcon->setScaledContents(false);
   ProgramIcon->setPixmap(ProgramIconPicture());
 
-  ProductName = AddLabel(Panel1, "ProductName", 176, 16, app::kAboutProductName);
-  Version = AddLabel(Panel1, "Version", 176, 32, app::kAboutVersion);
-  Copyright = AddLabel(Panel1, "Copyright", 168, 48, app::TAboutBox::CopyrightText());
-  Author = AddLabel(Panel1, "Author", 168, 80, app::TAboutBox::AuthorText());
+  ProductName = AddLabel(Panel1, "ProductName", app::kAboutProductName);
+  Version = AddLabel(Panel1, "Version", app::kAboutVersion);
+  Copyright = AddLabel(Panel1, "Copyright", app::TAboutBox::CopyrightText());
+  Author = AddLabel(Panel1, "Author", app::TAboutBox::AuthorText());
 
   OKButton = new QPushButton(QString::fromLatin1(app::kAboutOkCaption), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(120, 210, 65, 23);
+  OKButton->setGeometry(Placed("OKButton"));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(8, 120, 281, 81);
+  Memo1->setGeometry(Placed("Memo1"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -93,7 +102,6 @@ void AboutBox::Build() {
   Panel1->setFocusPolicy(Qt::NoFocus);
   setTabOrder(OKButton, Memo1);
 
-  Logic.FormCreate();
   Memo1->setPlainText(QString::fromLocal8Bit(Logic.MemoText()));
 }
 

@@ -1,5 +1,5 @@
 // AboutBox: the about box in Qt widgets, laid out under the components' own names and
-// filled from TAboutBox.
+// filled from the TAboutBox that the front end owns.
 #pragma once
 
 #include <QDialog>
@@ -15,16 +15,13 @@ namespace flipwright::gui {
 
 class AboutBox : public QDialog {
  public:
-  static constexpr int kClientWidth = 298;
-  static constexpr int kClientHeight = 240;
-
-  explicit AboutBox(QWidget* parent);
+  // logic must outlive the box; its FormCreate has run or the memo reads "Memo1".
+  AboutBox(QWidget* parent, app::TAboutBox& logic);
 
   // Shows the box modally in the centre of the screen; the result is of no interest.
   void ShowModal();
 
-  // The first showing makes the box's contents and runs TAboutBox's FormCreate, which fills
-  // the memo once for the program's lifetime.
+  // The first showing makes the box's contents, the memo filled from TAboutBox.
   void setVisible(bool visible) override;
 
  protected:
@@ -34,7 +31,7 @@ class AboutBox : public QDialog {
  private:
   void Build();
 
-  app::TAboutBox Logic;
+  app::TAboutBox& Logic;
   QFrame* Panel1 = nullptr;
   QPushButton* OKButton = nullptr;
   QLabel* ProgramIcon = nullptr;

@@ -15,7 +15,8 @@ FrontEnd::FrontEnd(platform::TrackFolderLookup& trackFolder) : Form(Window, trac
   QApplication::setDesktopFileName(QStringLiteral("flipwright"));
   QApplication::setWindowIcon(MainFormIcon());
   Form.FormCreate();
-  About = std::make_unique<AboutBox>(&Window);
+  AboutForm.FormCreate();
+  About = std::make_unique<AboutBox>(&Window, AboutForm);
   Window.Attach(Form, *About);
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/about_box.h"
 #include "app/main_form.h"
 #include "gui/qt/about_box.h"
 #include "gui/qt/main_window.h"
@@ -12,15 +13,16 @@ namespace flipwright::gui {
 
 class FrontEnd {
  public:
-  // Sets up the application object (title, icon) and creates the main window, which runs
-  // FormCreate, then the hidden about box. QApplication must exist; trackFolder must
-  // outlive this.
+  // Start-up: the application object's title and icon; the main window, made hidden, then
+  // its FormCreate and the about box's; then the about box, hidden, whose contents wait for
+  // its first showing. QApplication must exist; trackFolder must outlive this.
   explicit FrontEnd(platform::TrackFolderLookup& trackFolder);
 
   void Show() { Window.ShowCentred(); }
 
   MainWindow Window;
   app::TMainForm Form;
+  app::TAboutBox AboutForm;
   std::unique_ptr<AboutBox> About;
 };
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/hint.h"
+#include "app/layout.h"
 #include "app/main_form.h"
 #include "app/texts.h"
 #include "gui/qt/about_box.h"
@@ -37,9 +38,13 @@ namespace flipwright::gui {
 
 namespace {
 
-constexpr int kSpeedPanelHeight = 30;
-constexpr int kStatusBarHeight = 19;
 constexpr int kFormFontPixels = 13;
+
+// Where the layout puts component, in its parent's client area.
+QRect Placed(std::string_view component) {
+  const app::Bounds b = app::PlaceOf(app::kMainFormLayout, component);
+  return {b.Left, b.Top, b.Width, b.Height};
+}
 
 QString Text(const std::string& s) {
   return QString::fromLocal8Bit(s);
@@ -71,11 +76,10 @@ QAction* AddItem(QMenu* menu, const char* objectName, const char* caption, const
   return item;
 }
 
-QToolButton* AddToolButton(QWidget* panel, const char* objectName, int left, const char* hint,
-                           Glyph glyph) {
+QToolButton* AddToolButton(QWidget* panel, const char* objectName, const char* hint, Glyph glyph) {
   auto* button = new QToolButton(panel);
   button->setObjectName(QString::fromLatin1(objectName));
-  button->setGeometry(left, 2, 25, 25);
+  button->setGeometry(Placed(objectName));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
   button->setIcon(ToolButtonIcon(glyph));
@@ -84,10 +88,10 @@ QToolButton* AddToolButton(QWidget* panel, const char* objectName, int left, con
   return button;
 }
 
-QLineEdit* AddReadOnlyEdit(QWidget* parent, const char* objectName, int top) {
+QLineEdit* AddReadOnlyEdit(QWidget* parent, const char* objectName) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(objectName));
-  edit->setGeometry(16, top, 201, 24);
+  edit->setGeometry(Placed(objectName));
   edit->setReadOnly(true);
   return edit;
 }
@@ -180,7 +184,9 @@ void MainWindow::BuildMenu() {
 void MainWindow::BuildClientArea() {
   Client = new ClientArea(this);
   Client->setObjectName(QStringLiteral("ClientArea"));
-  Client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+  // The status bar lies below the client area's widgets, in the main window's own bar.
+  const QRect form = Placed("MainForm");
+  Client->setFixedSize(form.width(), form.height() - Placed("StatusBar").height());
   Client->setBackgroundRole(QPalette::Button);
   Client->setAutoFillBackground(true);
   QFont formFont = Client->font();
@@ -190,18 +196,18 @@ void MainWindow::BuildClientArea() {
 
   SpeedPanel = new QFrame(Client);
   SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
-  SpeedPanel->setGeometry(0, 0, kClientWidth, kSpeedPanelHeight);
+  SpeedPanel->setGeometry(Placed("SpeedPanel"));
   SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  OpenBtn = AddToolButton(SpeedPanel, "OpenBtn", 10, app::kOpenBtnHint, Glyph::Open);
-  SaveBtn = AddToolButton(SpeedPanel, "SaveBtn", 34, app::kSaveBtnHint, Glyph::Save);
-  ExitBtn = AddToolButton(SpeedPanel, "ExitBtn", 67, app::kExitBtnHint, Glyph::Exit);
+  OpenBtn = AddToolButton(SpeedPanel, "OpenBtn", app::kOpenBtnHint, Glyph::Open);
+  SaveBtn = AddToolButton(SpeedPanel, "SaveBtn", app::kSaveBtnHint, Glyph::Save);
+  ExitBtn = AddToolButton(SpeedPanel, "ExitBtn", app::kExitBtnHint, Glyph::Exit);
 
   // Created in tab order: RideTypeEdit, NumTrackElementsEdit, MirrorButton.
-  RideTypeEdit = AddReadOnlyEdit(Client, "RideTypeEdit", 48);
-  NumTrackElementsEdit = AddReadOnlyEdit(Client, "NumTrackElementsEdit", 80);
+  RideTypeEdit = AddReadOnlyEdit(Client, "RideTypeEdit");
+  NumTrackElementsEdit = AddReadOnlyEdit(Client, "NumTrackElementsEdit");
   MirrorButton = new QPushButton(QString::fromLatin1(app::kMirrorButtonCaption), Client);
   MirrorButton->setObjectName(QStringLiteral("MirrorButton"));
-  MirrorButton->setGeometry(40, 120, 153, 25);
+  MirrorButton->setGeometry(Placed("MirrorButton"));
   // Enter clicks the focused button, as Space does and as on Windows; outside a dialog Qt
   // does that only for a button set so.
   MirrorButton->setAutoDefault(true);
@@ -210,7 +216,7 @@ void MainWindow::BuildClientArea() {
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
-  StatusBar->setFixedHeight(kStatusBarHeight);
+  StatusBar->setFixedHeight(Placed("StatusBar").height());
   StatusBar->setSizeGripEnabled(false);
   setStatusBar(StatusBar);
 }
@@ -232,7 +238,8 @@ void MainWindow::Attach(app::TMainForm& form, AboutBox& about) {
 
 void MainWindow::ShowCentred() {
   ensurePolished();
-  setFixedSize(kClientWidth, MainMenu->sizeHint().height() + kClientHeight);
+  const QRect form = Placed("MainForm");
+  setFixedSize(form.width(), MainMenu->sizeHint().height() + form.height());
   const QRect screenArea = screen()->availableGeometry();
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
   // The panel holds the focus at first; it takes none from the keyboard or the mouse.
@@ -342,13 +349,13 @@ void MainWindow::TakeFocusBack() {
   }
 }
 
-std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir) {
-  const auto path = OpenDialog().Execute(Text(initialDir), LastOpenedName);
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir,
+                                                     const std::string& fileName) {
+  const auto path = OpenDialog().Execute(Text(initialDir), Text(fileName));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;
   }
-  LastOpenedName = *path;
   return Bytes(*path);
 }
 

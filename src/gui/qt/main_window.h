@@ -41,10 +41,6 @@ class ClientArea : public QWidget {
 
 class MainWindow : public QMainWindow, public app::MainFormView {
  public:
-  // The client area's size in pixels at 96 dpi; the menu bar lies above it.
-  static constexpr int kClientWidth = 227;
-  static constexpr int kClientHeight = 176;
-
   MainWindow();
   ~MainWindow() override;
 
@@ -62,7 +58,8 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
   void Repaint() override;
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir) override;
+  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
+                                           const std::string& fileName) override;
   std::optional<std::string> RunSaveDialog(const std::string& initialDir,
                                            const std::string& fileName) override;
   void ShowError(const std::string& text) override;
@@ -93,7 +90,6 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   app::TMainForm* Form = nullptr;
   AboutBox* About = nullptr;
   QString CurrentHint;
-  QString LastOpenedName;  // the open dialog offers the name chosen in it last
 
   QMenuBar* MainMenu = nullptr;
   QMenu* FileMenu = nullptr;

@@ -1,8 +1,10 @@
 // The about box as a Win32 dialog built in memory, shown modally from the Help menu.
 #include "gui/win32/about_box.h"
 
+#include <string_view>
 #include <vector>
 
+#include "app/layout.h"
 #include "app/texts.h"
 #include "gui/win32/controls.h"
 #include "gui/win32/resource.h"
@@ -13,8 +15,7 @@ namespace flipwright::gui {
 
 namespace {
 
-constexpr int kClientWidth = 298;
-constexpr int kClientHeight = 240;
+constexpr app::Bounds kBox = app::PlaceOf(app::kAboutBoxLayout, "AboutBox");
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
@@ -55,17 +56,15 @@ AboutBox::~AboutBox() {
   }
 }
 
-void AboutBox::Create() {
-  Logic.FormCreate();
-  Memo = Logic.MemoText();
-  // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
-  Font =
-      CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
-  Picture = MakeBitmap(pictures::ProgramIconPicture);
-}
-
 INT_PTR AboutBox::ShowModal(HWND owner) {
+  if (Font == nullptr) {
+    Memo = Logic.MemoText();
+    // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
+    Font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+    Picture = MakeBitmap(pictures::ProgramIconPicture);
+  }
   EmptyDialog dialog{};
   dialog.Header.style = kStyle;
   dialog.Header.dwExtendedStyle = kExStyle;
@@ -90,24 +89,26 @@ INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM 
 
 void AboutBox::Build(HWND dlg) {
   SetWindowTextA(dlg, app::kAboutCaption);
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  RECT frame{0, 0, kBox.Width, kBox.Height};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
 
-  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y,
-                   int w, int h, HWND parent, int id) {
-    HWND hwnd =
-        CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
+  // component, where the layout puts it, in parent.
+  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
+                   std::string_view component, HWND parent, int id) {
+    const app::Bounds b = app::PlaceOf(app::kAboutBoxLayout, component);
+    HWND hwnd = CreateWindowExA(
+        exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, b.Left, b.Top, b.Width, b.Height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
     return hwnd;
   };
   // A label is as large as its text in the box's font.
-  auto label = [&](HWND parent, int id, const char* text, int x, int y) {
-    HWND hwnd = child(0, "STATIC", text, SS_LEFT | SS_NOPREFIX, x, y, 0, 0, parent, id);
+  auto label = [&](HWND parent, int id, const char* text, std::string_view component) {
+    HWND hwnd = child(0, "STATIC", text, SS_LEFT | SS_NOPREFIX, component, parent, id);
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, Font);
     SIZE size{};
@@ -120,18 +121,18 @@ void AboutBox::Build(HWND dlg) {
   };
 
   // Created in the tab order: Panel1, OKButton, Memo1.
-  HWND panel = child(0, kPanelClass, "", PanelLowered, 8, 8, 281, 105, dlg, IDC_PANEL1);
-  HWND image = child(0, kImageClass, "", 0, 8, 8, 137, 89, panel, IDC_PROGRAMICON);
+  HWND panel = child(0, kPanelClass, "", PanelLowered, "Panel1", dlg, IDC_PANEL1);
+  HWND image = child(0, kImageClass, "", 0, "ProgramIcon", panel, IDC_PROGRAMICON);
   SetImageBitmap(image, Picture);
-  label(panel, IDC_PRODUCTNAME, app::kAboutProductName, 176, 16);
-  label(panel, IDC_VERSION, app::kAboutVersion, 176, 32);
-  label(panel, IDC_COPYRIGHT, app::TAboutBox::CopyrightText(), 168, 48);
-  label(panel, IDC_AUTHOR, app::TAboutBox::AuthorText(), 168, 80);
-  HWND ok = child(0, "BUTTON", app::kAboutOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, 120, 210, 65,
-                  23, dlg, IDOK);
+  label(panel, IDC_PRODUCTNAME, app::kAboutProductName, "ProductName");
+  label(panel, IDC_VERSION, app::kAboutVersion, "Version");
+  label(panel, IDC_COPYRIGHT, app::TAboutBox::CopyrightText(), "Copyright");
+  label(panel, IDC_AUTHOR, app::TAboutBox::AuthorText(), "Author");
+  HWND ok = child(0, "BUTTON", app::kAboutOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, "OKButton", dlg,
+                  IDOK);
   HWND memo = child(WS_EX_CLIENTEDGE, "EDIT", "",
-                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 8, 120,
-                    281, 81, dlg, IDC_MEMO1);
+                    WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                    "Memo1", dlg, IDC_MEMO1);
   SetWindowLongPtrA(memo, GWLP_USERDATA, GetWindowLongPtrA(memo, GWLP_WNDPROC));
   SetWindowLongPtrA(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc));
   SetWindowTextA(memo, Memo.c_str());

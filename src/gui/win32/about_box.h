@@ -12,18 +12,15 @@ namespace flipwright::gui {
 
 class AboutBox {
  public:
-  // about must outlive the dialog.
+  // about must outlive the dialog; its FormCreate has run or the memo reads "Memo1".
   AboutBox(HINSTANCE instance, app::TAboutBox& about);
   ~AboutBox();
   AboutBox(const AboutBox&) = delete;
   AboutBox& operator=(const AboutBox&) = delete;
 
-  // The box's creation at start-up, hidden: runs TAboutBox's FormCreate, which fills the
-  // memo once for every showing.
-  void Create();
-
   // Shows the box until the user closes it; owner is disabled meanwhile. Returns the
-  // modal result: IDOK from the OK button, IDCANCEL from the close box.
+  // modal result: IDOK from the OK button, IDCANCEL from the close box. The first showing
+  // makes the box's font and picture, and takes the memo's text from TAboutBox.
   INT_PTR ShowModal(HWND owner);
 
   // The memo's text as the box last left it: what the user typed there stays for the

@@ -21,7 +21,8 @@ bool FrontEnd::Start(int showCommand) {
   if (!Main.Create(MainForm, About)) {
     return false;
   }
-  About.Create();
+  MainForm.FormCreate();
+  AboutForm.FormCreate();
   ShowWindow(Main.Handle(), showCommand);
   UpdateWindow(Main.Handle());
   return true;

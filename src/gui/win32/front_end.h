@@ -22,9 +22,9 @@ class FrontEnd {
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
 
-  // Start-up: the main window is created (its FormCreate runs as its creation ends), then
-  // the about box, hidden; then the main window is shown and painted. False if the system
-  // refused to create the window.
+  // Start-up: the main window, made hidden, then its FormCreate and the about box's; the
+  // about box's dialog waits for its first showing. Then the main window is shown and
+  // painted. False if the system refused to create the window.
   bool Start(int showCommand);
 
   // Takes the user's input until the main window is closed, which ends the program;

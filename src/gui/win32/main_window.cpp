@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/hint.h"
+#include "app/layout.h"
 #include "app/texts.h"
 #include "gui/win32/controls.h"
 #include "gui/win32/design_dialog.h"
@@ -19,22 +23,12 @@ namespace flipwright::gui {
 namespace {
 
 constexpr const char* kWindowClass = "FlipwrightMainForm";
-constexpr int kClientWidth = 227;
-constexpr int kClientHeight = 176;
-constexpr int kSpeedPanelHeight = 30;
-constexpr int kStatusBarHeight = 19;
-constexpr int kToolButtonSize = 25;
+constexpr app::Bounds kForm = app::PlaceOf(app::kMainFormLayout, "MainForm");
 constexpr DWORD kStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 // Room for any path the system's ANSI functions can take, and more.
 constexpr size_t kFileNameBuffer = 4096;
-
-// The short part of a two-part hint, "short|long": the tooltip.
-std::string ShortHint(const char* hint) {
-  const std::string text = hint;
-  return text.substr(0, text.find('|'));
-}
 
 // A filter of the form "description|pattern|..." as the file dialogs take it: each part
 // ended by a NUL, the whole by a second one (the string's own terminator).
@@ -60,6 +54,46 @@ const char* MenuItemHint(WORD id) {
     default:
       return "";  // the menus themselves, the separator, the system menu
   }
+}
+
+// The menu bar, from the captions the Qt window shows too. The item that has a shortcut
+// shows it after a tab, where the system's menus align shortcuts.
+HMENU BuildMainMenu() {
+  struct Item {
+    UINT Id;  // 0: a separator
+    const char* Caption;
+    const char* Shortcut;
+  };
+  struct Popup {
+    const char* Caption;
+    std::vector<Item> Items;
+  };
+  const Popup popups[] = {
+      {app::kFileMenuCaption,
+       {{IDM_OPENITEM, app::kOpenItemCaption, nullptr},
+        {IDM_SAVEITEM, app::kSaveItemCaption, nullptr},
+        {0, nullptr, nullptr},
+        {IDM_EXITITEM, app::kExitItemCaption, app::kExitItemShortcut}}},
+      {app::kViewMenuCaption, {{IDM_DESIGNITEM, app::kDesignItemCaption, nullptr}}},
+      {app::kHelpMenuCaption, {{IDM_ABOUT1, app::kAboutItemCaption, nullptr}}},
+  };
+  HMENU bar = CreateMenu();
+  for (const Popup& popup : popups) {
+    HMENU menu = CreatePopupMenu();
+    for (const Item& item : popup.Items) {
+      if (item.Id == 0) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        continue;
+      }
+      std::string caption = item.Caption;
+      if (item.Shortcut != nullptr) {
+        caption += std::string("\t") + item.Shortcut;
+      }
+      AppendMenuA(menu, MF_STRING, item.Id, caption.c_str());
+    }
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), popup.Caption);
+  }
+  return bar;
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
@@ -103,9 +137,9 @@ bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
   About = &about;
   RegisterControlClasses(Instance);
   RegisterWindowClass(Instance, WindowProc);
-  MainMenu = LoadMenuA(Instance, MAKEINTRESOURCEA(IDR_MAINMENU));
+  MainMenu = BuildMainMenu();
   Accelerators = LoadAcceleratorsA(Instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  RECT frame{0, 0, kForm.Width, kForm.Height};
   AdjustWindowRectEx(&frame, kStyle, TRUE, kExStyle);
   if (CreateWindowExA(kExStyle, kWindowClass, app::kApplicationTitle, kStyle, CW_USEDEFAULT,
                       CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
@@ -115,7 +149,6 @@ bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
   FitClientArea();
   // A design dropped from Explorer opens as from the command line.
   DragAcceptFiles(Hwnd, TRUE);
-  Form->FormCreate();
   return true;
 }
 
@@ -126,8 +159,8 @@ void MainWindow::FitClientArea() {
   RECT client;
   GetWindowRect(Hwnd, &window);
   GetClientRect(Hwnd, &client);
-  const int width = (window.right - window.left) + (kClientWidth - client.right);
-  const int height = (window.bottom - window.top) + (kClientHeight - client.bottom);
+  const int width = (window.right - window.left) + (kForm.Width - client.right);
+  const int height = (window.bottom - window.top) + (kForm.Height - client.bottom);
   SetWindowPos(Hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -138,35 +171,36 @@ void MainWindow::CreateComponents() {
   Font = CreateFontA(-13, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, "System");
-  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y,
-                   int w, int h, HWND parent, int id) {
-    HWND hwnd =
-        CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
+  // component, where the layout puts it, in parent.
+  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
+                   std::string_view component, HWND parent, int id) {
+    const app::Bounds b = app::PlaceOf(app::kMainFormLayout, component);
+    HWND hwnd = CreateWindowExA(
+        exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, b.Left, b.Top, b.Width, b.Height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
     return hwnd;
   };
 
   // Created in the tab order: SpeedPanel, RideTypeEdit, NumTrackElementsEdit, MirrorButton.
-  SpeedPanel = child(0, kPanelClass, "", WS_CLIPCHILDREN, 0, 0, kClientWidth, kSpeedPanelHeight,
-                     Hwnd, IDC_SPEEDPANEL);
-  OpenBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, 10, 2, kToolButtonSize,
-                  kToolButtonSize, SpeedPanel, IDC_OPENBTN);
-  SaveBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, 34, 2, kToolButtonSize,
-                  kToolButtonSize, SpeedPanel, IDC_SAVEBTN);
-  ExitBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, 67, 2, kToolButtonSize,
-                  kToolButtonSize, SpeedPanel, IDC_EXITBTN);
-  RideTypeEdit = child(WS_EX_CLIENTEDGE, "EDIT", "", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, 16,
-                       48, 201, 24, Hwnd, IDC_RIDETYPEEDIT);
-  NumTrackElementsEdit =
-      child(WS_EX_CLIENTEDGE, "EDIT", "", WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, 16, 80, 201,
-            24, Hwnd, IDC_NUMTRACKELEMENTSEDIT);
-  MirrorButton = child(0, "BUTTON", app::kMirrorButtonCaption, WS_TABSTOP | BS_PUSHBUTTON, 40, 120,
-                       153, 25, Hwnd, IDC_MIRRORBUTTON);
+  SpeedPanel = child(0, kPanelClass, "", WS_CLIPCHILDREN, "SpeedPanel", Hwnd, IDC_SPEEDPANEL);
+  OpenBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "OpenBtn", SpeedPanel, IDC_OPENBTN);
+  SaveBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "SaveBtn", SpeedPanel, IDC_SAVEBTN);
+  ExitBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "ExitBtn", SpeedPanel, IDC_EXITBTN);
+  const DWORD readOnly = WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
+  RideTypeEdit =
+      child(WS_EX_CLIENTEDGE, "EDIT", "", readOnly, "RideTypeEdit", Hwnd, IDC_RIDETYPEEDIT);
+  NumTrackElementsEdit = child(WS_EX_CLIENTEDGE, "EDIT", "", readOnly, "NumTrackElementsEdit", Hwnd,
+                               IDC_NUMTRACKELEMENTSEDIT);
+  MirrorButton = child(0, "BUTTON", app::kMirrorButtonCaption, WS_TABSTOP | BS_PUSHBUTTON,
+                       "MirrorButton", Hwnd, IDC_MIRRORBUTTON);
+  // The status bar keeps the system's font, and its place: the control would otherwise
+  // move itself to the bottom of its parent.
+  const app::Bounds bar = app::PlaceOf(app::kMainFormLayout, "StatusBar");
   StatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
-                              WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
-                              kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight,
-                              Hwnd, reinterpret_cast<HMENU>(IDC_STATUSBAR), Instance, nullptr);
+                              WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, bar.Left,
+                              bar.Top, bar.Width, bar.Height, Hwnd,
+                              reinterpret_cast<HMENU>(IDC_STATUSBAR), Instance, nullptr);
   SendMessageA(StatusBar, SB_SIMPLE, TRUE, 0);
 
   const pictures::XpmLines glyphs[3] = {pictures::OpenBtnGlyph, pictures::SaveBtnGlyph,
@@ -179,7 +213,7 @@ void MainWindow::CreateComponents() {
   for (int i = 0; i < 3; ++i) {
     Glyphs[i] = MakeGlyphImages(glyphs[i]);
     SetSpeedButtonImages(buttons[i], Glyphs[i]);
-    std::string tip = ShortHint(hints[i]);
+    std::string tip(app::ShortHint(hints[i]));
     TTTOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;  // understood by every version of the control
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -416,12 +450,9 @@ void MainWindow::Repaint() {
   RedrawWindow(Hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir) {
-  auto chosen = RunFileDialog(false, initialDir, OpenDialogFileName);
-  if (chosen) {
-    OpenDialogFileName = *chosen;
-  }
-  return chosen;
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir,
+                                                     const std::string& fileName) {
+  return RunFileDialog(false, initialDir, fileName);
 }
 
 std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
@@ -432,40 +463,32 @@ std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialD
 std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& initialDir,
                                                      const std::string& fileName) {
   const std::string filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
-  std::string offered = fileName;
-  std::string folder = initialDir;
-  for (int attempt = 0;; ++attempt) {
-    std::vector<char> file(std::max(kFileNameBuffer, offered.size() + 1), '\0');
-    std::copy(offered.begin(), offered.end(), file.begin());
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = Hwnd;
-    ofn.lpstrFilter = filter.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    // No lpstrDefExt: a name typed without an extension is used as typed.
-    ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
-                     : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
-    if ((save ? Calls.ShowSaveDialog(&ofn) : Calls.ShowOpenDialog(&ofn)) != FALSE) {
-      return std::string(file.data());
-    }
-    const DWORD error = Calls.LastDialogError();
-    if (error == 0) {
-      return std::nullopt;  // cancelled
-    }
-    // A name the dialog refuses to offer (a path grown too long by "Mirror", say) must not
-    // make the command impossible: offer the bare name in its folder instead.
-    const size_t separator = offered.find_last_of("\\/:");
-    if (error == FNERR_INVALIDFILENAME && attempt == 0 && separator != std::string::npos) {
-      folder = offered.substr(0, separator);
-      offered = offered.substr(separator + 1);
-      continue;
-    }
-    throw std::runtime_error("The file dialog could not be shown (error " + std::to_string(error) +
-                             ")");
+  std::vector<char> file(std::max(kFileNameBuffer, fileName.size() + 1), '\0');
+  std::copy(fileName.begin(), fileName.end(), file.begin());
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = Hwnd;
+  ofn.lpstrFilter = filter.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  // No lpstrDefExt: a name typed without an extension is used as typed.
+  ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
+                   : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
+  if ((save ? Calls.ShowSaveDialog(&ofn) : Calls.ShowOpenDialog(&ofn)) != FALSE) {
+    return std::string(file.data());
   }
+  const DWORD error = Calls.LastDialogError();
+  if (error == 0) {
+    return std::nullopt;  // cancelled
+  }
+  const std::string text =
+      "The file dialog could not be shown (error " + std::to_string(error) + ")";
+  if (error == FNERR_INVALIDFILENAME) {
+    throw app::FileNameRefused(text);
+  }
+  throw std::runtime_error(text);
 }
 
 void MainWindow::ShowError(const std::string& text) {

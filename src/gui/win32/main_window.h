@@ -25,9 +25,8 @@ class MainWindow : public app::MainFormView {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Creates the window with all its components, hidden, and then runs form.FormCreate, as
-  // the creation of the form ends. Both objects must outlive the window. False if the
-  // system refused to create it.
+  // Creates the window with all its components, hidden. Both objects must outlive the
+  // window. False if the system refused to create it.
   bool Create(app::TMainForm& form, AboutBox& about);
 
   HWND Handle() const { return Hwnd; }
@@ -48,7 +47,8 @@ class MainWindow : public app::MainFormView {
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
   void Repaint() override;
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir) override;
+  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
+                                           const std::string& fileName) override;
   std::optional<std::string> RunSaveDialog(const std::string& initialDir,
                                            const std::string& fileName) override;
   void ShowError(const std::string& text) override;
@@ -88,8 +88,7 @@ class MainWindow : public app::MainFormView {
   HWND MirrorButton = nullptr;
   HWND Tips = nullptr;
   HIMAGELIST Glyphs[3] = {nullptr, nullptr, nullptr};
-  HWND Focused = nullptr;          // the control that had the focus when the window was deactivated
-  std::string OpenDialogFileName;  // the open dialog offers the name chosen in it last
+  HWND Focused = nullptr;  // the control that had the focus when the window was deactivated
 };
 
 }  // namespace flipwright::gui

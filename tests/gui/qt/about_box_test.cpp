@@ -9,11 +9,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <string_view>
+
 #include "app/about_box.h"
+#include "app/layout.h"
 #include "widgets.h"
 
 namespace flipwright::gui::testing {
 namespace {
+
+// Where the layout puts component, in its parent.
+QRect Placed(std::string_view component) {
+  const app::Bounds b = app::PlaceOf(app::kAboutBoxLayout, component);
+  return {b.Left, b.Top, b.Width, b.Height};
+}
 
 QString MemoText() {
   app::TAboutBox logic;
@@ -39,47 +48,46 @@ TEST(AboutBox, ComponentsTextsAndPlaces) {
     EXPECT_EQ(box->windowTitle(), " About Flipwright");
     EXPECT_TRUE(box->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), box);
-    EXPECT_EQ(box->size(), QSize(298, 240));
+    EXPECT_EQ(box->size(), Placed("AboutBox").size());
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
     EXPECT_FALSE(box->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(box->font().pixelSize(), 11);
 
     auto* panel = Find<QFrame>(box, "Panel1");
-    EXPECT_EQ(panel->geometry(), QRect(8, 8, 281, 105));
+    EXPECT_EQ(panel->geometry(), Placed("Panel1"));
     EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
 
     auto* picture = Find<QLabel>(box, "ProgramIcon");
     EXPECT_EQ(picture->parentWidget(), panel);
-    EXPECT_EQ(picture->geometry(), QRect(8, 8, 137, 89));
+    EXPECT_EQ(picture->geometry(), Placed("ProgramIcon"));
     EXPECT_EQ(picture->pixmap().size(), QSize(137, 90));
     EXPECT_FALSE(picture->hasScaledContents());
     EXPECT_EQ(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
     struct Label {
       const char* name;
-      QPoint at;
       QString text;
     };
-    for (const Label& l : {Label{"ProductName", {176, 16}, "Flipwright"},
-                           {"Version", {176, 32}, "Version 2.0"},
-                           {"Copyright", {168, 48}, app::TAboutBox::CopyrightText()},
-                           {"Author", {168, 80}, app::TAboutBox::AuthorText()}}) {
+    for (const Label& l : {Label{"ProductName", "Flipwright"},
+                           {"Version", "Version 2.0"},
+                           {"Copyright", app::TAboutBox::CopyrightText()},
+                           {"Author", app::TAboutBox::AuthorText()}}) {
       auto* label = Find<QLabel>(box, l.name);
       EXPECT_EQ(label->parentWidget(), panel) << l.name;
-      EXPECT_EQ(label->pos(), l.at) << l.name;
+      EXPECT_EQ(label->pos(), Placed(l.name).topLeft()) << l.name;
       EXPECT_EQ(label->text(), l.text) << l.name;
       EXPECT_EQ(label->size(), label->sizeHint()) << l.name;  // sized to its text
     }
 
     auto* ok = Find<QPushButton>(box, "OKButton");
-    EXPECT_EQ(ok->geometry(), QRect(120, 210, 65, 23));
+    EXPECT_EQ(ok->geometry(), Placed("OKButton"));
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), ok);
 
     auto* memo = Find<QPlainTextEdit>(box, "Memo1");
-    EXPECT_EQ(memo->geometry(), QRect(8, 120, 281, 81));
+    EXPECT_EQ(memo->geometry(), Placed("Memo1"));
     EXPECT_FALSE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);

@@ -12,6 +12,9 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <string>
+
+#include "app/layout.h"
 #include "gui/qt/qt_pictures.h"
 #include "widgets.h"
 
@@ -27,27 +30,26 @@ QRect InClientArea(QWidget* w, ShownProgram& p) {
 
 TEST(MainWindow, ComponentsSitWhereTheLayoutPutsThem) {
   ShownProgram p;
-  struct Placed {
-    const char* name;
-    const char* parent;
-    QRect rect;  // in the client area
-  };
-  const Placed table[] = {
-      {"SpeedPanel", "ClientArea", {0, 0, 227, 30}},
-      {"OpenBtn", "SpeedPanel", {10, 2, 25, 25}},
-      {"SaveBtn", "SpeedPanel", {34, 2, 25, 25}},
-      {"ExitBtn", "SpeedPanel", {67, 2, 25, 25}},
-      {"RideTypeEdit", "ClientArea", {16, 48, 201, 24}},
-      {"NumTrackElementsEdit", "ClientArea", {16, 80, 201, 24}},
-      {"MirrorButton", "ClientArea", {40, 120, 153, 25}},
-      {"StatusBar", "MainForm", {0, 157, 227, 19}},
-  };
-  for (const Placed& c : table) {
-    QWidget* w = p.Get<QWidget>(c.name);
+  for (const app::Placement& c : app::kMainFormLayout) {
+    if (c.Parent.empty()) {
+      continue;  // the window itself: the next test
+    }
+    const std::string name(c.Component);
+    QWidget* w = p.Get<QWidget>(name.c_str());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget()->objectName().toStdString(), c.parent) << c.name;
-    EXPECT_EQ(InClientArea(w, p), c.rect) << c.name;
-    EXPECT_TRUE(w->isVisible()) << c.name;
+    // The form's own components stand in the client area below the menu bar; the status
+    // bar is the main window's.
+    const std::string parent =
+        c.Parent == "MainForm" && name != "StatusBar" ? "ClientArea" : std::string(c.Parent);
+    EXPECT_EQ(w->parentWidget()->objectName().toStdString(), parent) << name;
+    // The layout places each component in its parent; the panel stands at the origin.
+    QRect expected(c.Rect.Left, c.Rect.Top, c.Rect.Width, c.Rect.Height);
+    if (c.Parent != "MainForm") {
+      const app::Bounds outer = app::PlaceOf(app::kMainFormLayout, c.Parent);
+      expected.translate(outer.Left, outer.Top);
+    }
+    EXPECT_EQ(InClientArea(w, p), expected) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
   }
 }
 
@@ -58,8 +60,8 @@ TEST(MainWindow, HasAFixedClientAreaBelowTheMenuInTheScreenCentre) {
   EXPECT_EQ(w.menuBar(), menu);
   EXPECT_EQ(menu->geometry().top(), 0);
   EXPECT_EQ(p.Get<QWidget>("ClientArea")->y(), menu->height());
-  EXPECT_EQ(w.width(), 227);
-  EXPECT_EQ(w.height() - menu->height(), 176);
+  EXPECT_EQ(w.width(), app::PlaceOf(app::kMainFormLayout, "MainForm").Width);
+  EXPECT_EQ(w.height() - menu->height(), app::PlaceOf(app::kMainFormLayout, "MainForm").Height);
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   const QPoint screenCentre = w.screen()->availableGeometry().center();
   EXPECT_LE((w.geometry().center() - screenCentre).manhattanLength(), 2);

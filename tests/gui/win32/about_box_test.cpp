@@ -44,7 +44,7 @@ std::string FilledMemo() {
 
 struct Place {
   int Id;
-  RECT Expected;  // in the parent's client area
+  const char* Component;  // its name in the layout
   const char* Text;
 };
 
@@ -52,8 +52,8 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
   EXPECT_EQ(TextOf(box), " About Flipwright");
   RECT client;
   GetClientRect(box, &client);
-  EXPECT_EQ(client.right, 298);
-  EXPECT_EQ(client.bottom, 240);
+  EXPECT_EQ(client.right, app::PlaceOf(app::kAboutBoxLayout, "AboutBox").Width);
+  EXPECT_EQ(client.bottom, app::PlaceOf(app::kAboutBoxLayout, "AboutBox").Height);
   const auto style = static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE));
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
   RECT frame;
@@ -62,34 +62,36 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
   EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
   EXPECT_FALSE(IsWindowEnabled(owner));  // modal
 
-  const Place boxes[] = {{IDC_PANEL1, {8, 8, 289, 113}, ""},
-                         {IDC_PROGRAMICON, {8, 8, 145, 97}, nullptr},
-                         {IDOK, {120, 210, 185, 233}, app::kAboutOkCaption},
-                         {IDC_MEMO1, {8, 120, 289, 201}, nullptr}};
+  const Place boxes[] = {{IDC_PANEL1, "Panel1", ""},
+                         {IDC_PROGRAMICON, "ProgramIcon", nullptr},
+                         {IDOK, "OKButton", app::kAboutOkCaption},
+                         {IDC_MEMO1, "Memo1", nullptr}};
   HWND panel = GetDlgItem(box, IDC_PANEL1);
   for (const Place& p : boxes) {
     HWND control = p.Id == IDC_PROGRAMICON ? GetDlgItem(panel, p.Id) : GetDlgItem(box, p.Id);
     ASSERT_NE(control, nullptr) << p.Id;
     const RECT r = PlaceOf(control);
-    EXPECT_EQ(r.left, p.Expected.left) << p.Id;
-    EXPECT_EQ(r.top, p.Expected.top) << p.Id;
-    EXPECT_EQ(r.right, p.Expected.right) << p.Id;
-    EXPECT_EQ(r.bottom, p.Expected.bottom) << p.Id;
+    const RECT expected = LaidOut(app::kAboutBoxLayout, p.Component);
+    EXPECT_EQ(r.left, expected.left) << p.Id;
+    EXPECT_EQ(r.top, expected.top) << p.Id;
+    EXPECT_EQ(r.right, expected.right) << p.Id;
+    EXPECT_EQ(r.bottom, expected.bottom) << p.Id;
     if (p.Text != nullptr) {
       EXPECT_EQ(TextOf(control), p.Text);
     }
   }
   // The labels stand where they are put and are as large as their texts.
-  const Place labels[] = {{IDC_PRODUCTNAME, {176, 16, 0, 0}, app::kAboutProductName},
-                          {IDC_VERSION, {176, 32, 0, 0}, app::kAboutVersion},
-                          {IDC_COPYRIGHT, {168, 48, 0, 0}, app::TAboutBox::CopyrightText()},
-                          {IDC_AUTHOR, {168, 80, 0, 0}, app::TAboutBox::AuthorText()}};
+  const Place labels[] = {{IDC_PRODUCTNAME, "ProductName", app::kAboutProductName},
+                          {IDC_VERSION, "Version", app::kAboutVersion},
+                          {IDC_COPYRIGHT, "Copyright", app::TAboutBox::CopyrightText()},
+                          {IDC_AUTHOR, "Author", app::TAboutBox::AuthorText()}};
   for (const Place& p : labels) {
     HWND label = GetDlgItem(panel, p.Id);
     ASSERT_NE(label, nullptr) << p.Id;
     const RECT r = PlaceOf(label);
-    EXPECT_EQ(r.left, p.Expected.left) << p.Id;
-    EXPECT_EQ(r.top, p.Expected.top) << p.Id;
+    const RECT expected = LaidOut(app::kAboutBoxLayout, p.Component);
+    EXPECT_EQ(r.left, expected.left) << p.Id;
+    EXPECT_EQ(r.top, expected.top) << p.Id;
     EXPECT_EQ(TextOf(label), p.Text);
     HDC dc = GetDC(label);
     HGDIOBJ old =

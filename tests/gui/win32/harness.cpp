@@ -226,6 +226,11 @@ RECT PlaceOf(HWND hwnd) {
   return r;
 }
 
+RECT LaidOut(std::span<const app::Placement> layout, std::string_view component) {
+  const app::Bounds b = app::PlaceOf(layout, component);
+  return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+}
+
 Capture CaptureWindow(HWND hwnd) {
   RECT r;
   GetWindowRect(hwnd, &r);

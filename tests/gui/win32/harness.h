@@ -9,9 +9,12 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/layout.h"
 #include "gui/win32/front_end.h"
 #include "gui/win32/system_calls.h"
 #include "pictures/pictures.h"
@@ -89,6 +92,8 @@ std::string StatusText(HWND statusBar);
 
 // A control's position and size in its parent's client area.
 RECT PlaceOf(HWND hwnd);
+// Where layout puts component, in the same form.
+RECT LaidOut(std::span<const app::Placement> layout, std::string_view component);
 
 // The pixels of a window as drawn, including its frame, or of its client area alone:
 // Width x Height, 0x00RRGGBB, rows from the top.

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/layout.h"
 #include "app/texts.h"
 #include "support/designs.h"
 #include "support/run_program.h"
@@ -28,17 +31,12 @@ using test::WriteFile;
 
 constexpr const char* kWildMouseType = "Steel Wild Mouse Roller Coaster";
 
-struct Place {
-  int Id;
-  RECT Expected;  // left, top, right, bottom in the parent's client area
-};
-
 TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
   EXPECT_EQ(Caption(), "Flipwright");
   RECT client;
   GetClientRect(Main(), &client);
-  EXPECT_EQ(client.right, 227);
-  EXPECT_EQ(client.bottom, 176);
+  EXPECT_EQ(client.right, app::PlaceOf(app::kMainFormLayout, "MainForm").Width);
+  EXPECT_EQ(client.bottom, app::PlaceOf(app::kMainFormLayout, "MainForm").Height);
 
   // A single fixed border with the system menu, minimise and maximise; and a menu bar.
   const auto style = static_cast<DWORD>(GetWindowLongA(Main(), GWL_STYLE));
@@ -53,20 +51,34 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
   EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
   EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
 
-  const Place places[] = {
-      {IDC_SPEEDPANEL, {0, 0, 227, 30}},       {IDC_OPENBTN, {10, 2, 35, 27}},
-      {IDC_SAVEBTN, {34, 2, 59, 27}},          {IDC_EXITBTN, {67, 2, 92, 27}},
-      {IDC_RIDETYPEEDIT, {16, 48, 217, 72}},   {IDC_NUMTRACKELEMENTSEDIT, {16, 80, 217, 104}},
-      {IDC_MIRRORBUTTON, {40, 120, 193, 145}}, {IDC_STATUSBAR, {0, 157, 227, 176}},
+  const std::map<std::string_view, int> ids = {
+      {"MainForm", 0},
+      {"SpeedPanel", IDC_SPEEDPANEL},
+      {"OpenBtn", IDC_OPENBTN},
+      {"SaveBtn", IDC_SAVEBTN},
+      {"ExitBtn", IDC_EXITBTN},
+      {"RideTypeEdit", IDC_RIDETYPEEDIT},
+      {"NumTrackElementsEdit", IDC_NUMTRACKELEMENTSEDIT},
+      {"MirrorButton", IDC_MIRRORBUTTON},
+      {"StatusBar", IDC_STATUSBAR},
   };
-  for (const Place& p : places) {
-    const RECT r = PlaceOf(Control(p.Id));
-    EXPECT_EQ(r.left, p.Expected.left) << "control " << p.Id;
-    EXPECT_EQ(r.top, p.Expected.top) << "control " << p.Id;
-    EXPECT_EQ(r.right, p.Expected.right) << "control " << p.Id;
-    EXPECT_EQ(r.bottom, p.Expected.bottom) << "control " << p.Id;
+  for (const app::Placement& p : app::kMainFormLayout) {
+    if (p.Parent.empty()) {
+      continue;  // the window itself, whose client area is measured above
+    }
+    const std::string name(p.Component);
+    ASSERT_EQ(ids.count(p.Component), 1u) << name;
+    const HWND control = Control(ids.at(p.Component));
+    ASSERT_NE(control, nullptr) << name;
+    const HWND parent = p.Parent == "MainForm" ? Main() : Control(ids.at(p.Parent));
+    EXPECT_EQ(GetParent(control), parent) << name;
+    const RECT r = PlaceOf(control);
+    const RECT expected = LaidOut(app::kMainFormLayout, p.Component);
+    EXPECT_EQ(r.left, expected.left) << name;
+    EXPECT_EQ(r.top, expected.top) << name;
+    EXPECT_EQ(r.right, expected.right) << name;
+    EXPECT_EQ(r.bottom, expected.bottom) << name;
   }
-  EXPECT_EQ(GetParent(Control(IDC_SAVEBTN)), Control(IDC_SPEEDPANEL));
 
   for (int id : {IDC_RIDETYPEEDIT, IDC_NUMTRACKELEMENTSEDIT}) {
     EXPECT_NE(GetWindowLongA(Control(id), GWL_STYLE) & ES_READONLY, 0) << "control " << id;
@@ -496,8 +508,8 @@ TEST(Program, StartsWithItsWindowAndEndsWhenTheWindowCloses) {
   EXPECT_TRUE(IsWindowVisible(window));
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 227);
-  EXPECT_EQ(client.bottom, 176);
+  EXPECT_EQ(client.right, app::PlaceOf(app::kMainFormLayout, "MainForm").Width);
+  EXPECT_EQ(client.bottom, app::PlaceOf(app::kMainFormLayout, "MainForm").Height);
   PostMessageA(window, WM_CLOSE, 0, 0);
   ASSERT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
   DWORD code = 1;

@@ -102,7 +102,7 @@ class RealCallsTest : public ::testing::Test {
 
 TEST_F(RealCallsTest, TheOpenDialogOpensAndEscapeCancelsIt) {
   const auto script = CloseWith("Open", VK_ESCAPE);
-  EXPECT_EQ(Front->Window().RunOpenDialog(""), std::nullopt);
+  EXPECT_EQ(Front->Window().RunOpenDialog("", ""), std::nullopt);
   EXPECT_TRUE(script->Finished());
   EXPECT_EQ(Seen, "Open");
 }
