@@ -123,8 +123,19 @@ inline RunResult RunProgram(const std::vector<std::string>& argv) {
   si.hStdOutput = open(outPath, true);
   si.hStdError = open(errPath, true);
   PROCESS_INFORMATION pi{};
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
-                     &pi)) {
+  // Wine, loaded by a parallel test run, now and then fails to start a process at the first
+  // try; that says nothing of the program, so it is tried again before the test is told.
+  bool started = false;
+  DWORD startError = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                             &si, &pi) != FALSE;
+    if (!started) {
+      startError = GetLastError();
+      Sleep(200);
+    }
+  }
+  if (started) {
     WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD code = 0;
     if (GetExitCodeProcess(pi.hProcess, &code)) {
@@ -164,6 +175,9 @@ inline RunResult RunProgram(const std::vector<std::string>& argv) {
   r.Out = detail::Text(r.OutBytes);
   r.Err = detail::Text(ReadFile(errPath));
 #ifdef _WIN32
+  if (!started) {
+    r.Err += "(the program could not be started: error " + std::to_string(startError) + ")";
+  }
   detail::DropCarriageReturns(r.Out);
   detail::DropCarriageReturns(r.Err);
 #endif

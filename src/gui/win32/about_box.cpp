@@ -9,6 +9,7 @@
 #include "gui/win32/controls.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/win32_pictures.h"
+#include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
 
 namespace flipwright::gui {
@@ -18,15 +19,6 @@ namespace {
 constexpr app::Bounds kBox = app::PlaceOf(app::kAboutBoxLayout, "AboutBox");
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-
-// An empty dialog template: the controls are made by Build, placed in pixels rather than
-// in the dialog units that a template would scale by its font.
-struct alignas(4) EmptyDialog {
-  DLGTEMPLATE Header;
-  WORD Menu = 0;
-  WORD WindowClass = 0;
-  WORD Title = 0;
-};
 
 // Keeps the dialog manager from selecting the whole memo when Tab moves into it: the
 // user's place in the text stays where it was. The edit control's own procedure is kept in
@@ -65,20 +57,15 @@ INT_PTR AboutBox::ShowModal(HWND owner) {
                        DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
     Picture = MakeBitmap(pictures::ProgramIconPicture);
   }
-  EmptyDialog dialog{};
-  dialog.Header.style = kStyle;
-  dialog.Header.dwExtendedStyle = kExStyle;
-  return DialogBoxIndirectParamA(Instance, &dialog.Header, owner, DialogProc,
-                                 reinterpret_cast<LPARAM>(this));
+  return ShowEmptyDialog(Instance, owner, kStyle, kExStyle, DialogProc, this);
 }
 
 INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = DialogSelf<AboutBox>(dlg, msg, lParam);
   if (msg == WM_INITDIALOG) {
-    SetWindowLongPtrA(dlg, DWLP_USER, lParam);
-    reinterpret_cast<AboutBox*>(lParam)->Build(dlg);
+    self->Build(dlg);
     return FALSE;  // Build has put the focus on the OK button
   }
-  auto* self = reinterpret_cast<AboutBox*>(GetWindowLongPtrA(dlg, DWLP_USER));
   if (self != nullptr && msg == WM_COMMAND &&
       (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     self->Finish(dlg, LOWORD(wParam));
@@ -89,22 +76,13 @@ INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM 
 
 void AboutBox::Build(HWND dlg) {
   SetWindowTextA(dlg, app::kAboutCaption);
-  RECT frame{0, 0, kBox.Width, kBox.Height};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
+  CentreDialog(dlg, kBox.Width, kBox.Height, kStyle, kExStyle);
 
   // component, where the layout puts it, in parent.
   auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {
-    const app::Bounds b = app::PlaceOf(app::kAboutBoxLayout, component);
-    HWND hwnd = CreateWindowExA(
-        exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, b.Left, b.Top, b.Width, b.Height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
-    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    return hwnd;
+    return AddChild(Instance, parent, id, exStyle, cls, text, style,
+                    app::PlaceOf(app::kAboutBoxLayout, component), Font);
   };
   // A label is as large as its text in the box's font.
   auto label = [&](HWND parent, int id, const char* text, std::string_view component) {

@@ -8,6 +8,7 @@
 
 #include "app/texts.h"
 #include "gui/win32/resource.h"
+#include "gui/win32/window_parts.h"
 
 namespace flipwright::gui {
 
@@ -31,13 +32,6 @@ constexpr COLORREF kChangedRow = RGB(0xFF, 0xF0, 0xB0);
 constexpr DWORD kStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-
-struct alignas(4) EmptyDialog {
-  DLGTEMPLATE Header;
-  WORD Menu = 0;
-  WORD WindowClass = 0;
-  WORD Title = 0;
-};
 
 COLORREF Colour(uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu);
@@ -174,20 +168,15 @@ DesignDialog::~DesignDialog() {
 
 INT_PTR DesignDialog::ShowModal(HWND owner) {
   RegisterPlanClass(Instance);
-  EmptyDialog dialog{};
-  dialog.Header.style = kStyle;
-  dialog.Header.dwExtendedStyle = kExStyle;
-  return DialogBoxIndirectParamA(Instance, &dialog.Header, owner, DialogProc,
-                                 reinterpret_cast<LPARAM>(this));
+  return ShowEmptyDialog(Instance, owner, kStyle, kExStyle, DialogProc, this);
 }
 
 INT_PTR CALLBACK DesignDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = DialogSelf<DesignDialog>(dlg, msg, lParam);
   if (msg == WM_INITDIALOG) {
-    SetWindowLongPtrA(dlg, DWLP_USER, lParam);
-    reinterpret_cast<DesignDialog*>(lParam)->Build(dlg);
+    self->Build(dlg);
     return FALSE;  // Build has put the focus on the Close button
   }
-  auto* self = reinterpret_cast<DesignDialog*>(GetWindowLongPtrA(dlg, DWLP_USER));
   if (self == nullptr) {
     return FALSE;
   }
@@ -226,13 +215,10 @@ void DesignDialog::Build(HWND dlg) {
   Fixed = MakeFont(13, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New");
   FixedBold = MakeFont(13, FW_BOLD, FIXED_PITCH | FF_MODERN, "Courier New");
 
+  // Placed by Layout, which follows the dialog's size.
   auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int id,
                    HFONT font) {
-    HWND hwnd =
-        CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, dlg,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
-    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return hwnd;
+    return AddChild(Instance, dlg, id, exStyle, cls, text, style, {}, font);
   };
   child(0, "STATIC", app::kAsOpenedHeading, SS_LEFT | SS_NOPREFIX, IDC_ASOPENEDHEADING, Font);
   child(0, "STATIC", app::kAsItIsNowHeading, SS_LEFT | SS_NOPREFIX, IDC_NOWHEADING, Font);
@@ -260,12 +246,7 @@ void DesignDialog::Build(HWND dlg) {
   HWND close =
       child(0, "BUTTON", app::kDesignCloseCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, Font);
 
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
+  CentreDialog(dlg, kClientWidth, kClientHeight, kStyle, kExStyle);
   Layout(dlg);
   SetFocus(close);
 }

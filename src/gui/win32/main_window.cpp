@@ -16,6 +16,7 @@
 #include "gui/win32/design_dialog.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/win32_pictures.h"
+#include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
 
 namespace flipwright::gui {
@@ -174,12 +175,8 @@ void MainWindow::CreateComponents() {
   // component, where the layout puts it, in parent.
   auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {
-    const app::Bounds b = app::PlaceOf(app::kMainFormLayout, component);
-    HWND hwnd = CreateWindowExA(
-        exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, b.Left, b.Top, b.Width, b.Height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
-    SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    return hwnd;
+    return AddChild(Instance, parent, id, exStyle, cls, text, style,
+                    app::PlaceOf(app::kMainFormLayout, component), Font);
   };
 
   // Created in the tab order: SpeedPanel, RideTypeEdit, NumTrackElementsEdit, MirrorButton.

@@ -1,0 +1,46 @@
+// Child controls and empty modal dialogs, made the same way for every window.
+#include "gui/win32/window_parts.h"
+
+namespace flipwright::gui {
+
+namespace {
+
+// An empty dialog template: the controls are made by the dialog's own code, placed in
+// pixels rather than in the dialog units that a template would scale by its font.
+struct alignas(4) EmptyDialog {
+  DLGTEMPLATE Header;
+  WORD Menu = 0;
+  WORD WindowClass = 0;
+  WORD Title = 0;
+};
+
+}  // namespace
+
+HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const char* cls,
+              const char* text, DWORD style, const app::Bounds& bounds, HFONT font) {
+  HWND hwnd = CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, bounds.Left,
+                              bounds.Top, bounds.Width, bounds.Height, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return hwnd;
+}
+
+INT_PTR ShowEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, DWORD exStyle, DLGPROC proc,
+                        void* self) {
+  EmptyDialog dialog{};
+  dialog.Header.style = style;
+  dialog.Header.dwExtendedStyle = exStyle;
+  return DialogBoxIndirectParamA(instance, &dialog.Header, owner, proc,
+                                 reinterpret_cast<LPARAM>(self));
+}
+
+void CentreDialog(HWND dlg, int width, int height, DWORD style, DWORD exStyle) {
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  const int w = frame.right - frame.left;
+  const int h = frame.bottom - frame.top;
+  SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h, SWP_NOZORDER);
+}
+
+}  // namespace flipwright::gui

@@ -1,0 +1,34 @@
+// The steps every window of the program takes alike: a child control made where the
+// layout puts it, in its font; a modal dialog made from an empty template in memory and
+// centred on the screen.
+#pragma once
+
+#include <windows.h>
+
+#include "app/layout.h"
+
+namespace flipwright::gui {
+
+// A visible child control of parent, with identifier id, at bounds in parent's client
+// area, drawn in font.
+HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const char* cls,
+              const char* text, DWORD style, const app::Bounds& bounds, HFONT font);
+
+// Shows a modal dialog with no controls of its own, owned by owner, until proc ends it;
+// proc's WM_INITDIALOG gets self, which DialogSelf then finds. Returns EndDialog's result.
+INT_PTR ShowEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, DWORD exStyle, DLGPROC proc,
+                        void* self);
+
+// The self that ShowEmptyDialog gave dlg, kept there on WM_INITDIALOG; null before it.
+template <typename T>
+T* DialogSelf(HWND dlg, UINT msg, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    SetWindowLongPtrA(dlg, DWLP_USER, lParam);
+  }
+  return reinterpret_cast<T*>(GetWindowLongPtrA(dlg, DWLP_USER));
+}
+
+// Sizes the dialog so that its client area is width x height and centres it on the screen.
+void CentreDialog(HWND dlg, int width, int height, DWORD style, DWORD exStyle);
+
+}  // namespace flipwright::gui
