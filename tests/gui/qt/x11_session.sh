@@ -14,55 +14,12 @@ desktop_entry="${3:-}"
 installed_bin="${4:-}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
-app_pid=""
-wm_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "x11_session: $*" >&2; exit 1; }
-
-# A window manager, as on a desktop: it gives the focus to new windows and draws the frames
-# with the title that the screenshots show.
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-# The id of the visible window whose title is exactly $1, once it shows.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window titled '$1'"
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$1' did not close"
-}
-info() { xwininfo -id "$1" | awk -F: -v k="$2" '$1 ~ k {gsub(/ /, "", $2); print $2}'; }
-# Photographs the window with its frame: the frame extents come from the window manager.
-shoot() {
-  local id="$1" file="$2" x y w h l r t b
-  x="$(info "$id" 'Absolute upper-left X')"
-  y="$(info "$id" 'Absolute upper-left Y')"
-  w="$(info "$id" 'Width')"
-  h="$(info "$id" 'Height')"
-  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
-  "$bin/flipwright-xshot" "$file" $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
-}
-# Types at the focused window, slowly enough for Qt to see each key.
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.4; }
+walk_name=x11_session
+walk_xshot="$bin/flipwright-xshot"
+# shellcheck source=../x_walk.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../x_walk.sh"
+trap 'walk_cleanup; rm -rf "$work"' EXIT
+start_window_manager
 
 # A small ride to open: ride type 54, the short header, five elements and the end marker.
 {
@@ -112,7 +69,7 @@ wait_gone ' About Flipwright'
 # File, Open...: the dialog starts here; type the name and confirm.
 keys alt+f o
 dialog="$(wait_window Open)"
-sleep 0.8
+sleep "$walk_dialog_settle"
 shoot "$dialog" "$shots/open-dialog.png"
 xdotool type --delay 40 "Wild Mouse.TD4"
 keys Return
@@ -125,12 +82,7 @@ shoot "$main" "$shots/main-window-open.png"
 keys Tab Tab Tab space
 wait_window 'Flipwright - Wild MouseMirror.TD4' >/dev/null
 # File, Save...: the mirror's name is offered; confirm it.
-keys alt+f s
-wait_window 'Save As' >/dev/null
-sleep 0.8
-keys Return
-wait_gone 'Save As'
-sleep 0.3
+save_offered
 shoot "$main" "$shots/main-window-saved.png"
 [ -f "$work/Wild MouseMirror.TD4" ] || fail "Save wrote no Wild MouseMirror.TD4"
 cmp "$work/Wild MouseMirror.TD4" "$work/cli.TD4" || fail "the window wrote other bytes than the CLI"
@@ -156,12 +108,7 @@ wait_gone 'Design - Wild MouseMirror.TD4'
 } >"$work/maze.bin"
 "$bin/flipwright-cli" encode "$work/maze.bin" -o "$work/maze.TD4" >/dev/null
 "$bin/flipwright-cli" plan "$work/maze.TD4" --both -o "$shots/plan-maze.svg" >/dev/null
-keys alt+f o
-wait_window Open >/dev/null
-sleep 0.8
-xdotool type --delay 40 "maze.TD4"
-keys Return
-wait_gone Open
+open_typed maze.TD4
 wait_window 'Flipwright - maze.TD4' >/dev/null
 # Make Mirror Image with the mouse: the focus is wherever the last dialog left it.
 xdotool mousemove --window "$main" 116 $((menu + 132)) click 1
@@ -175,10 +122,7 @@ wait_gone 'Design - mazeMirror.TD4'
 
 # Alt+X ends the program at once.
 keys alt+x
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
-wait "$app_pid" || fail "flipwright ended with status $?"
-app_pid=""
+wait_exit Alt+X 50
 
 # A double-click on a design in the file manager: the desktop runs the entry's Exec line
 # with %f replaced by the file's path, from a folder of its own.
@@ -202,20 +146,12 @@ if [ -n "$desktop_entry" ]; then
   keys Tab Tab Tab space
   wait_window 'Flipwright - Loop RideMirror.TD4' >/dev/null
   # The Save dialog starts in the design's own folder, not the one the program started in.
-  keys alt+f s
-  wait_window 'Save As' >/dev/null
-  sleep 0.8
-  keys Return
-  wait_gone 'Save As'
-  sleep 0.3
+  save_offered
   [ -f "$work/Downloads/Loop RideMirror.TD4" ] || fail "Save did not write beside the design"
   cmp "$work/Downloads/Loop RideMirror.TD4" "$work/cli-loop.TD4" ||
     fail "the window opened from the desktop wrote other bytes than the CLI"
   keys alt+x
-  for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
-  wait "$app_pid" || fail "flipwright ended with status $?"
-  app_pid=""
+  wait_exit Alt+X 50
   [ -z "$(ls "$work/elsewhere")" ] || fail "something was written where the program started"
 fi
 echo "x11_session: ok"
