@@ -12,30 +12,6 @@
 namespace flipwright::gui::testing {
 namespace {
 
-struct BoxSearch {
-  HWND Owner;
-  HWND Found;
-};
-
-BOOL CALLBACK FindBox(HWND hwnd, LPARAM p) {
-  auto* s = reinterpret_cast<BoxSearch*>(p);
-  char cls[16] = "";
-  GetClassNameA(hwnd, cls, sizeof cls);
-  if (std::string(cls) == "#32770" && GetWindow(hwnd, GW_OWNER) == s->Owner &&
-      IsWindowVisible(hwnd)) {
-    s->Found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The box shown for owner, if any.
-HWND AboutBoxOf(HWND owner) {
-  BoxSearch search{owner, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
-}
-
 std::string FilledMemo() {
   app::TAboutBox about;
   about.FormCreate();
@@ -139,7 +115,7 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
     };
   };
   auto focusOn = [&](int id) { return [&, id] { return GetFocus() == GetDlgItem(box, id); }; };
-  ModalScript script({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
+  ModalScript script({[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
                       [&] {
                         ExpectTheBoxAsLaidOut(box, Main());
                         SaveScreenshot(box, "about-box");
@@ -167,7 +143,7 @@ TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowin
   const std::string filled = FilledMemo();
   HWND box = nullptr;
   HWND memo = nullptr;
-  ModalScript first({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
+  ModalScript first({[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
                      [&] {
                        memo = GetDlgItem(box, IDC_MEMO1);
                        SetFocus(memo);
@@ -187,7 +163,7 @@ TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowin
   EXPECT_FALSE(IsWindow(box));
 
   std::string shownAgain;
-  ModalScript second({[&] { return (box = AboutBoxOf(Main())) != nullptr; },
+  ModalScript second({[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
                       [&] {
                         shownAgain = TextOf(GetDlgItem(box, IDC_MEMO1));
                         ClickAt(GetDlgItem(box, IDOK));

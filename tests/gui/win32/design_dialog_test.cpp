@@ -20,29 +20,6 @@ namespace {
 using test::TrackFile;
 using test::WriteFile;
 
-struct BoxSearch {
-  HWND Owner;
-  HWND Found;
-};
-
-BOOL CALLBACK FindBox(HWND hwnd, LPARAM p) {
-  auto* s = reinterpret_cast<BoxSearch*>(p);
-  char cls[16] = "";
-  GetClassNameA(hwnd, cls, sizeof cls);
-  if (std::string(cls) == "#32770" && GetWindow(hwnd, GW_OWNER) == s->Owner &&
-      IsWindowVisible(hwnd)) {
-    s->Found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND DialogOf(HWND owner) {
-  BoxSearch search{owner, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
-}
-
 struct Row {
   std::string Text;
   bool Changed;
@@ -94,7 +71,7 @@ TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
   EXPECT_STREQ(text, app::kDesignItemCaption);
   EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
   Command(IDM_DESIGNITEM);  // disabled, as the menu would refuse it: nothing shows
-  EXPECT_EQ(DialogOf(Main()), nullptr);
+  EXPECT_EQ(ShownDialogOwnedBy(Main()), nullptr);
 
   WriteFile(Track("maze.TD4"), TrackFile(test::KnownPlanMaze(), 0));
   TheAnswers().Dialogs.push_back({Track("maze.TD4")});
@@ -110,7 +87,7 @@ TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
 
   HWND box = nullptr;
   RECT small{};
-  ModalScript script({[&] { return (box = DialogOf(Main())) != nullptr; },
+  ModalScript script({[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
                       [&] {
                         EXPECT_EQ(TextOf(box), "Design - Wild MouseMirror.TD4");
                         EXPECT_FALSE(IsWindowEnabled(Main()));  // modal
@@ -160,7 +137,7 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
   OpenAndMirror("maze.TD4", test::KnownPlanMaze(), 0);
   HWND box = nullptr;
   ModalScript script(
-      {[&] { return (box = DialogOf(Main())) != nullptr; },
+      {[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
        [&] {
          EXPECT_EQ(TextOf(box), "Design - mazeMirror.TD4");
          EXPECT_EQ(GetDlgItem(box, IDC_NOWLIST), nullptr);

@@ -206,6 +206,44 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+namespace {
+
+struct DialogSearch {
+  HWND Owner;                // or null, when the title decides
+  const std::string* Title;  // or null, when the owner decides
+  HWND Found;
+};
+
+// A callback in the system's calling convention, which on 32-bit Windows a lambda is not.
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<DialogSearch*>(param);
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (std::string(cls) != "#32770" || !IsWindowVisible(hwnd)) {
+    return TRUE;
+  }
+  if (s->Title != nullptr ? TextOf(hwnd) == *s->Title : GetWindow(hwnd, GW_OWNER) == s->Owner) {
+    s->Found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindShownDialog(DialogSearch search) {
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+}  // namespace
+
+HWND ShownDialogOwnedBy(HWND owner) {
+  return FindShownDialog({owner, nullptr, nullptr});
+}
+
+HWND ShownDialogTitled(const std::string& title) {
+  return FindShownDialog({nullptr, &title, nullptr});
+}
+
 std::string TextOf(HWND hwnd) {
   std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
   GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));

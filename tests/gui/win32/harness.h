@@ -86,6 +86,11 @@ class ModalScript {
   DWORD Deadline = 0;
 };
 
+// The visible dialog box (class #32770) of this thread that owner owns, or whose title is
+// title; null while none shows.
+HWND ShownDialogOwnedBy(HWND owner);
+HWND ShownDialogTitled(const std::string& title);
+
 // The window's text, and a status bar's simple text.
 std::string TextOf(HWND hwnd);
 std::string StatusText(HWND statusBar);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,30 +38,6 @@ TEST(SystemCallsTest, DefaultsAreTheSystemsOwnFunctions) {
   EXPECT_EQ(Generic(calls.ShowMessageBox), Exported("user32.dll", "MessageBoxA"));
 }
 
-struct DialogSearch {
-  std::string Title;
-  HWND Found = nullptr;
-};
-
-// A callback in the system's calling convention, which on 32-bit Windows a lambda is not.
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param) {
-  auto* s = reinterpret_cast<DialogSearch*>(param);
-  char cls[16] = "";
-  GetClassNameA(hwnd, cls, sizeof cls);
-  if (std::strcmp(cls, "#32770") == 0 && IsWindowVisible(hwnd) && TextOf(hwnd) == s->Title) {
-    s->Found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The top-level dialog box (class #32770) of this thread whose title is title, once shown.
-HWND ShownDialog(const std::string& title) {
-  DialogSearch search{title, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
-}
-
 // The window with the system's real calls, as the shipped program makes it. Each box is
 // closed with the key a user would press: a pointer left uninitialised would end the
 // program at the call instead.
@@ -81,7 +56,7 @@ class RealCallsTest : public ::testing::Test {
     auto box = std::make_shared<HWND>(nullptr);
     return std::make_unique<ModalScript>(
         std::vector<std::function<bool()>>{[box, title] {
-                                             *box = ShownDialog(title);
+                                             *box = ShownDialogTitled(title);
                                              return *box != nullptr;
                                            },
                                            [box] {
