@@ -52,9 +52,7 @@ INT_PTR AboutBox::ShowModal(HWND owner) {
   if (Font == nullptr) {
     Memo = Logic.MemoText();
     // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
-    Font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+    Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
     Picture = MakeBitmap(pictures::ProgramIconPicture);
   }
   return ShowEmptyDialog(Instance, owner, kStyle, kExStyle, DialogProc, this);

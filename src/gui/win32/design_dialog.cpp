@@ -99,9 +99,8 @@ void PaintPlan(HDC dc, const RECT& area, const preview::MazePlan& plan) {
     }
   }
   // Labels last, over everything they sit on, in a size that fits a tile.
-  HFONT font = CreateFontA(-std::max(7, static_cast<int>(tile / 5)), 0, 0, 0, FW_BOLD, FALSE, FALSE,
-                           FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  HFONT font =
+      MakeFont(std::max(7, static_cast<int>(tile / 5)), FW_BOLD, DEFAULT_PITCH | FF_SWISS, "Arial");
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   for (const preview::Primitive& p : plan.Primitives) {
@@ -146,11 +145,6 @@ void RegisterPlanClass(HINSTANCE instance) {
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   wc.lpszClassName = kPlanClass;
   RegisterClassExA(&wc);  // fails harmlessly when already registered
-}
-
-HFONT MakeFont(int pixels, int weight, DWORD pitch, const char* face) {
-  return CreateFontA(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch, face);
 }
 
 }  // namespace

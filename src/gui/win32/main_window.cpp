@@ -169,9 +169,7 @@ void MainWindow::FitClientArea() {
 
 void MainWindow::CreateComponents() {
   // "System", 13 pixels high: the form's font, which its controls take over.
-  Font = CreateFontA(-13, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, "System");
+  Font = MakeFont(13, FW_DONTCARE, DEFAULT_PITCH | FF_DONTCARE, "System");
   // component, where the layout puts it, in parent.
   auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {

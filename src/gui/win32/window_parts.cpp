@@ -1,4 +1,4 @@
-// Child controls and empty modal dialogs, made the same way for every window.
+// Fonts, child controls and empty modal dialogs, made the same way for every window.
 #include "gui/win32/window_parts.h"
 
 namespace flipwright::gui {
@@ -15,6 +15,11 @@ struct alignas(4) EmptyDialog {
 };
 
 }  // namespace
+
+HFONT MakeFont(int pixels, int weight, DWORD pitch, const char* face) {
+  return CreateFontA(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch, face);
+}
 
 HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const char* cls,
               const char* text, DWORD style, const app::Bounds& bounds, HFONT font) {

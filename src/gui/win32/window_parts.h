@@ -1,5 +1,5 @@
-// The steps every window of the program takes alike: a child control made where the
-// layout puts it, in its font; a modal dialog made from an empty template in memory and
+// The steps every window of the program takes alike: a font, a child control made where
+// the layout puts it, in its font; a modal dialog made from an empty template in memory and
 // centred on the screen.
 #pragma once
 
@@ -8,6 +8,10 @@
 #include "app/layout.h"
 
 namespace flipwright::gui {
+
+// A font of the face named, pixels high (its characters, not its cells), in the system's
+// default character set and quality.
+HFONT MakeFont(int pixels, int weight, DWORD pitch, const char* face);
 
 // A visible child control of parent, with identifier id, at bounds in parent's client
 // area, drawn in font.
