@@ -81,6 +81,28 @@ class MainFormTest : public ::testing::Test {
     return path;
   }
 
+  // Files that Open must refuse, made in Dir, each with the start of its error text.
+  struct FailedOpen {
+    const char* Label;
+    std::string Path;
+    std::string ErrorStart;
+  };
+  std::vector<FailedOpen> FilesThatCannotOpen() const {
+    std::filesystem::create_directory(Dir.Path / "Folder.TD4");
+    const std::string large = Dir / "Large.TD4";
+    { std::ofstream create(large, std::ios::binary); }
+    std::filesystem::resize_file(large, kMaxDesignBytes + 1);
+    // Small on the disk, but its repeat blocks would decode past the limit.
+    const std::string bomb = Dir / "Bomb.TD4";
+    WriteFile(bomb, TrackFile(Bytes(kMaxDesignBytes + 1, 0x00), 2));
+    return {
+        {"missing", Dir / "Missing.TD4", "Cannot open file " + (Dir / "Missing.TD4") + ": "},
+        {"a folder", Dir / "Folder.TD4", "Cannot open file " + (Dir / "Folder.TD4") + ": "},
+        {"too large", large, TooLargeText(large, kMaxDesignBytes + 1)},
+        {"decodes too large", bomb, bomb + " is too large to be a track design (it would decode"},
+    };
+  }
+
   Snapshot Take() const {
     const DesignState& d = Form.Design;
     return {
@@ -296,26 +318,7 @@ TEST_F(MainFormTest, CancelledOpenOnlyEmptiesTheStatusLine) {
 }
 
 TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
-  std::filesystem::create_directory(Dir.Path / "Folder.TD4");
-  const std::string large = Dir / "Large.TD4";
-  { std::ofstream create(large, std::ios::binary); }
-  std::filesystem::resize_file(large, kMaxDesignBytes + 1);
-  // Small on the disk, but its repeat blocks would decode past the limit.
-  const std::string bomb = Dir / "Bomb.TD4";
-  WriteFile(bomb, TrackFile(Bytes(kMaxDesignBytes + 1, 0x00), 2));
-
-  struct Case {
-    const char* Label;
-    std::string Path;
-    std::string ErrorStart;
-  };
-  const std::vector<Case> cases = {
-      {"missing", Dir / "Missing.TD4", "Cannot open file " + (Dir / "Missing.TD4") + ": "},
-      {"a folder", Dir / "Folder.TD4", "Cannot open file " + (Dir / "Folder.TD4") + ": "},
-      {"too large", large, TooLargeText(large, kMaxDesignBytes + 1)},
-      {"decodes too large", bomb, bomb + " is too large to be a track design (it would decode"},
-  };
-  for (const Case& c : cases) {
+  for (const FailedOpen& c : FilesThatCannotOpen()) {
     SCOPED_TRACE(c.Label);
     OpenWildMouse();
     Form.MirrorButtonClick();
@@ -759,21 +762,7 @@ TEST_F(MainFormTest, OpenFromTheDialogKeepsTheTrackFolderForBothDialogs) {
 }
 
 TEST_F(MainFormTest, FailedOrRefusedOpenFileChangesNothing) {
-  std::filesystem::create_directory(Dir.Path / "Folder.TD4");
-  const std::string large = Dir / "Large.TD4";
-  { std::ofstream create(large, std::ios::binary); }
-  std::filesystem::resize_file(large, kMaxDesignBytes + 1);
-  struct Case {
-    const char* Label;
-    std::string Path;
-    std::string ErrorStart;
-  };
-  const std::vector<Case> cases = {
-      {"missing", Dir / "Missing.TD4", "Cannot open file " + (Dir / "Missing.TD4") + ": "},
-      {"a folder", Dir / "Folder.TD4", "Cannot open file " + (Dir / "Folder.TD4") + ": "},
-      {"too large", large, TooLargeText(large, kMaxDesignBytes + 1)},
-  };
-  for (const Case& c : cases) {
+  for (const FailedOpen& c : FilesThatCannotOpen()) {
     SCOPED_TRACE(c.Label);
     OpenWildMouse();
     Form.MirrorButtonClick();
