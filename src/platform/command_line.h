@@ -16,6 +16,11 @@ bool ShellLeavesWildcards();
 // that is not there holds nothing that matches.
 std::vector<std::string> FilesInFolder(const std::string& folder);
 
+// The program's arguments after its own name, as UTF-8. On Windows they are read again
+// from the system's wide-character command line, which holds every name as typed; argv
+// there holds only what the code page can spell.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
 // Makes standard output write bytes unchanged: Windows would otherwise turn each 10 into
 // 13 10 and damage a design written there.
 void UseBinaryStandardOutput();

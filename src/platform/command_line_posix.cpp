@@ -28,6 +28,10 @@ std::vector<std::string> FilesInFolder(const std::string& folder) {
   return names;
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 void UseBinaryStandardOutput() {}
 
 }  // namespace flipwright::platform
