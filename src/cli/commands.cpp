@@ -3,10 +3,8 @@
 
 #include "cli/plan_svg.h"
 
-#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "cli/file_arguments.h"
 #include "design/contents.h"
@@ -173,13 +171,12 @@ std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
 void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
             Reporter& r) {
   if (target.OutDir) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(*target.OutDir, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
+    if (kind == platform::PathKind::Missing) {
       r.Fail(*target.OutDir + " does not exist; nothing written");
       return;
     }
-    if (status.type() != std::filesystem::file_type::directory) {
+    if (kind != platform::PathKind::Folder) {
       r.Fail(*target.OutDir + " is not a folder; nothing written");
       return;
     }

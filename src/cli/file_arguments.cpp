@@ -22,13 +22,30 @@ std::string NoStandardOutputText(const std::string& command) {
   return command + " cannot write to standard output; name an output file";
 }
 
+namespace {
+
+// The position after the letter at n: names are UTF-8, and "?" stands for one letter
+// however many bytes spell it.
+size_t NextLetter(const std::string& name, size_t n) {
+  ++n;
+  while (n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) {
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
 bool MatchesWildcard(const std::string& pattern, const std::string& name) {
   // Greedy matching with one step back to the last "*": linear for a pattern of one "*",
   // and never exponential.
   size_t p = 0, n = 0;
   size_t star = std::string::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || Folded(pattern[p]) == Folded(name[n]))) {
+    if (p < pattern.size() && pattern[p] == '?') {
+      ++p;
+      n = NextLetter(name, n);
+    } else if (p < pattern.size() && Folded(pattern[p]) == Folded(name[n])) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -36,7 +53,7 @@ bool MatchesWildcard(const std::string& pattern, const std::string& name) {
       resume = n;
     } else if (star != std::string::npos) {
       p = star + 1;
-      n = ++resume;
+      n = resume = NextLetter(name, resume);
     } else {
       return false;
     }

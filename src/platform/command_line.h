@@ -2,6 +2,7 @@
 // files of a folder, and a standard output that takes bytes as they are.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,12 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Makes standard output write bytes unchanged: Windows would otherwise turn each 10 into
 // 13 10 and damage a design written there.
 void UseBinaryStandardOutput();
+
+// Makes out and err, the streams of standard output and standard error, show their UTF-8
+// texts as letters where they write to a console: a Windows console shows bytes in its
+// own code page, where a name in another script would come out garbled. Output to a file
+// or a pipe stays UTF-8, byte for byte. The streams must be flushed before the program
+// ends.
+void ShowUtf8OnConsoles(std::ostream& out, std::ostream& err);
 
 }  // namespace flipwright::platform

@@ -34,4 +34,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void UseBinaryStandardOutput() {}
 
+// A terminal here takes UTF-8 as it is.
+void ShowUtf8OnConsoles(std::ostream&, std::ostream&) {}
+
 }  // namespace flipwright::platform

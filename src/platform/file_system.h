@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -20,11 +19,11 @@ class FileReadError : public std::runtime_error {
 
 enum class FileKind { Regular, Other };  // Other: a FIFO, a device, a socket...
 
-// A file opened for reading. On POSIX systems the open never waits (for a FIFO without a
-// writer, say) and the kind and size come from the open file itself, so that what was
-// measured is what is read. Windows has no such open: there the path is measured first,
-// and only a regular file is then opened. A folder is refused, with the system's text for
-// reading a folder; a file of another kind is kept, to be refused by the caller.
+// A file opened for reading. The open never waits (for a FIFO without a writer, say), and
+// the kind and size come from the open file itself, so that what was measured is what is
+// read. A folder is refused, with the system's text for reading a folder; a file of
+// another kind is kept, to be refused by the caller. Errors carry the system's own text
+// (on Windows, its message for the error code, as for writes).
 class InputFile {
  public:
   explicit InputFile(const std::string& path);  // throws FileReadError
@@ -40,10 +39,17 @@ class InputFile {
   size_t Read(uint8_t* dest, size_t n);
 
  private:
-  std::FILE* File = nullptr;  // nothing for a file of another kind on Windows
+  // The open file: a FILE on POSIX systems, a HANDLE on Windows; nothing for a file of
+  // another kind on Windows, which is never opened for reading.
+  void* File = nullptr;
   FileKind TheKind = FileKind::Other;
   uint64_t TheSize = 0;
 };
+
+// What is at a path, looked at without opening it. A path that cannot be looked at for
+// another reason (a folder on the way closed to the user, say) is Other.
+enum class PathKind { Missing, Folder, Other };
+PathKind KindOfPath(const std::string& path);
 
 // The part of path after its last folder separator, as this system reads paths: "/" on
 // POSIX systems; "\", "/" and a drive's ":" on Windows. A POSIX file name may hold "\"

@@ -4,11 +4,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/file_system.h"
 #include "platform/os_error.h"
 
 namespace flipwright::platform {
+
+namespace {
+
+std::FILE* Stream(void* file) {
+  return static_cast<std::FILE*>(file);
+}
+
+}  // namespace
 
 InputFile::InputFile(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come. O_NOCTTY
@@ -35,19 +44,20 @@ InputFile::InputFile(const std::string& path) {
     ::close(fd);
     throw FileReadError(SystemErrorText(EISDIR));
   }
-  File = ::fdopen(fd, "rb");
-  if (File == nullptr) {
+  std::FILE* stream = ::fdopen(fd, "rb");
+  if (stream == nullptr) {
     const int err = errno;
     ::close(fd);
     throw FileReadError(SystemErrorText(err));
   }
+  File = stream;
   TheKind = S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
   TheSize = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 InputFile::~InputFile() {
   if (File != nullptr) {
-    std::fclose(File);
+    std::fclose(Stream(File));
   }
 }
 
@@ -55,11 +65,19 @@ size_t InputFile::Read(uint8_t* dest, size_t n) {
   if (File == nullptr || TheKind != FileKind::Regular) {
     throw FileReadError(SystemErrorText(EINVAL));
   }
-  const size_t got = n == 0 ? 0 : std::fread(dest, 1, n, File);
-  if (std::ferror(File)) {
+  const size_t got = n == 0 ? 0 : std::fread(dest, 1, n, Stream(File));
+  if (std::ferror(Stream(File))) {
     throw FileReadError(SystemErrorText(errno));
   }
   return got;
+}
+
+PathKind KindOfPath(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
+  }
+  return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::Other;
 }
 
 std::string FileName(const std::string& path) {

@@ -1,59 +1,87 @@
-// The file system's facts on Windows, through the C runtime: the path measured, then opened.
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
+// The file system's facts on Windows, through its wide-character functions: the file
+// opened, then asked what it is.
+#include <windows.h>
 
 #include "platform/file_system.h"
+#include "platform/os_error.h"
+#include "platform/wide_text.h"
 
 namespace flipwright::platform {
 
 namespace {
 
-// The C runtime's own texts, as for the errno values it sets.
-std::string RuntimeErrorText(int err) {
-  return std::strerror(err);
+[[noreturn]] void Fail(DWORD err) {
+  throw FileReadError(SystemErrorText(err));
 }
 
 }  // namespace
 
 InputFile::InputFile(const std::string& path) {
-  // The C runtime's stat and fopen take the path in the system's code page, which is how
-  // the rest of the program holds texts.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    throw FileReadError(RuntimeErrorText(errno));
+  const std::wstring wide = WidePath(path);
+  WIN32_FILE_ATTRIBUTE_DATA attributes{};
+  if (::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &attributes) &&
+      (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    // What Windows says to a program that opens a folder as a file.
+    Fail(ERROR_ACCESS_DENIED);
   }
-  if (S_ISDIR(st.st_mode)) {
-    throw FileReadError(RuntimeErrorText(EISDIR));
+  // Another program may be writing the design; reading it is still allowed, as Explorer's
+  // copy allows it.
+  const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Fail(::GetLastError());
   }
-  // Opening a device for reading can wait or never end; such a file stays unopened.
-  if (!S_ISREG(st.st_mode)) {
+  // A console, a printer port or a pipe is never read: reading one can wait or never end.
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    ::CloseHandle(file);
     return;
   }
-  File = std::fopen(path.c_str(), "rb");
-  if (File == nullptr) {
-    throw FileReadError(RuntimeErrorText(errno));
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file, &size)) {
+    const DWORD err = ::GetLastError();
+    ::CloseHandle(file);
+    Fail(err);
   }
+  File = file;
   TheKind = FileKind::Regular;
-  TheSize = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  TheSize = size.QuadPart > 0 ? static_cast<uint64_t>(size.QuadPart) : 0;
 }
 
 InputFile::~InputFile() {
   if (File != nullptr) {
-    std::fclose(File);
+    ::CloseHandle(File);
   }
 }
 
 size_t InputFile::Read(uint8_t* dest, size_t n) {
   if (File == nullptr) {
-    throw FileReadError(RuntimeErrorText(EINVAL));
+    Fail(ERROR_INVALID_HANDLE);
   }
-  const size_t got = n == 0 ? 0 : std::fread(dest, 1, n, File);
-  if (std::ferror(File)) {
-    throw FileReadError(RuntimeErrorText(errno));
+  size_t got = 0;
+  while (got < n) {
+    const size_t left = n - got;
+    const DWORD chunk = left > 0x10000000u ? 0x10000000u : static_cast<DWORD>(left);
+    DWORD read = 0;
+    if (!::ReadFile(File, dest + got, chunk, &read, nullptr)) {
+      Fail(::GetLastError());
+    }
+    if (read == 0) {
+      break;  // the end of the file
+    }
+    got += read;
   }
   return got;
+}
+
+PathKind KindOfPath(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD err = ::GetLastError();
+    return err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND ? PathKind::Missing
+                                                                      : PathKind::Other;
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::Other;
 }
 
 std::string FileName(const std::string& path) {

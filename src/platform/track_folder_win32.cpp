@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/wide_text.h"
+
 namespace flipwright::platform {
 
 namespace {
 
-// The value's name as the registry's functions take it.
-const std::string kPathValueName(kPathValue);
+// The value's name as the registry's wide functions take it.
+const std::wstring kPathValueName = WideText(kPathValue);
 
 struct KeyCloser {
   HKEY Key;
@@ -29,7 +31,7 @@ class RegistryTrackFolderLookup : public TrackFolderLookup {
     // Read access alone: the program never writes the key, and a user without
     // administrator rights, who may not open HKEY_LOCAL_MACHINE for writing, must still
     // find the game's folder.
-    if (RegOpenKeyExA(Root, KeyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(Root, WideText(KeyPath).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
       return std::nullopt;
     }
     const KeyCloser closer{key};
@@ -37,20 +39,22 @@ class RegistryTrackFolderLookup : public TrackFolderLookup {
   }
 
  private:
-  // The value as stored: REG_EXPAND_SZ too is taken without expanding its variables.
+  // The value as stored: REG_EXPAND_SZ too is taken without expanding its variables. The
+  // wide form holds a folder whose name the code page cannot spell.
   static std::string ReadPath(HKEY key) {
-    std::vector<char> buffer(MAX_PATH + 1);
+    std::vector<wchar_t> buffer(MAX_PATH + 1);
     for (int attempt = 0; attempt < 4; ++attempt) {
       DWORD type = 0;
-      // One byte is kept back for a terminating NUL, which a stored value may lack.
-      auto size = static_cast<DWORD>(buffer.size() - 1);
-      const LONG rc = RegQueryValueExA(key, kPathValueName.c_str(), nullptr, &type,
+      // One character is kept back for a terminating NUL, which a stored value may lack.
+      auto size = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
+      const LONG rc = RegQueryValueExW(key, kPathValueName.c_str(), nullptr, &type,
                                        reinterpret_cast<BYTE*>(buffer.data()), &size);
       if (rc == ERROR_FILE_NOT_FOUND) {
         return "";
       }
       if (rc == ERROR_MORE_DATA) {
-        buffer.resize(size + 1);  // the value may still grow before the next try
+        // The value may still grow before the next try; an odd size is rounded up.
+        buffer.resize(size / sizeof(wchar_t) + 2);
         continue;
       }
       if (rc != ERROR_SUCCESS) {
@@ -59,8 +63,8 @@ class RegistryTrackFolderLookup : public TrackFolderLookup {
       if (type != REG_SZ && type != REG_EXPAND_SZ) {
         throw WrongTypeError(kPathValue);
       }
-      buffer[size] = '\0';
-      return std::string(buffer.data());  // up to the first NUL
+      buffer[size / sizeof(wchar_t)] = L'\0';
+      return Utf8Text(buffer.data());  // up to the first NUL
     }
     throw UnreadableError(kPathValue);
   }

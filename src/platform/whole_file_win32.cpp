@@ -1,16 +1,19 @@
-// Whole-file writes on Windows: a temporary file, flushed, then moved into place.
+// Whole-file writes on Windows: a temporary file, flushed, then moved into place, every
+// path through the wide-character functions.
 #include <windows.h>
 
 #include <string>
 
 #include "platform/os_error.h"
 #include "platform/whole_file.h"
+#include "platform/wide_text.h"
 
 namespace flipwright::platform {
 
 struct WholeFileBatch::Entry {
   std::string Path;
-  std::string Tmp;
+  std::wstring WidePath;
+  std::wstring Tmp;
   Overwrite Mode = Overwrite::Never;
 };
 
@@ -29,13 +32,14 @@ WholeFileBatch::WholeFileBatch() = default;
 
 WholeFileBatch::~WholeFileBatch() {
   for (const auto& e : Entries) {
-    DeleteFileA(e->Tmp.c_str());
+    DeleteFileW(e->Tmp.c_str());
   }
 }
 
 void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t size,
                            Overwrite overwrite) {
-  const DWORD attrs = GetFileAttributesA(path.c_str());
+  const std::wstring target = WidePath(path);
+  const DWORD attrs = GetFileAttributesW(target.c_str());
   if (attrs != INVALID_FILE_ATTRIBUTES) {
     if ((attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       Fail(path, ERROR_ACCESS_DENIED);
@@ -48,12 +52,14 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     }
   }
   static unsigned counter = 0;
-  std::string tmp;
+  std::wstring tmp;
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
-    tmp = path + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(++counter) +
-          ".tmp";
-    h = CreateFileA(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+    // Measured by itself: the longer name may need the long-path prefix where the target
+    // did not.
+    tmp = WidePath(path + "." + std::to_string(GetCurrentProcessId()) + "." +
+                   std::to_string(++counter) + ".tmp");
+    h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                     nullptr);
     if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
       break;
@@ -64,7 +70,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
   }
   auto abandon = [&](DWORD err) {
     CloseHandle(h);
-    DeleteFileA(tmp.c_str());
+    DeleteFileW(tmp.c_str());
     Fail(path, err);
   };
   while (size > 0) {
@@ -82,7 +88,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     abandon(GetLastError());
   }
   CloseHandle(h);
-  Entries.push_back(std::make_unique<Entry>(Entry{path, tmp, overwrite}));
+  Entries.push_back(std::make_unique<Entry>(Entry{path, target, tmp, overwrite}));
 }
 
 std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
@@ -94,9 +100,9 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
     outcomes[i].Path = e.Path;
     const DWORD flags =
         MOVEFILE_WRITE_THROUGH | (e.Mode == Overwrite::Allowed ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (!MoveFileExA(e.Tmp.c_str(), e.Path.c_str(), flags)) {
+    if (!MoveFileExW(e.Tmp.c_str(), e.WidePath.c_str(), flags)) {
       const DWORD err = GetLastError();
-      DeleteFileA(e.Tmp.c_str());
+      DeleteFileW(e.Tmp.c_str());
       outcomes[i].Exists = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
       outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e.Path)
                                              : CannotCreateText(e.Path, SystemErrorText(err));

@@ -245,6 +245,48 @@ TEST_F(Cli, TheRealBinaryBehavesAsTheLibrary) {
   EXPECT_NE(usage.Err.find("Usage:"), std::string::npos);
 }
 
+// Names outside any one code page, as a folder collected over the years holds them: the
+// real binary takes them whole from its command line and from the folder, opens and
+// writes them, and prints them as they are.
+TEST_F(Cli, TheRealBinaryTakesNamesInAnyScript) {
+  const std::string cli = test::CliProgram();
+  for (const std::string stem : {"\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x83\xE3\x83\x88", "Caf\xC3\xA9",
+                                 "\xF0\x9F\x8E\xA2 Loop"}) {
+    SCOPED_TRACE(stem);
+    const std::string file = Dir / (stem + ".TD4");
+    test::WriteFile(file, kWildMouseFile);
+    const test::RunResult info = test::RunProgram({cli, "info", "--json", file});
+    EXPECT_EQ(info.Status, 0) << info.Err;
+    EXPECT_EQ(JsonLines(info.Out).at(0)["file"], file);
+
+    const std::string out = Dir / (stem + " out");
+    std::filesystem::create_directory(test::PathOf(out));
+    const test::RunResult mirror = test::RunProgram({cli, "mirror", "--out-dir", out, file});
+    EXPECT_EQ(mirror.Status, 0) << mirror.Err;
+    EXPECT_EQ(mirror.Out, stem + "Mirror.TD4 saved\n");
+    EXPECT_EQ(Listing(test::PathOf(out)), std::vector<std::string>{stem + "Mirror.TD4"});
+#ifdef _WIN32
+    const test::RunResult matched = test::RunProgram({cli, "info", Dir / (stem + "*")});
+    EXPECT_EQ(matched.Status, 0) << matched.Err;
+    EXPECT_NE(matched.Out.find(file), std::string::npos) << matched.Out;
+#endif
+  }
+}
+
+// What a person reads for the same failure is worded alike whether the program was
+// reading or writing: the system's one text for a folder that is not there.
+TEST_F(Cli, ReadsAndWritesGiveTheSystemsOneTextForAMissingFolder) {
+  const std::string input = test::Utf8Of(Dir.Path / "no such folder" / "in.TD4");
+  const std::string output = test::Utf8Of(Dir.Path / "no such folder" / "out.bin");
+  const CliRun read = RunCli({"info", input});
+  const CliRun write = RunCli({"decode", Dir / "maze.td4", "-o", output});
+  const std::string readPrefix = "flipwright-cli: Cannot open file " + input + ": ";
+  const std::string writePrefix = "flipwright-cli: Cannot create file " + output + ": ";
+  ASSERT_EQ(read.err.rfind(readPrefix, 0), 0u) << read.err;
+  ASSERT_EQ(write.err.rfind(writePrefix, 0), 0u) << write.err;
+  EXPECT_EQ(read.err.substr(readPrefix.size()), write.err.substr(writePrefix.size()));
+}
+
 // The decoded maze holds a 10 (its largest x): a text-mode standard output would write it
 // as 13 10. The bytes are compared as written, not as lines.
 TEST_F(Cli, TheRealBinaryWritesADesignToStandardOutputUnchanged) {

@@ -33,6 +33,12 @@ TEST(MatchesWildcard, AsWindowsMatchesFileNames) {
       {"**x", "yyx", true},
       {"Wild*", "Wild Mouse.TD4", true},
       {"exact.TD4", "exact.TD4", true},
+      // "?" is one letter, however many bytes of UTF-8 spell it
+      {"?.TD4", "\xC3\xA9.TD4", true},
+      {"??.TD4", "\xC3\xA9.TD4", false},
+      {"????.TD4", "\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x83\xE3\x83\x88.TD4", true},
+      {"*?.TD4", "\xF0\x9F\x8E\xA2.TD4", true},
+      {"*??.TD4", "\xF0\x9F\x8E\xA2.TD4", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cli::MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;

@@ -107,14 +107,25 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"LongerThanMaxPath", REG_SZ, kLongFolder + '\0', kLongFolder + "\\Tracks"}),
     [](const ::testing::TestParamInfo<StringCase>& c) { return std::string(c.param.Name); });
 
-TEST_F(RegistryTrackFolder, ANameInTheSystemsCodePageComesBackByteForByte) {
+// The program holds paths as UTF-8, whatever wrote the value: an installer of the code
+// page's days, or one that wrote a name the code page cannot spell.
+TEST_F(RegistryTrackFolder, ANameInTheSystemsCodePageComesBackAsUtf8) {
   const char letter = '\xE4';  // a-umlaut in the Western code page
-  if (IsDBCSLeadByte(static_cast<BYTE>(letter))) {
-    GTEST_SKIP() << "the system's code page reads this byte as half of a character";
+  if (IsDBCSLeadByte(static_cast<BYTE>(letter)) || GetACP() != 1252) {
+    GTEST_SKIP() << "the system's code page is not the Western one";
   }
-  const std::string folder = std::string("C:\\Spiel") + letter;
-  WritePath(REG_SZ, Text(folder));
-  EXPECT_EQ(Lookup(), folder + "\\Tracks");
+  WritePath(REG_SZ, Text(std::string("C:\\Spiel") + letter));
+  EXPECT_EQ(Lookup(), "C:\\Spiel\xC3\xA4\\Tracks");
+}
+
+TEST_F(RegistryTrackFolder, ANameOutsideTheSystemsCodePageComesBackWholeAsUtf8) {
+  const std::wstring folder = L"C:\\\u30B2\u30FC\u30E0 \U0001F3A2";
+  HKEY key = CreateKey();
+  ASSERT_EQ(RegSetValueExW(key, L"Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                           static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_EQ(Lookup(), "C:\\\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0 \xF0\x9F\x8E\xA2\\Tracks");
 }
 
 class RegistryTrackFolderWrongType : public RegistryTrackFolder,

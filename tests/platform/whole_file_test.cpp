@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include <sys/resource.h>
 #endif
 
+#include "platform/command_line.h"
+#include "platform/file_system.h"
 #include "support/test_files.h"
 
 namespace flipwright::platform {
@@ -19,6 +22,8 @@ using test::Bytes;
 using test::Listing;
 
 const Bytes kNew = {1, 2, 3, 4, 5};
+const std::string kJapanese = "\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x83\xE3\x83\x88.TD4";
+const std::string kCoaster = "\xF0\x9F\x8E\xA2 Loop.TD4";
 
 TEST(WholeFileBatch, NothingReachesItsTargetBeforeCommit) {
   test::TempDir dir;
@@ -38,6 +43,39 @@ TEST(WholeFileBatch, NothingReachesItsTargetBeforeCommit) {
   EXPECT_EQ(test::ReadFile(dir / "a.TD4"), kNew);
   EXPECT_EQ(test::ReadFile(dir / "old.TD4"), kNew);
   EXPECT_EQ(Listing(dir.Path), (std::vector<std::string>{"a.TD4", "old.TD4"}));
+}
+
+// A folder deeper than the 260 characters that Windows's classic path functions reach,
+// and names in scripts that no one code page spells: written whole, then read back.
+TEST(WriteWholeFile, WritesAndReadsBackLongPathsAndNamesInAnyScript) {
+  test::TempDir dir;
+  const std::filesystem::path deep = dir.Path / std::string(120, 'a') / std::string(120, 'b');
+  std::filesystem::create_directories(test::Reachable(deep));
+  for (const std::string& name : {std::string(30, 'c') + ".TD4", kJapanese, kCoaster}) {
+    for (const std::filesystem::path& folder : {dir.Path, deep}) {
+      const std::string path = JoinPath(test::Utf8Of(folder), name);
+      SCOPED_TRACE(path);
+      WriteWholeFile(path, kNew.data(), kNew.size(), Overwrite::Never);
+      WholeFileBatch batch;
+      batch.Stage(path, kNew.data(), kNew.size(), Overwrite::Allowed);
+      EXPECT_EQ(batch.Commit().at(0).Error, "");
+      InputFile file(path);
+      EXPECT_EQ(file.Kind(), FileKind::Regular);
+      EXPECT_EQ(file.Size(), kNew.size());
+      Bytes back(16);
+      back.resize(file.Read(back.data(), back.size()));
+      EXPECT_EQ(back, kNew);
+    }
+  }
+  // Each whole and alone: no temporary file is left beside them.
+  std::vector<std::string> names = FilesInFolder(test::Utf8Of(deep));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(30, 'c') + ".TD4", kJapanese, kCoaster}));
+  // Taken apart here: the temporary folder's own removal walks it without the prefix.
+  for (const std::string& name : names) {
+    std::filesystem::remove(test::Reachable(deep / test::PathOf(name)));
+  }
+  std::filesystem::remove(test::Reachable(deep));
 }
 
 TEST(WholeFileBatch, ABatchNotCommittedLeavesNoTrace) {

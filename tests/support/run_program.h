@@ -37,9 +37,9 @@ struct RunResult {
 
 inline std::string OwnFolder() {
 #ifdef _WIN32
-  char path[MAX_PATH * 2] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  return std::filesystem::path(path).parent_path().string();
+  wchar_t path[MAX_PATH * 2] = L"";
+  GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+  return Utf8Of(std::filesystem::path(path).parent_path());
 #else
   std::error_code ec;
   return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
@@ -110,13 +110,15 @@ inline RunResult RunProgram(const std::vector<std::string>& argv) {
   for (const std::string& a : argv) {
     detail::AppendQuoted(command, a);
   }
+  // Through the wide functions, as a user's shell starts a program: every name whole.
+  std::wstring wideCommand = PathOf(command).wstring();
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   auto open = [&](const std::string& path, bool write) {
-    return CreateFileA(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+    return CreateFileW(PathOf(path).wstring().c_str(), write ? GENERIC_WRITE : GENERIC_READ,
                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                        write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   };
-  STARTUPINFOA si{};
+  STARTUPINFOW si{};
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESTDHANDLES;
   si.hStdInput = open("NUL", false);
@@ -128,8 +130,8 @@ inline RunResult RunProgram(const std::vector<std::string>& argv) {
   bool started = false;
   DWORD startError = 0;
   for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-    started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                             &si, &pi) != FALSE;
+    started = CreateProcessW(nullptr, wideCommand.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &si, &pi) != FALSE;
     if (!started) {
       startError = GetLastError();
       Sleep(200);

@@ -2,6 +2,7 @@
 //   TempDir                a fresh folder per test, removed with all it holds
 //   Listing(folder)        the names in a folder, sorted: shows a temporary file left behind
 //   ReadFile, WriteFile    a whole file's bytes
+//   PathOf, Utf8Of         a path from and to the UTF-8 in which the program holds paths
 //   Repeat, Concat, Le32   byte strings
 #pragma once
 
@@ -19,6 +20,29 @@
 namespace flipwright::test {
 
 using Bytes = std::vector<uint8_t>;
+
+// The program holds paths as UTF-8. A std::filesystem::path made from a std::string reads
+// it in the system's code page on Windows, so the tests convert through char8_t.
+inline std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+inline std::string Utf8Of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The path as the system's file functions reach it however long it is: on Windows, past
+// 260 characters only with the "\\?\" prefix on an absolute path. For one file or
+// folder alone: the C++ library's own walks through folders do not take the prefix.
+inline std::filesystem::path Reachable(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const std::wstring full = std::filesystem::absolute(path).wstring();
+  return full.rfind(L"\\\\", 0) == 0 ? path : std::filesystem::path(L"\\\\?\\" + full);
+#else
+  return path;
+#endif
+}
 
 // A fresh folder, removed with everything in it when the test ends, write-protected files
 // and folders included.
@@ -48,7 +72,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::string operator/(const std::string& name) const { return (Path / name).string(); }
+  std::string operator/(const std::string& name) const { return Utf8Of(Path / PathOf(name)); }
   std::filesystem::path Path;
 };
 
@@ -56,7 +80,7 @@ class TempDir {
 inline std::vector<std::string> Listing(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder)) {
-    names.push_back(e.path().filename().string());
+    names.push_back(Utf8Of(e.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -67,12 +91,12 @@ inline std::vector<std::string> Listing(const TempDir& dir) {
 }
 
 inline void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream f(path, std::ios::binary);
+  std::ofstream f(PathOf(path), std::ios::binary);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline Bytes ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(PathOf(path), std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
