@@ -56,6 +56,11 @@ PathKind KindOfPath(const std::string& path);
 // or ":", and keeps them.
 std::string FileName(const std::string& path);
 
+// The length of a file name as this system's file systems limit it, at most 255: bytes
+// of UTF-8 on POSIX systems, UTF-16 units on Windows.
+inline constexpr size_t kLongestFileName = 255;
+size_t FileNameLength(const std::string& name);
+
 // name inside folder, with one separator of this system between them unless folder
 // already ends in one.
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -85,6 +85,10 @@ std::string FileName(const std::string& path) {
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+size_t FileNameLength(const std::string& name) {
+  return name.size();
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   const bool separated = !folder.empty() && folder.back() == '/';
   return separated ? folder + name : folder + "/" + name;

@@ -89,6 +89,17 @@ std::string FileName(const std::string& path) {
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+size_t FileNameLength(const std::string& name) {
+  size_t units = 0;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) {
+      units += byte >= 0xF0 ? 2 : 1;  // a letter beyond the first plane takes two units
+    }
+  }
+  return units;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   const bool separated =
       !folder.empty() && (folder.back() == '\\' || folder.back() == '/' || folder.back() == ':');

@@ -15,6 +15,7 @@
 #include "app/texts.h"
 #include "design/errors.h"
 #include "mirror/mirror.h"
+#include "platform/file_system.h"
 #include "support/designs.h"
 #include "support/fake_view.h"
 #include "support/test_files.h"
@@ -502,7 +503,8 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     std::string Stem;
     std::string MirrorStem;  // as offered
   };
-  const std::string e = "\xC3\xA9";  // a two-byte character
+  const std::string e = "\xC3\xA9";                                       // a two-byte character
+  [[maybe_unused]] const std::string kCoasterEmoji = "\xF0\x9F\x8E\xA2";  // two UTF-16 units
   std::string accented;
   for (int i = 0; i < 125; ++i) {
     accented += e;
@@ -511,14 +513,22 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
       {"fits", std::string(245, 'a'), std::string(245, 'a')},
       {"one byte over", std::string(246, 'a'), std::string(245, 'a')},
       {"longest name", std::string(251, 'a'), std::string(245, 'a')},
+#ifdef _WIN32
+      // Windows counts UTF-16 units: 125 letters of two bytes each, 135 with "Mirror" and
+      // ".TD4", fit whole.
+      {"two-byte characters", accented, accented},
+      {"letters of two units", kCoasterEmoji + std::string(245, 'a'),
+       kCoasterEmoji + std::string(243, 'a')},
+#else
       // 250 bytes, 260 with "Mirror" and ".TD4": three characters of two bytes go.
       {"two-byte characters", accented, accented.substr(0, 244)},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
     const std::string name = c.Stem + ".TD4";
     const std::string mirrorName = c.MirrorStem + "Mirror.TD4";
-    ASSERT_LE(mirrorName.size(), 255u);
+    ASSERT_LE(platform::FileNameLength(mirrorName), 255u);
 #ifdef _WIN32
     // Longer paths than Windows' 260 characters are another matter; the name is judged here.
     const std::string path = "C:\\Tracks\\" + name;
