@@ -91,7 +91,7 @@ class ModalScript {
 HWND ShownDialogOwnedBy(HWND owner);
 HWND ShownDialogTitled(const std::string& title);
 
-// The window's text, and a status bar's simple text.
+// The window's text, and a status bar's simple text, as UTF-8.
 std::string TextOf(HWND hwnd);
 std::string StatusText(HWND statusBar);
 

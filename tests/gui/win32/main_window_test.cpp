@@ -5,17 +5,23 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 #include "app/texts.h"
+#include "platform/wide_text.h"
 #include "support/designs.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
@@ -30,6 +36,60 @@ using test::TrackFile;
 using test::WriteFile;
 
 constexpr const char* kWildMouseType = "Steel Wild Mouse Roller Coaster";
+
+// A path as the program holds it (UTF-8) in the form the C++ library opens any name by.
+std::filesystem::path OnDisk(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+void WriteNamed(const std::string& path, const test::Bytes& bytes) {
+  std::ofstream f(OnDisk(path), std::ios::binary);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+test::Bytes ReadNamed(const std::string& path) {
+  std::ifstream f(OnDisk(path), std::ios::binary);
+  return test::Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The files of a folder, as UTF-8 names, sorted.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(OnDisk(folder))) {
+    const std::u8string name = e.path().filename().u8string();
+    names.emplace_back(name.begin(), name.end());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
+
+// Names that the system's ANSI functions cannot carry: Japanese, as in the report of a
+// design the Open dialog listed and the window then could not find; a letter with an
+// accent, which some code pages have at another place than UTF-8; and a character beyond
+// the first 65536, which UTF-16 holds as a pair of units.
+struct Named {
+  const char* Label;
+  const char8_t* Name;
+  const char8_t* Mirrored;
+};
+
+const Named kNames[] = {
+    {"Japanese", u8"\u30b8\u30a7\u30c3\u30c8.TD4", u8"\u30b8\u30a7\u30c3\u30c8Mirror.TD4"},
+    {"Accent", u8"Mont\u00e9e.TD4", u8"Mont\u00e9eMirror.TD4"},
+    {"BeyondTheFirstPlane", u8"\U0001f3a2 Coaster.TD4", u8"\U0001f3a2 CoasterMirror.TD4"},
+};
+
+void PrintTo(const Named& n, std::ostream* os) {
+  *os << n.Label;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Named>& n) {
+  return n.param.Label;
+}
 
 TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
   EXPECT_EQ(Caption(), "Flipwright");
@@ -148,28 +208,22 @@ TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
 
 // The text of the tool that owner's child control has in the window's tooltip control.
 std::string ToolText(HWND tips, HWND owner, HWND control) {
-  char buffer[80] = "";
-  TTTOOLINFOA tool{};
+  wchar_t buffer[80] = L"";
+  TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.hwnd = owner;
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = buffer;
-  SendMessageA(tips, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-  return buffer;
+  SendMessageW(tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+  return platform::Utf8Text(buffer);
 }
 
 TEST_F(WindowTest, TheToolButtonsHaveTheShortHintsAsTooltips) {
   const std::pair<int, const char*> tips[] = {
       {IDC_OPENBTN, "Open"}, {IDC_SAVEBTN, "Save"}, {IDC_EXITBTN, "Exit"}};
   for (const auto& [id, text] : tips) {
-    char buffer[80] = "";
-    TTTOOLINFOA tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = Control(IDC_SPEEDPANEL);
-    tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
-    tool.lpszText = buffer;
-    SendMessageA(Window().ToolTips(), TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_STREQ(buffer, text) << "button " << id;
+    EXPECT_EQ(ToolText(Window().ToolTips(), Control(IDC_SPEEDPANEL), Control(id)), text)
+        << "button " << id;
   }
 }
 
@@ -550,19 +604,21 @@ TEST_F(NoKey, IsNoErrorAndLeavesTheDialogsInTheDefaultFolder) {
 }
 
 // Files dropped from Explorer, as the system hands them over: a DROPFILES block in global
-// memory, the names one after the other, each ended by a NUL, the list by a second one.
+// memory, the names in UTF-16 one after the other, each ended by a NUL, the list by a
+// second one.
 HDROP DroppedFiles(const std::vector<std::string>& paths) {
-  std::string names;
+  std::wstring names;
   for (const std::string& path : paths) {
-    names += path;
-    names.push_back('\0');
+    names += platform::WideText(path);
+    names.push_back(L'\0');
   }
-  names.push_back('\0');
-  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+  names.push_back(L'\0');
+  const size_t bytes = names.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
   auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
 }
@@ -599,6 +655,49 @@ TEST_F(WindowTest, ADroppedFolderGetsTheErrorBoxNamingItAndChangesNothing) {
   EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), "");
   EXPECT_FALSE(Enabled(IDC_SAVEBTN));
 }
+
+// A design whose name no code page spells, opened through the Open dialog, mirrored and
+// saved; the file saved under its real name, dropped on the window, opens again.
+class UnicodeName : public WindowTest, public ::testing::WithParamInterface<Named> {};
+
+TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
+  const std::string name = Utf8(GetParam().Name);
+  const std::string mirrorName = Utf8(GetParam().Mirrored);
+  WriteNamed(Track(name), TrackFile(OrdinaryDesign(54, 7), 2));
+  TheAnswers().Dialogs.push_back({Track(name)});
+  Command(IDM_OPENITEM);
+  EXPECT_TRUE(TheAnswers().Boxes.empty())
+      << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
+  EXPECT_EQ(Status(), name + " loaded");
+  EXPECT_EQ(Caption(), "Flipwright - " + name);
+  EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "7 Track Elements");
+  SaveScreenshot(Main(), std::string("main-window-name-") + GetParam().Label);
+
+  Click(IDC_MIRRORBUTTON);
+  EXPECT_EQ(Caption(), "Flipwright - " + mirrorName);
+  TheAnswers().Dialogs.push_back({Track(mirrorName)});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, Track(mirrorName));
+  EXPECT_EQ(Status(), mirrorName + " saved");
+  EXPECT_EQ(NamesIn(GameFolder + "\\Tracks"), (std::vector<std::string>{name, mirrorName}));
+  // The same design saved under a plain name: what went to the real name must match.
+  TheAnswers().Dialogs.push_back({Track("plain.TD4")});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(Status(), "plain.TD4 saved");
+  const test::Bytes written = ReadNamed(Track(mirrorName));
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written, ReadFile(Track("plain.TD4")));
+
+  SendMessageW(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({Track(mirrorName)})),
+               0);
+  EXPECT_TRUE(TheAnswers().Boxes.empty())
+      << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
+  EXPECT_EQ(Status(), mirrorName + " loaded");
+  EXPECT_EQ(Caption(), "Flipwright - " + mirrorName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnicodeName, ::testing::ValuesIn(kNames), NameOf);
 
 }  // namespace
 }  // namespace flipwright::gui::testing
