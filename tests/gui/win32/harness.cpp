@@ -330,8 +330,11 @@ void SaveScreenshot(HWND hwnd, const std::string& name) {
   EXPECT_TRUE(WritePng(path, c.Width, c.Height, rgb)) << "cannot write " << path;
 }
 
-HANDLE StartProgram(const std::string& program) {
-  const std::string command = "\"" + test::BuiltProgram(program) + "\"";
+HANDLE StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  std::string command = "\"" + test::BuiltProgram(program) + "\"";
+  for (const std::string& argument : arguments) {
+    command += " \"" + argument + "\"";
+  }
   std::wstring wide = platform::WideText(command);
   STARTUPINFOW si{};
   si.cb = sizeof si;

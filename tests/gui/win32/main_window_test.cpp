@@ -699,5 +699,59 @@ TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
 
 INSTANTIATE_TEST_SUITE_P(Names, UnicodeName, ::testing::ValuesIn(kNames), NameOf);
 
+struct ProcessWindow {
+  DWORD ProcessId;
+  HWND Found;
+};
+
+// A callback in the system's calling convention, which on 32-bit Windows a lambda is not.
+BOOL CALLBACK FindProcessWindow(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<ProcessWindow*>(param);
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  wchar_t cls[32] = L"";
+  GetClassNameW(hwnd, cls, 32);
+  if (process == s->ProcessId && std::wcscmp(cls, L"FlipwrightMainForm") == 0) {
+    s->Found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// flipwright.exe started as Explorer starts it for a design: the design's path, in any
+// name, on its command line.
+class CommandLine : public ::testing::TestWithParam<Named> {};
+
+TEST_P(CommandLine, OpensTheDesignItNames) {
+  test::TempDir temp;
+  const std::string name = Utf8(GetParam().Name);
+  const std::string design = temp.Path.string() + "\\" + name;
+  WriteNamed(design, TrackFile(OrdinaryDesign(54, 7), 2));
+  HANDLE process = StartProgram("flipwright.exe", {design});
+  ASSERT_NE(process, nullptr);
+  WaitForInputIdle(process, 10000);
+  ProcessWindow search{GetProcessId(process), nullptr};
+  std::string caption;
+  for (int i = 0; i < 200 && caption != "Flipwright - " + name; ++i) {
+    search.Found = nullptr;
+    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    caption = search.Found == nullptr ? "" : TextOf(search.Found);
+    Sleep(50);
+  }
+  EXPECT_EQ(caption, "Flipwright - " + name);
+  if (search.Found != nullptr) {
+    PostMessageW(search.Found, WM_CLOSE, 0, 0);
+  }
+  // An error box instead would keep the program from ending.
+  if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "flipwright.exe did not end on its own";
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 5000);
+  }
+  CloseHandle(process);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CommandLine, ::testing::ValuesIn(kNames), NameOf);
+
 }  // namespace
 }  // namespace flipwright::gui::testing
