@@ -29,8 +29,9 @@ constexpr app::Bounds kForm = app::PlaceOf(app::kMainFormLayout, "MainForm");
 constexpr DWORD kStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
-// Room for any path the system's ANSI functions can take, and more.
-constexpr size_t kFileNameBuffer = 4096;
+// Room for the longest path the wide-character file functions take (32767 units and the
+// NUL), so that a name chosen deep in a folder tree comes back whole.
+constexpr size_t kFileNameBuffer = 32768;
 
 // A filter of the form "description|pattern|..." as the file dialogs take it: each part
 // ended by a NUL, the whole by a second one (the string's own terminator).
@@ -39,6 +40,25 @@ std::wstring DialogFilter(const char* filter) {
   std::replace(text.begin(), text.end(), L'|', L'\0');
   text.push_back(L'\0');
   return text;
+}
+
+// Where a file dialog starts and the name it offers there. A name that holds a folder is
+// split: the folder goes to the dialog as its starting folder and the bare name alone in
+// its name box, where no length of the folder can make the dialog refuse it. A name
+// without a folder starts in initialDir.
+struct DialogStart {
+  std::string Folder;
+  std::string Name;
+};
+
+DialogStart StartOf(const std::string& initialDir, const std::string& fileName) {
+  const size_t cut = fileName.find_last_of("\\/:");
+  if (cut == std::string::npos) {
+    return {initialDir, fileName};
+  }
+  // The separator that ends the folder stays only where it makes a root: "C:\", "\", "C:".
+  const bool root = cut == 0 || fileName[cut] == ':' || fileName[cut - 1] == ':';
+  return {fileName.substr(0, root ? cut + 1 : cut), fileName.substr(cut + 1)};
 }
 
 const char* MenuItemHint(WORD id) {
@@ -463,8 +483,9 @@ std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialD
 std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& initialDir,
                                                      const std::string& fileName) {
   const std::wstring filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
-  const std::wstring folder = platform::WideText(initialDir);
-  const std::wstring name = platform::WideText(fileName);
+  const DialogStart start = StartOf(initialDir, fileName);
+  const std::wstring folder = platform::WideText(start.Folder);
+  const std::wstring name = platform::WideText(start.Name);
   std::vector<wchar_t> file(std::max(kFileNameBuffer, name.size() + 1), L'\0');
   std::copy(name.begin(), name.end(), file.begin());
   OPENFILENAMEW ofn{};

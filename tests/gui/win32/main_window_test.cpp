@@ -355,8 +355,9 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_EQ(save.Filter, (std::vector<std::string>{"All Files (*.*)", "*.*"}));
   EXPECT_EQ(save.FilterIndex, 1u);
   EXPECT_EQ(save.Flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_EXPLORER));
+  // The mirror's name alone, in the folder of the design.
   EXPECT_EQ(save.InitialDir, GameFolder + "\\Tracks");
-  EXPECT_EQ(save.OfferedFile, mirrored);
+  EXPECT_EQ(save.OfferedFile, "Wild MouseMirror.TD4");
   EXPECT_FALSE(save.HasDefaultExtension);
 
   EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");
@@ -373,10 +374,11 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_FALSE(written.empty());
   EXPECT_EQ(written, ReadFile(byCli));
 
-  // The open dialog offers the name chosen in it last.
+  // The open dialog offers the name chosen in it last, in its folder.
   TheAnswers().Dialogs.push_back({std::nullopt});
   Open();
-  EXPECT_EQ(TheAnswers().Asked.back().OfferedFile, original);
+  EXPECT_EQ(TheAnswers().Asked.back().OfferedFile, "Wild Mouse.TD4");
+  EXPECT_EQ(TheAnswers().Asked.back().InitialDir, GameFolder + "\\Tracks");
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Walk,
@@ -432,18 +434,106 @@ TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
   EXPECT_EQ(Status(), "");
 }
 
-TEST_F(WindowTest, ASaveDialogThatRefusesTheOfferedNameIsAskedAgainWithTheBareName) {
+// A save dialog that refuses the name it is offered. The name comes bare in its folder from
+// the first ask on, so the one retry asks with the same; a dialog that refuses that too has
+// nothing left to be offered, and the error box says the dialog could not be shown.
+struct Refusal {
+  const char* Name;
+  int Refusals;  // of the two asks
+};
+
+class RefusedName : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedName, IsAskedOnceMoreWithTheBareNameInItsFolder) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
-  TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
-  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  const bool saves = GetParam().Refusals < 2;
+  for (int i = 0; i < GetParam().Refusals; ++i) {
+    TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
+  }
+  if (saves) {
+    TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  }
   Command(IDM_SAVEITEM);
   ASSERT_EQ(TheAnswers().Asked.size(), 3u);
-  EXPECT_EQ(TheAnswers().Asked[2].OfferedFile, "Wild Mouse.TD4");
-  EXPECT_EQ(TheAnswers().Asked[2].InitialDir, GameFolder + "\\Tracks");
-  EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
-  EXPECT_TRUE(TheAnswers().Boxes.empty());
+  for (size_t ask : {1u, 2u}) {
+    EXPECT_TRUE(TheAnswers().Asked[ask].Save) << ask;
+    EXPECT_EQ(TheAnswers().Asked[ask].OfferedFile, "Wild Mouse.TD4") << ask;
+    EXPECT_EQ(TheAnswers().Asked[ask].InitialDir, GameFolder + "\\Tracks") << ask;
+  }
+  EXPECT_TRUE(TheAnswers().Dialogs.empty());
+  if (saves) {
+    EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
+    EXPECT_TRUE(TheAnswers().Boxes.empty());
+  } else {
+    EXPECT_EQ(Status(), "");
+    ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+    EXPECT_NE(TheAnswers().Boxes[0].Text.find("could not be shown"), std::string::npos)
+        << TheAnswers().Boxes[0].Text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, RefusedName,
+                         ::testing::Values(Refusal{"Once", 1}, Refusal{"Twice", 2}),
+                         [](const ::testing::TestParamInfo<Refusal>& r) { return r.param.Name; });
+
+// A path in a folder tree as deep as the wide-character file functions reach, far beyond
+// the classic limit of MAX_PATH: the dialog's answer must come back whole, or the window
+// would go on with the wrong file. No such file exists, so the error box names it.
+TEST_F(WindowTest, TheOpenDialogsAnswerComesBackWholeHoweverLong) {
+  std::string path = GameFolder + "\\Tracks";
+  while (path.size() < 30000) {
+    path += "\\" + std::string(200, 'd');
+  }
+  path += "\\Wild Mouse.TD4";
+  TheAnswers().Dialogs.push_back({path});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_NE(TheAnswers().Boxes[0].Text.find(path), std::string::npos);
+  EXPECT_EQ(Caption(), "Flipwright");
+}
+
+TEST_F(WindowTest, ADesignWhosePathIs255CharactersLongIsMirroredAndSavedBesideIt) {
+  // Folders under the test's own, none longer than a name may be, to make the whole path
+  // 255 characters: under the classic limit, which the mirror's name then passes.
+  const std::string name = "Long Ride.TD4";
+  std::string folder = Temp.Path.string();
+  const size_t folderLength = 255 - 1 - name.size();
+  ASSERT_LT(folder.size() + 2, folderLength);
+  while (folder.size() < folderLength) {
+    size_t part = std::min<size_t>(100, folderLength - folder.size() - 1);
+    if (folderLength - folder.size() - 1 - part == 1) {
+      --part;  // leaves room for a separator and one character after it
+    }
+    folder += "\\" + std::string(part, 'f');
+  }
+  const std::string design = folder + "\\" + name;
+  ASSERT_EQ(design.size(), 255u);
+  std::filesystem::create_directories(folder);
+  WriteFile(design, TrackFile(OrdinaryDesign(54, 9), 2));
+
+  TheAnswers().Dialogs.push_back({design});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(Status(), "Long Ride.TD4 loaded");
+  Click(IDC_MIRRORBUTTON);
+  const std::string mirrored = folder + "\\Long RideMirror.TD4";
+  TheAnswers().Dialogs.push_back({mirrored});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Long RideMirror.TD4");
+  EXPECT_EQ(TheAnswers().Asked[1].InitialDir, folder);
+  EXPECT_TRUE(TheAnswers().Boxes.empty())
+      << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
+  EXPECT_EQ(Status(), "Long RideMirror.TD4 saved");
+
+  // The same design saved where paths are short: what went to the long path must match.
+  TheAnswers().Dialogs.push_back({Track("short.TD4")});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(Status(), "short.TD4 saved");
+  EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"Long Ride.TD4", "Long RideMirror.TD4"}));
+  EXPECT_EQ(ReadNamed(platform::Utf8Text(platform::WidePath(mirrored))),
+            ReadFile(Track("short.TD4")));
 }
 
 TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
@@ -678,7 +768,7 @@ TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
   TheAnswers().Dialogs.push_back({Track(mirrorName)});
   Command(IDM_SAVEITEM);
   ASSERT_EQ(TheAnswers().Asked.size(), 2u);
-  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, Track(mirrorName));
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, mirrorName);
   EXPECT_EQ(Status(), mirrorName + " saved");
   EXPECT_EQ(NamesIn(GameFolder + "\\Tracks"), (std::vector<std::string>{name, mirrorName}));
   // The same design saved under a plain name: what went to the real name must match.
