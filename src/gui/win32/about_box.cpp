@@ -11,6 +11,7 @@
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
+#include "platform/wide_text.h"
 
 namespace flipwright::gui {
 
@@ -24,15 +25,15 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 // user's place in the text stays where it was. The edit control's own procedure is kept in
 // the memo's user data.
 LRESULT CALLBACK MemoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const auto edit = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  const LRESULT result = CallWindowProcA(edit, hwnd, msg, wParam, lParam);
+  const auto edit = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  const LRESULT result = CallWindowProcW(edit, hwnd, msg, wParam, lParam);
   return msg == WM_GETDLGCODE ? result & ~static_cast<LRESULT>(DLGC_HASSETSEL) : result;
 }
 
 std::string WindowText(HWND hwnd) {
-  std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-  return text.data();
+  std::vector<wchar_t> text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+  return platform::Utf8Text(text.data());
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ INT_PTR AboutBox::ShowModal(HWND owner) {
   if (Font == nullptr) {
     Memo = Logic.MemoText();
     // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
-    Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+    Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
     Picture = MakeBitmap(pictures::ProgramIconPicture);
   }
   return ShowEmptyDialog(Instance, owner, kStyle, kExStyle, DialogProc, this);
@@ -73,24 +74,25 @@ INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM 
 }
 
 void AboutBox::Build(HWND dlg) {
-  SetWindowTextA(dlg, app::kAboutCaption);
+  SetWindowTextW(dlg, platform::WideText(app::kAboutCaption).c_str());
   CentreDialog(dlg, kBox.Width, kBox.Height, kStyle, kExStyle);
 
   // component, where the layout puts it, in parent.
-  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
+  auto child = [&](DWORD exStyle, const wchar_t* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {
     return AddChild(Instance, parent, id, exStyle, cls, text, style,
                     app::PlaceOf(app::kAboutBoxLayout, component), Font);
   };
   // A label is as large as its text in the box's font.
   auto label = [&](HWND parent, int id, const char* text, std::string_view component) {
-    HWND hwnd = child(0, "STATIC", text, SS_LEFT | SS_NOPREFIX, component, parent, id);
+    HWND hwnd = child(0, L"STATIC", text, SS_LEFT | SS_NOPREFIX, component, parent, id);
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, Font);
+    const std::wstring wide = platform::WideText(text);
     SIZE size{};
-    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER);
@@ -104,14 +106,14 @@ void AboutBox::Build(HWND dlg) {
   label(panel, IDC_VERSION, app::kAboutVersion, "Version");
   label(panel, IDC_COPYRIGHT, app::TAboutBox::CopyrightText(), "Copyright");
   label(panel, IDC_AUTHOR, app::TAboutBox::AuthorText(), "Author");
-  HWND ok = child(0, "BUTTON", app::kAboutOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, "OKButton", dlg,
-                  IDOK);
-  HWND memo = child(WS_EX_CLIENTEDGE, "EDIT", "",
+  HWND ok = child(0, L"BUTTON", app::kAboutOkCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, "OKButton",
+                  dlg, IDOK);
+  HWND memo = child(WS_EX_CLIENTEDGE, L"EDIT", "",
                     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
                     "Memo1", dlg, IDC_MEMO1);
-  SetWindowLongPtrA(memo, GWLP_USERDATA, GetWindowLongPtrA(memo, GWLP_WNDPROC));
-  SetWindowLongPtrA(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc));
-  SetWindowTextA(memo, Memo.c_str());
+  SetWindowLongPtrW(memo, GWLP_USERDATA, GetWindowLongPtrW(memo, GWLP_WNDPROC));
+  SetWindowLongPtrW(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc));
+  SetWindowTextW(memo, platform::WideText(Memo).c_str());
   SetFocus(ok);
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int kDataSlot = 0;  // window extra bytes: one pointer-sized value per control
 
 LONG_PTR Data(HWND hwnd) {
-  return GetWindowLongPtrA(hwnd, kDataSlot);
+  return GetWindowLongPtrW(hwnd, kDataSlot);
 }
 
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -18,7 +18,7 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HDC dc = BeginPaint(hwnd, &ps);
       RECT rc;
       GetClientRect(hwnd, &rc);
-      const auto style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+      const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
       const bool lowered = (style & PanelLowered) != 0;
       DrawEdge(dc, &rc, lowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
       EndPaint(hwnd, &ps);
@@ -31,13 +31,13 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
       if (HWND parent = GetParent(hwnd)) {
-        return SendMessageA(parent, msg, wParam, lParam);
+        return SendMessageW(parent, msg, wParam, lParam);
       }
       break;
     default:
       break;
   }
-  return DefWindowProcA(hwnd, msg, wParam, lParam);
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 // The speed button's state, kept in its window's extra bytes.
@@ -80,11 +80,11 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   SpeedButton* state = ButtonOf(hwnd);
   switch (msg) {
     case WM_NCCREATE:
-      SetWindowLongPtrA(hwnd, kDataSlot, reinterpret_cast<LONG_PTR>(new SpeedButton));
+      SetWindowLongPtrW(hwnd, kDataSlot, reinterpret_cast<LONG_PTR>(new SpeedButton));
       break;
     case WM_NCDESTROY:
       delete state;
-      SetWindowLongPtrA(hwnd, kDataSlot, 0);
+      SetWindowLongPtrW(hwnd, kDataSlot, 0);
       break;
     case WM_PAINT:
       PaintSpeedButton(hwnd, *state);
@@ -111,7 +111,7 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
       if (click) {
         UpdateWindow(hwnd);  // shown up again before the command runs, as a button does
         const auto id = static_cast<WORD>(GetDlgCtrlID(hwnd));
-        SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+        SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(hwnd));
       }
       return 0;
@@ -126,7 +126,7 @@ LRESULT CALLBACK SpeedButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     default:
       break;
   }
-  return DefWindowProcA(hwnd, msg, wParam, lParam);
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 LRESULT CALLBACK ImageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -135,7 +135,7 @@ LRESULT CALLBACK ImageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     HDC dc = BeginPaint(hwnd, &ps);
     if (auto bitmap = reinterpret_cast<HBITMAP>(Data(hwnd))) {
       BITMAP bm;
-      GetObjectA(bitmap, sizeof bm, &bm);
+      GetObjectW(bitmap, sizeof bm, &bm);
       HDC memory = CreateCompatibleDC(dc);
       HGDIOBJ old = SelectObject(memory, bitmap);
       BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
@@ -145,20 +145,20 @@ LRESULT CALLBACK ImageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     EndPaint(hwnd, &ps);
     return 0;
   }
-  return DefWindowProcA(hwnd, msg, wParam, lParam);
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-void Register(HINSTANCE instance, const char* name, WNDPROC proc, UINT style) {
-  WNDCLASSEXA wc{};
+void Register(HINSTANCE instance, const wchar_t* name, WNDPROC proc, UINT style) {
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.style = style;
   wc.lpfnWndProc = proc;
   wc.cbWndExtra = sizeof(LONG_PTR);
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = name;
-  RegisterClassExA(&wc);
+  RegisterClassExW(&wc);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void SetSpeedButtonImages(HWND button, HIMAGELIST images) {
 }
 
 void SetImageBitmap(HWND image, HBITMAP bitmap) {
-  SetWindowLongPtrA(image, kDataSlot, reinterpret_cast<LONG_PTR>(bitmap));
+  SetWindowLongPtrW(image, kDataSlot, reinterpret_cast<LONG_PTR>(bitmap));
   InvalidateRect(image, nullptr, TRUE);
 }
 

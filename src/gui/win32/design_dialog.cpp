@@ -9,12 +9,13 @@
 #include "app/texts.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/window_parts.h"
+#include "platform/wide_text.h"
 
 namespace flipwright::gui {
 
 namespace {
 
-constexpr const char* kPlanClass = "FlipwrightPlan";
+constexpr const wchar_t* kPlanClass = L"FlipwrightPlan";
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 400;
 constexpr int kMinTrackWidth = 360;
@@ -35,24 +36,6 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 COLORREF Colour(uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu);
-}
-
-// The rows are UTF-8; the list boxes take the system's code page, where the degree sign
-// and the other characters of the names have their place.
-std::string InCodePage(const std::string& utf8) {
-  const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  if (wide <= 0) {
-    return utf8;
-  }
-  std::vector<wchar_t> w(static_cast<size_t>(wide));
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, w.data(), wide);
-  const int narrow = WideCharToMultiByte(CP_ACP, 0, w.data(), -1, nullptr, 0, nullptr, nullptr);
-  if (narrow <= 0) {
-    return utf8;
-  }
-  std::vector<char> n(static_cast<size_t>(narrow));
-  WideCharToMultiByte(CP_ACP, 0, w.data(), -1, n.data(), narrow, nullptr, nullptr);
-  return n.data();
 }
 
 HPEN LinePen(preview::PrimitiveKind kind, double tile) {
@@ -99,19 +82,19 @@ void PaintPlan(HDC dc, const RECT& area, const preview::MazePlan& plan) {
     }
   }
   // Labels last, over everything they sit on, in a size that fits a tile.
-  HFONT font =
-      MakeFont(std::max(7, static_cast<int>(tile / 5)), FW_BOLD, DEFAULT_PITCH | FF_SWISS, "Arial");
+  HFONT font = MakeFont(std::max(7, static_cast<int>(tile / 5)), FW_BOLD, DEFAULT_PITCH | FF_SWISS,
+                        L"Arial");
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   for (const preview::Primitive& p : plan.Primitives) {
-    const char* label = preview::KindLabel(p.Kind);
-    if (p.IsLine || *label == '\0') {
+    const std::wstring label = platform::WideText(preview::KindLabel(p.Kind));
+    if (p.IsLine || label.empty()) {
       continue;
     }
     const int spill = static_cast<int>(tile);
     RECT r{px(p.X0) - spill, py(p.Y0), px(p.X1) + spill, py(p.Y1)};
     SetTextColor(dc, Colour(preview::KindColour(p.Kind)));
-    DrawTextA(dc, label, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, label.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);
@@ -124,7 +107,7 @@ LRESULT CALLBACK PlanProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     RECT area;
     GetClientRect(hwnd, &area);
     if (const auto* plan =
-            reinterpret_cast<const preview::MazePlan*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA))) {
+            reinterpret_cast<const preview::MazePlan*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
       PaintPlan(dc, area, *plan);
     }
     EndPaint(hwnd, &ps);
@@ -133,18 +116,18 @@ LRESULT CALLBACK PlanProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_ERASEBKGND) {
     return 1;  // the paint fills it all
   }
-  return DefWindowProcA(hwnd, msg, wParam, lParam);
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 void RegisterPlanClass(HINSTANCE instance) {
-  WNDCLASSEXA wc{};
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = PlanProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   wc.lpszClassName = kPlanClass;
-  RegisterClassExA(&wc);  // fails harmlessly when already registered
+  RegisterClassExW(&wc);  // fails harmlessly when already registered
 }
 
 }  // namespace
@@ -202,43 +185,43 @@ INT_PTR CALLBACK DesignDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPA
 }
 
 void DesignDialog::Build(HWND dlg) {
-  SetWindowTextA(dlg, Contents.Caption.c_str());
+  SetWindowTextW(dlg, platform::WideText(Contents.Caption).c_str());
   // "MS Sans Serif", 8 points at 96 dots per inch, as in the about box; the lists in a
   // fixed pitch, so that codes and names line up.
-  Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
-  Fixed = MakeFont(13, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New");
-  FixedBold = MakeFont(13, FW_BOLD, FIXED_PITCH | FF_MODERN, "Courier New");
+  Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+  Fixed = MakeFont(13, FW_NORMAL, FIXED_PITCH | FF_MODERN, L"Courier New");
+  FixedBold = MakeFont(13, FW_BOLD, FIXED_PITCH | FF_MODERN, L"Courier New");
 
   // Placed by Layout, which follows the dialog's size.
-  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style, int id,
+  auto child = [&](DWORD exStyle, const wchar_t* cls, const char* text, DWORD style, int id,
                    HFONT font) {
     return AddChild(Instance, dlg, id, exStyle, cls, text, style, {}, font);
   };
-  child(0, "STATIC", app::kAsOpenedHeading, SS_LEFT | SS_NOPREFIX, IDC_ASOPENEDHEADING, Font);
-  child(0, "STATIC", app::kAsItIsNowHeading, SS_LEFT | SS_NOPREFIX, IDC_NOWHEADING, Font);
+  child(0, L"STATIC", app::kAsOpenedHeading, SS_LEFT | SS_NOPREFIX, IDC_ASOPENEDHEADING, Font);
+  child(0, L"STATIC", app::kAsItIsNowHeading, SS_LEFT | SS_NOPREFIX, IDC_NOWHEADING, Font);
   if (Contents.IsMaze) {
     HWND asOpened = child(WS_EX_CLIENTEDGE, kPlanClass, "", 0, IDC_ASOPENEDPLAN, Font);
-    SetWindowLongPtrA(asOpened, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Contents.PlanAsOpened));
+    SetWindowLongPtrW(asOpened, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Contents.PlanAsOpened));
     HWND now = child(WS_EX_CLIENTEDGE, kPlanClass, "", 0, IDC_NOWPLAN, Font);
-    SetWindowLongPtrA(now, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Contents.PlanNow));
+    SetWindowLongPtrW(now, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Contents.PlanNow));
   } else {
     const DWORD listStyle = WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_OWNERDRAWFIXED |
                             LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
     const std::pair<int, const std::vector<app::DesignRow>*> lists[] = {
         {IDC_ASOPENEDLIST, &Contents.RowsAsOpened}, {IDC_NOWLIST, &Contents.RowsNow}};
     for (const auto& [id, rows] : lists) {
-      HWND list = child(WS_EX_CLIENTEDGE, "LISTBOX", "", listStyle, id, Fixed);
-      SendMessageA(list, LB_SETHORIZONTALEXTENT, kListExtent, 0);
+      HWND list = child(WS_EX_CLIENTEDGE, L"LISTBOX", "", listStyle, id, Fixed);
+      SendMessageW(list, LB_SETHORIZONTALEXTENT, kListExtent, 0);
       for (const app::DesignRow& row : *rows) {
-        const std::string text = InCodePage(row.Text);
+        const std::wstring text = platform::WideText(row.Text);
         const auto index =
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(index), row.Changed ? 1 : 0);
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(list, LB_SETITEMDATA, static_cast<WPARAM>(index), row.Changed ? 1 : 0);
       }
     }
   }
   HWND close =
-      child(0, "BUTTON", app::kDesignCloseCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, Font);
+      child(0, L"BUTTON", app::kDesignCloseCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, Font);
 
   CentreDialog(dlg, kClientWidth, kClientHeight, kStyle, kExStyle);
   Layout(dlg);
@@ -283,15 +266,15 @@ void DesignDialog::DrawRow(const DRAWITEMSTRUCT& item) {
   HBRUSH brush = CreateSolidBrush(ground);
   FillRect(item.hDC, &item.rcItem, brush);
   DeleteObject(brush);
-  const auto length = SendMessageA(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
-  std::vector<char> text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-  SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+  const auto length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
+  std::vector<wchar_t> text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+  SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
   HGDIOBJ old = SelectObject(item.hDC, changed ? FixedBold : Fixed);
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   RECT r = item.rcItem;
   r.left += 2;
-  DrawTextA(item.hDC, text.data(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(item.hDC, text.data(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(item.hDC, old);
   if ((item.itemState & ODS_FOCUS) != 0) {
     DrawFocusRect(item.hDC, &item.rcItem);

@@ -31,10 +31,10 @@ bool FrontEnd::Start(int showCommand) {
 int FrontEnd::Run() {
   MSG msg{};
   BOOL got = 0;
-  while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0 && got != -1) {
+  while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0 && got != -1) {
     if (!Main.TranslateInput(msg)) {
       TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      DispatchMessageW(&msg);
     }
   }
   return got == -1 ? 1 : static_cast<int>(msg.wParam);

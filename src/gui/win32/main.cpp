@@ -9,15 +9,19 @@
 #include "app/texts.h"
 #include "app/window_arguments.h"
 #include "gui/win32/front_end.h"
+#include "platform/command_line.h"
 #include "platform/track_folder.h"
+#include "platform/wide_text.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-  // The C runtime has split the command line as Windows programs do: quotes around a path
-  // with blanks, names in the system's code page.
+  // Read again from the wide command line: __argv holds a name as the system's code page
+  // spells it, with "?" for every character the code page lacks, and such a file is not
+  // found.
   const auto arguments =
-      flipwright::app::ParseWindowArguments(std::vector<std::string>(__argv + 1, __argv + __argc));
+      flipwright::app::ParseWindowArguments(flipwright::platform::ProgramArguments(__argc, __argv));
   if (arguments.Help) {
-    MessageBoxA(nullptr, flipwright::app::kWindowUsage, flipwright::app::kApplicationTitle,
+    MessageBoxW(nullptr, flipwright::platform::WideText(flipwright::app::kWindowUsage).c_str(),
+                flipwright::platform::WideText(flipwright::app::kApplicationTitle).c_str(),
                 MB_OK | MB_ICONINFORMATION);
     return 0;
   }

@@ -18,26 +18,47 @@
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
+#include "platform/wide_text.h"
 
 namespace flipwright::gui {
 
 namespace {
 
-constexpr const char* kWindowClass = "FlipwrightMainForm";
+constexpr const wchar_t* kWindowClass = L"FlipwrightMainForm";
 constexpr app::Bounds kForm = app::PlaceOf(app::kMainFormLayout, "MainForm");
 constexpr DWORD kStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
-// Room for any path the system's ANSI functions can take, and more.
-constexpr size_t kFileNameBuffer = 4096;
+// Room for the longest path the wide-character file functions take (32767 units and the
+// NUL), so that a name chosen deep in a folder tree comes back whole.
+constexpr size_t kFileNameBuffer = 32768;
 
 // A filter of the form "description|pattern|..." as the file dialogs take it: each part
 // ended by a NUL, the whole by a second one (the string's own terminator).
-std::string DialogFilter(const char* filter) {
-  std::string text = filter;
-  std::replace(text.begin(), text.end(), '|', '\0');
-  text.push_back('\0');
+std::wstring DialogFilter(const char* filter) {
+  std::wstring text = platform::WideText(filter);
+  std::replace(text.begin(), text.end(), L'|', L'\0');
+  text.push_back(L'\0');
   return text;
+}
+
+// Where a file dialog starts and the name it offers there. A name that holds a folder is
+// split: the folder goes to the dialog as its starting folder and the bare name alone in
+// its name box, where no length of the folder can make the dialog refuse it. A name
+// without a folder starts in initialDir.
+struct DialogStart {
+  std::string Folder;
+  std::string Name;
+};
+
+DialogStart StartOf(const std::string& initialDir, const std::string& fileName) {
+  const size_t cut = fileName.find_last_of("\\/:");
+  if (cut == std::string::npos) {
+    return {initialDir, fileName};
+  }
+  // The separator that ends the folder stays only where it makes a root: "C:\", "\", "C:".
+  const bool root = cut == 0 || fileName[cut] == ':' || fileName[cut - 1] == ':';
+  return {fileName.substr(0, root ? cut + 1 : cut), fileName.substr(cut + 1)};
 }
 
 const char* MenuItemHint(WORD id) {
@@ -83,35 +104,37 @@ HMENU BuildMainMenu() {
     HMENU menu = CreatePopupMenu();
     for (const Item& item : popup.Items) {
       if (item.Id == 0) {
-        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         continue;
       }
       std::string caption = item.Caption;
       if (item.Shortcut != nullptr) {
         caption += std::string("\t") + item.Shortcut;
       }
-      AppendMenuA(menu, MF_STRING, item.Id, caption.c_str());
+      AppendMenuW(menu, MF_STRING, item.Id, platform::WideText(caption).c_str());
     }
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), popup.Caption);
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                platform::WideText(popup.Caption).c_str());
   }
   return bar;
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
-  WNDCLASSEXA wc{};
+  // A wide-character class makes a wide-character window, whose caption can show any name.
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
-  wc.hIcon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_FLIPWRIGHT), IMAGE_ICON,
+  wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_FLIPWRIGHT), IMAGE_ICON,
                                            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
                                            LR_DEFAULTCOLOR));
-  wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_FLIPWRIGHT), IMAGE_ICON,
+  wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_FLIPWRIGHT), IMAGE_ICON,
                                              GetSystemMetrics(SM_CXSMICON),
                                              GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kWindowClass;
-  RegisterClassExA(&wc);
+  RegisterClassExW(&wc);
 }
 
 }  // namespace
@@ -139,12 +162,12 @@ bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
   RegisterControlClasses(Instance);
   RegisterWindowClass(Instance, WindowProc);
   MainMenu = BuildMainMenu();
-  Accelerators = LoadAcceleratorsA(Instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+  Accelerators = LoadAcceleratorsW(Instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
   RECT frame{0, 0, kForm.Width, kForm.Height};
   AdjustWindowRectEx(&frame, kStyle, TRUE, kExStyle);
-  if (CreateWindowExA(kExStyle, kWindowClass, app::kApplicationTitle, kStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                      MainMenu, Instance, this) == nullptr) {
+  if (CreateWindowExW(kExStyle, kWindowClass, platform::WideText(app::kApplicationTitle).c_str(),
+                      kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                      frame.bottom - frame.top, nullptr, MainMenu, Instance, this) == nullptr) {
     return false;
   }
   FitClientArea();
@@ -169,9 +192,9 @@ void MainWindow::FitClientArea() {
 
 void MainWindow::CreateComponents() {
   // "System", 13 pixels high: the form's font, which its controls take over.
-  Font = MakeFont(13, FW_DONTCARE, DEFAULT_PITCH | FF_DONTCARE, "System");
+  Font = MakeFont(13, FW_DONTCARE, DEFAULT_PITCH | FF_DONTCARE, L"System");
   // component, where the layout puts it, in parent.
-  auto child = [&](DWORD exStyle, const char* cls, const char* text, DWORD style,
+  auto child = [&](DWORD exStyle, const wchar_t* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {
     return AddChild(Instance, parent, id, exStyle, cls, text, style,
                     app::PlaceOf(app::kMainFormLayout, component), Font);
@@ -184,44 +207,44 @@ void MainWindow::CreateComponents() {
   ExitBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "ExitBtn", SpeedPanel, IDC_EXITBTN);
   const DWORD readOnly = WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
   RideTypeEdit =
-      child(WS_EX_CLIENTEDGE, "EDIT", "", readOnly, "RideTypeEdit", Hwnd, IDC_RIDETYPEEDIT);
-  NumTrackElementsEdit = child(WS_EX_CLIENTEDGE, "EDIT", "", readOnly, "NumTrackElementsEdit", Hwnd,
-                               IDC_NUMTRACKELEMENTSEDIT);
-  MirrorButton = child(0, "BUTTON", app::kMirrorButtonCaption, WS_TABSTOP | BS_PUSHBUTTON,
+      child(WS_EX_CLIENTEDGE, L"EDIT", "", readOnly, "RideTypeEdit", Hwnd, IDC_RIDETYPEEDIT);
+  NumTrackElementsEdit = child(WS_EX_CLIENTEDGE, L"EDIT", "", readOnly, "NumTrackElementsEdit",
+                               Hwnd, IDC_NUMTRACKELEMENTSEDIT);
+  MirrorButton = child(0, L"BUTTON", app::kMirrorButtonCaption, WS_TABSTOP | BS_PUSHBUTTON,
                        "MirrorButton", Hwnd, IDC_MIRRORBUTTON);
   // The status bar keeps the system's font, and its place: the control would otherwise
   // move itself to the bottom of its parent.
   const app::Bounds bar = app::PlaceOf(app::kMainFormLayout, "StatusBar");
-  StatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "",
+  StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"",
                               WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, bar.Left,
                               bar.Top, bar.Width, bar.Height, Hwnd,
                               reinterpret_cast<HMENU>(IDC_STATUSBAR), Instance, nullptr);
-  SendMessageA(StatusBar, SB_SIMPLE, TRUE, 0);
+  SendMessageW(StatusBar, SB_SIMPLE, TRUE, 0);
 
   const pictures::XpmLines glyphs[3] = {pictures::OpenBtnGlyph, pictures::SaveBtnGlyph,
                                         pictures::ExitBtnGlyph};
   const HWND buttons[3] = {OpenBtn, SaveBtn, ExitBtn};
   const char* const hints[3] = {app::kOpenBtnHint, app::kSaveBtnHint, app::kExitBtnHint};
-  Tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+  Tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd, nullptr,
                          Instance, nullptr);
   for (int i = 0; i < 3; ++i) {
     Glyphs[i] = MakeGlyphImages(glyphs[i]);
     SetSpeedButtonImages(buttons[i], Glyphs[i]);
-    std::string tip(app::ShortHint(hints[i]));
-    TTTOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;  // understood by every version of the control
+    std::wstring tip = platform::WideText(app::ShortHint(hints[i]));
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the control
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = SpeedPanel;
     tool.uId = reinterpret_cast<UINT_PTR>(buttons[i]);
     tool.lpszText = tip.data();
-    SendMessageA(Tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   // Its text comes with the ride type's name; an empty tip is not shown.
-  TTTOOLINFOA rideTypeTool = RideTypeTool();
-  char none[] = "";
+  TTTOOLINFOW rideTypeTool = RideTypeTool();
+  wchar_t none[] = L"";
   rideTypeTool.lpszText = none;
-  SendMessageA(Tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&rideTypeTool));
+  SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&rideTypeTool));
   Focused = SpeedPanel;
 }
 
@@ -252,21 +275,21 @@ bool MainWindow::TranslateInput(MSG& msg) {
   if (Hwnd == nullptr) {
     return false;
   }
-  if (TranslateAcceleratorA(Hwnd, Accelerators, &msg) != 0) {
+  if (TranslateAcceleratorW(Hwnd, Accelerators, &msg) != 0) {
     return true;
   }
-  return IsDialogMessageA(Hwnd, &msg) != FALSE;
+  return IsDialogMessageW(Hwnd, &msg) != FALSE;
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->Hwnd = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self == nullptr) {
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
   return self->Handle(msg, wParam, lParam);
 }
@@ -312,7 +335,7 @@ LRESULT MainWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       DropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
     case WM_NCDESTROY:
-      SetWindowLongPtrA(Hwnd, GWLP_USERDATA, 0);
+      SetWindowLongPtrW(Hwnd, GWLP_USERDATA, 0);
       Hwnd = nullptr;
       return 0;
     case WM_DESTROY:
@@ -321,7 +344,7 @@ LRESULT MainWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcA(Hwnd, msg, wParam, lParam);
+  return DefWindowProcW(Hwnd, msg, wParam, lParam);
 }
 
 void MainWindow::Command(WORD id, WORD code) {
@@ -365,16 +388,16 @@ void MainWindow::MenuSelect(WORD item, WORD flags, HMENU menu) {
 }
 
 void MainWindow::SetCaption(const std::string& text) {
-  SetWindowTextA(Hwnd, text.c_str());
+  SetWindowTextW(Hwnd, platform::WideText(text).c_str());
 }
 
 void MainWindow::SetRideTypeText(const std::string& text) {
-  SetWindowTextA(RideTypeEdit, text.c_str());
+  SetWindowTextW(RideTypeEdit, platform::WideText(text).c_str());
 }
 
-TTTOOLINFOA MainWindow::RideTypeTool() const {
-  TTTOOLINFOA tool{};
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+TTTOOLINFOW MainWindow::RideTypeTool() const {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hwnd = Hwnd;
   tool.uId = reinterpret_cast<UINT_PTR>(RideTypeEdit);
@@ -382,27 +405,29 @@ TTTOOLINFOA MainWindow::RideTypeTool() const {
 }
 
 void MainWindow::SetRideTypeHint(const std::string& text) {
-  TTTOOLINFOA tool = RideTypeTool();
-  std::string tip = text;
+  TTTOOLINFOW tool = RideTypeTool();
+  std::wstring tip = platform::WideText(text);
   tool.lpszText = tip.data();
-  SendMessageA(Tips, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(Tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::SetNumTrackElementsText(const std::string& text) {
-  SetWindowTextA(NumTrackElementsEdit, text.c_str());
+  SetWindowTextW(NumTrackElementsEdit, platform::WideText(text).c_str());
 }
 
 void MainWindow::SetStatusText(const std::string& text) {
-  SendMessageA(StatusBar, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
+  const std::wstring wide = platform::WideText(text);
+  SendMessageW(StatusBar, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void MainWindow::DropFiles(HDROP drop) {
   std::vector<std::string> paths;
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
-    std::vector<char> name(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
-    DragQueryFileA(drop, i, name.data(), static_cast<UINT>(name.size()));
-    paths.emplace_back(name.data());
+    std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+    const UINT length = DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size()));
+    name.resize(length);
+    paths.push_back(platform::Utf8Text(name));
   }
   DragFinish(drop);
   // The error box of a design that cannot be opened must not hold Explorer's drag loop.
@@ -457,22 +482,25 @@ std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialD
 
 std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& initialDir,
                                                      const std::string& fileName) {
-  const std::string filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
-  std::vector<char> file(std::max(kFileNameBuffer, fileName.size() + 1), '\0');
-  std::copy(fileName.begin(), fileName.end(), file.begin());
-  OPENFILENAMEA ofn{};
+  const std::wstring filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
+  const DialogStart start = StartOf(initialDir, fileName);
+  const std::wstring folder = platform::WideText(start.Folder);
+  const std::wstring name = platform::WideText(start.Name);
+  std::vector<wchar_t> file(std::max(kFileNameBuffer, name.size() + 1), L'\0');
+  std::copy(name.begin(), name.end(), file.begin());
+  OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = Hwnd;
   ofn.lpstrFilter = filter.c_str();
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = static_cast<DWORD>(file.size());
-  ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   // No lpstrDefExt: a name typed without an extension is used as typed.
   ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
                    : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
   if ((save ? Calls.ShowSaveDialog(&ofn) : Calls.ShowOpenDialog(&ofn)) != FALSE) {
-    return std::string(file.data());
+    return platform::Utf8Text(file.data());
   }
   const DWORD error = Calls.LastDialogError();
   if (error == 0) {
@@ -487,7 +515,8 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
 }
 
 void MainWindow::ShowError(const std::string& text) {
-  Calls.ShowMessageBox(Hwnd, text.c_str(), app::kApplicationTitle, MB_OK | MB_ICONERROR);
+  Calls.ShowMessageBox(Hwnd, platform::WideText(text).c_str(),
+                       platform::WideText(app::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void MainWindow::ShowAboutBox() {
@@ -500,7 +529,7 @@ void MainWindow::ShowDesignDialog(const app::DesignDialogContents& contents) {
 }
 
 void MainWindow::Close() {
-  SendMessageA(Hwnd, WM_CLOSE, 0, 0);
+  SendMessageW(Hwnd, WM_CLOSE, 0, 0);
 }
 
 }  // namespace flipwright::gui

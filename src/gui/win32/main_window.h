@@ -65,7 +65,7 @@ class MainWindow : public app::MainFormView {
   void MenuSelect(WORD item, WORD flags, HMENU menu);
   void SetControlEnabled(HWND control, bool enabled);
   void DropFiles(HDROP drop);
-  TTTOOLINFOA RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
+  TTTOOLINFOW RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
   std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,
                                            const std::string& fileName);
 

@@ -12,12 +12,13 @@ namespace flipwright::gui {
 // MessageBox, ...): the macro would rename the member to its ...A or ...W form, and the
 // initialiser would then name the member itself, leaving the pointer uninitialised. Each
 // default is the system's function, written qualified and with its suffix, so that no
-// macro stands between the name and the function.
+// macro stands between the name and the function. The suffix is W: only the wide-character
+// dialogs hand back a name that the system's code page cannot spell as it is.
 struct SystemCalls {
-  BOOL(WINAPI* ShowOpenDialog)(LPOPENFILENAMEA) = ::GetOpenFileNameA;
-  BOOL(WINAPI* ShowSaveDialog)(LPOPENFILENAMEA) = ::GetSaveFileNameA;
+  BOOL(WINAPI* ShowOpenDialog)(LPOPENFILENAMEW) = ::GetOpenFileNameW;
+  BOOL(WINAPI* ShowSaveDialog)(LPOPENFILENAMEW) = ::GetSaveFileNameW;
   DWORD(WINAPI* LastDialogError)() = ::CommDlgExtendedError;
-  int(WINAPI* ShowMessageBox)(HWND, LPCSTR, LPCSTR, UINT) = ::MessageBoxA;
+  int(WINAPI* ShowMessageBox)(HWND, LPCWSTR, LPCWSTR, UINT) = ::MessageBoxW;
 };
 
 }  // namespace flipwright::gui

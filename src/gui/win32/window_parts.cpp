@@ -1,6 +1,8 @@
 // Fonts, child controls and empty modal dialogs, made the same way for every window.
 #include "gui/win32/window_parts.h"
 
+#include "platform/wide_text.h"
+
 namespace flipwright::gui {
 
 namespace {
@@ -16,17 +18,18 @@ struct alignas(4) EmptyDialog {
 
 }  // namespace
 
-HFONT MakeFont(int pixels, int weight, DWORD pitch, const char* face) {
-  return CreateFontA(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+HFONT MakeFont(int pixels, int weight, DWORD pitch, const wchar_t* face) {
+  return CreateFontW(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch, face);
 }
 
-HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const char* cls,
-              const char* text, DWORD style, const app::Bounds& bounds, HFONT font) {
-  HWND hwnd = CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, bounds.Left,
-                              bounds.Top, bounds.Width, bounds.Height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const wchar_t* cls,
+              std::string_view text, DWORD style, const app::Bounds& bounds, HFONT font) {
+  HWND hwnd =
+      CreateWindowExW(exStyle, cls, platform::WideText(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                      bounds.Left, bounds.Top, bounds.Width, bounds.Height, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return hwnd;
 }
 
@@ -35,7 +38,7 @@ INT_PTR ShowEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, DWORD exSty
   EmptyDialog dialog{};
   dialog.Header.style = style;
   dialog.Header.dwExtendedStyle = exStyle;
-  return DialogBoxIndirectParamA(instance, &dialog.Header, owner, proc,
+  return DialogBoxIndirectParamW(instance, &dialog.Header, owner, proc,
                                  reinterpret_cast<LPARAM>(self));
 }
 

@@ -5,18 +5,21 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "app/layout.h"
 
 namespace flipwright::gui {
 
 // A font of the face named, pixels high (its characters, not its cells), in the system's
 // default character set and quality.
-HFONT MakeFont(int pixels, int weight, DWORD pitch, const char* face);
+HFONT MakeFont(int pixels, int weight, DWORD pitch, const wchar_t* face);
 
 // A visible child control of parent, with identifier id, at bounds in parent's client
-// area, drawn in font.
-HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const char* cls,
-              const char* text, DWORD style, const app::Bounds& bounds, HFONT font);
+// area, drawn in font. text is UTF-8, as the program holds every text: the control is a
+// wide-character one, which shows any name, where an ANSI one shows only the code page's.
+HWND AddChild(HINSTANCE instance, HWND parent, int id, DWORD exStyle, const wchar_t* cls,
+              std::string_view text, DWORD style, const app::Bounds& bounds, HFONT font);
 
 // Shows a modal dialog with no controls of its own, owned by owner, until proc ends it;
 // proc's WM_INITDIALOG gets self, which DialogSelf then finds. Returns EndDialog's result.
@@ -27,9 +30,9 @@ INT_PTR ShowEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, DWORD exSty
 template <typename T>
 T* DialogSelf(HWND dlg, UINT msg, LPARAM lParam) {
   if (msg == WM_INITDIALOG) {
-    SetWindowLongPtrA(dlg, DWLP_USER, lParam);
+    SetWindowLongPtrW(dlg, DWLP_USER, lParam);
   }
-  return reinterpret_cast<T*>(GetWindowLongPtrA(dlg, DWLP_USER));
+  return reinterpret_cast<T*>(GetWindowLongPtrW(dlg, DWLP_USER));
 }
 
 // Sizes the dialog so that its client area is width x height and centres it on the screen.

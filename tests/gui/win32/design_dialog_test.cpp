@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/texts.h"
+#include "platform/wide_text.h"
 #include "preview/maze_fixture.h"
 #include "preview/maze_plan.h"
 #include "support/designs.h"
@@ -27,13 +28,13 @@ struct Row {
 
 std::vector<Row> Rows(HWND list) {
   std::vector<Row> rows;
-  const auto count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
-    std::vector<char> text(
-        static_cast<size_t>(SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1);
-    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-    rows.push_back(
-        {text.data(), SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0) != 0});
+    std::vector<wchar_t> text(
+        static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1);
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    rows.push_back({platform::Utf8Text(text.data()),
+                    SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0) != 0});
   }
   return rows;
 }

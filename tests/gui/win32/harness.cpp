@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 
+#include "platform/wide_text.h"
 #include "png.h"
 #include "support/run_program.h"
 
@@ -13,21 +16,23 @@ namespace flipwright::gui::testing {
 
 namespace {
 
-BOOL AnswerDialog(bool save, LPOPENFILENAMEA ofn) {
+// The dialog's texts are UTF-16; the test states and reads them as UTF-8, as the program
+// holds them, so that a name that went wrong on the way shows as the wrong name.
+BOOL AnswerDialog(bool save, LPOPENFILENAMEW ofn) {
   Answers& a = TheAnswers();
   DialogRequest r;
   r.Save = save;
   r.Owner = ofn->hwndOwner;
-  for (const char* part = ofn->lpstrFilter; part != nullptr && *part != '\0';
-       part += std::strlen(part) + 1) {
-    r.Filter.emplace_back(part);
+  for (const wchar_t* part = ofn->lpstrFilter; part != nullptr && *part != L'\0';
+       part += std::wcslen(part) + 1) {
+    r.Filter.push_back(platform::Utf8Text(part));
   }
   r.FilterIndex = ofn->nFilterIndex;
   r.Flags = ofn->Flags;
   if (ofn->lpstrInitialDir != nullptr) {
-    r.InitialDir = ofn->lpstrInitialDir;
+    r.InitialDir = platform::Utf8Text(ofn->lpstrInitialDir);
   }
-  r.OfferedFile = ofn->lpstrFile;
+  r.OfferedFile = platform::Utf8Text(ofn->lpstrFile);
   r.HasDefaultExtension = ofn->lpstrDefExt != nullptr;
   a.Asked.push_back(r);
   a.LastError = 0;
@@ -41,26 +46,30 @@ BOOL AnswerDialog(bool save, LPOPENFILENAMEA ofn) {
   if (!answer.File) {
     return FALSE;
   }
-  if (answer.File->size() + 1 > ofn->nMaxFile) {
+  const std::wstring file = platform::WideText(*answer.File);
+  if (file.size() + 1 > ofn->nMaxFile) {
+    // What the real dialog does with a name longer than its buffer.
+    a.LastError = FNERR_BUFFERTOOSMALL;
     ADD_FAILURE() << "the dialog's buffer cannot take " << *answer.File;
     return FALSE;
   }
-  std::memcpy(ofn->lpstrFile, answer.File->c_str(), answer.File->size() + 1);
+  std::copy(file.c_str(), file.c_str() + file.size() + 1, ofn->lpstrFile);
   return TRUE;
 }
 
-BOOL WINAPI FakeGetOpenFileName(LPOPENFILENAMEA ofn) {
+BOOL WINAPI FakeGetOpenFileName(LPOPENFILENAMEW ofn) {
   return AnswerDialog(false, ofn);
 }
-BOOL WINAPI FakeGetSaveFileName(LPOPENFILENAMEA ofn) {
+BOOL WINAPI FakeGetSaveFileName(LPOPENFILENAMEW ofn) {
   return AnswerDialog(true, ofn);
 }
 DWORD WINAPI FakeCommDlgExtendedError() {
   return TheAnswers().LastError;
 }
 
-int WINAPI FakeMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  TheAnswers().Boxes.push_back({owner, text, caption, type});
+int WINAPI FakeMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+  TheAnswers().Boxes.push_back(
+      {owner, platform::Utf8Text(text), platform::Utf8Text(caption), type});
   return IDOK;
 }
 
@@ -115,14 +124,14 @@ bool Pump(MainWindow& window, int ms) {
   const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
   do {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) {
         quit = true;
         continue;
       }
       if (!window.TranslateInput(msg)) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
       }
     }
     if (ms > 0) {
@@ -146,7 +155,7 @@ void PressKeys(const std::vector<WORD>& downInOrder) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, 0));
     in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     inputs.push_back(in);
   };
@@ -192,9 +201,9 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     s->Steps.clear();
     EndMenu();
     if (HWND active = GetActiveWindow(); active != nullptr) {
-      char cls[16] = "";
-      GetClassNameA(active, cls, sizeof cls);
-      if (std::strcmp(cls, "#32770") == 0) {
+      wchar_t cls[16] = L"";
+      GetClassNameW(active, cls, 16);
+      if (std::wcscmp(cls, L"#32770") == 0) {
         EndDialog(active, IDCANCEL);
       }
     }
@@ -217,9 +226,9 @@ struct DialogSearch {
 // A callback in the system's calling convention, which on 32-bit Windows a lambda is not.
 BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param) {
   auto* s = reinterpret_cast<DialogSearch*>(param);
-  char cls[16] = "";
-  GetClassNameA(hwnd, cls, sizeof cls);
-  if (std::string(cls) != "#32770" || !IsWindowVisible(hwnd)) {
+  wchar_t cls[16] = L"";
+  GetClassNameW(hwnd, cls, 16);
+  if (std::wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(hwnd)) {
     return TRUE;
   }
   if (s->Title != nullptr ? TextOf(hwnd) == *s->Title : GetWindow(hwnd, GW_OWNER) == s->Owner) {
@@ -245,16 +254,16 @@ HWND ShownDialogTitled(const std::string& title) {
 }
 
 std::string TextOf(HWND hwnd) {
-  std::vector<char> text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-  return text.data();
+  std::vector<wchar_t> text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+  return platform::Utf8Text(text.data());
 }
 
 std::string StatusText(HWND statusBar) {
-  const auto length = LOWORD(SendMessageA(statusBar, SB_GETTEXTLENGTHA, 0, 0));
-  std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-  SendMessageA(statusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text.data()));
-  return text.data();
+  const auto length = LOWORD(SendMessageW(statusBar, SB_GETTEXTLENGTHW, 0, 0));
+  std::vector<wchar_t> text(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(statusBar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+  return platform::Utf8Text(text.data());
 }
 
 RECT PlaceOf(HWND hwnd) {
@@ -321,12 +330,16 @@ void SaveScreenshot(HWND hwnd, const std::string& name) {
   EXPECT_TRUE(WritePng(path, c.Width, c.Height, rgb)) << "cannot write " << path;
 }
 
-HANDLE StartProgram(const std::string& program) {
+HANDLE StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
   std::string command = "\"" + test::BuiltProgram(program) + "\"";
-  STARTUPINFOA si{};
+  for (const std::string& argument : arguments) {
+    command += " \"" + argument + "\"";
+  }
+  std::wstring wide = platform::WideText(command);
+  STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+  if (!CreateProcessW(nullptr, wide.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                       &pi)) {
     ADD_FAILURE() << "cannot start " << command;
     return nullptr;

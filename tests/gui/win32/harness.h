@@ -91,7 +91,7 @@ class ModalScript {
 HWND ShownDialogOwnedBy(HWND owner);
 HWND ShownDialogTitled(const std::string& title);
 
-// The window's text, and a status bar's simple text.
+// The window's text, and a status bar's simple text, as UTF-8.
 std::string TextOf(HWND hwnd);
 std::string StatusText(HWND statusBar);
 
@@ -121,7 +121,9 @@ uint32_t SystemColour(int index);  // GetSysColor as 0x00RRGGBB
 // if set, else the folder "screenshots" beside the test executable's own folder.
 void SaveScreenshot(HWND hwnd, const std::string& name);
 
-// Starts a program of the build without waiting for it; the caller closes the handle.
-HANDLE StartProgram(const std::string& program);
+// Starts a program of the build without waiting for it, with the arguments (UTF-8, each
+// put in quotes, so none may hold one) on its wide-character command line; the caller
+// closes the handle.
+HANDLE StartProgram(const std::string& program, const std::vector<std::string>& arguments = {});
 
 }  // namespace flipwright::gui::testing

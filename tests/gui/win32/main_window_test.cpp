@@ -5,17 +5,23 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/layout.h"
 #include "app/texts.h"
+#include "platform/wide_text.h"
 #include "support/designs.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
@@ -30,6 +36,60 @@ using test::TrackFile;
 using test::WriteFile;
 
 constexpr const char* kWildMouseType = "Steel Wild Mouse Roller Coaster";
+
+// A path as the program holds it (UTF-8) in the form the C++ library opens any name by.
+std::filesystem::path OnDisk(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+void WriteNamed(const std::string& path, const test::Bytes& bytes) {
+  std::ofstream f(OnDisk(path), std::ios::binary);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+test::Bytes ReadNamed(const std::string& path) {
+  std::ifstream f(OnDisk(path), std::ios::binary);
+  return test::Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The files of a folder, as UTF-8 names, sorted.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(OnDisk(folder))) {
+    const std::u8string name = e.path().filename().u8string();
+    names.emplace_back(name.begin(), name.end());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
+
+// Names that the system's ANSI functions cannot carry: Japanese, as in the report of a
+// design the Open dialog listed and the window then could not find; a letter with an
+// accent, which some code pages have at another place than UTF-8; and a character beyond
+// the first 65536, which UTF-16 holds as a pair of units.
+struct Named {
+  const char* Label;
+  const char8_t* Name;
+  const char8_t* Mirrored;
+};
+
+const Named kNames[] = {
+    {"Japanese", u8"\u30b8\u30a7\u30c3\u30c8.TD4", u8"\u30b8\u30a7\u30c3\u30c8Mirror.TD4"},
+    {"Accent", u8"Mont\u00e9e.TD4", u8"Mont\u00e9eMirror.TD4"},
+    {"BeyondTheFirstPlane", u8"\U0001f3a2 Coaster.TD4", u8"\U0001f3a2 CoasterMirror.TD4"},
+};
+
+void PrintTo(const Named& n, std::ostream* os) {
+  *os << n.Label;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Named>& n) {
+  return n.param.Label;
+}
 
 TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
   EXPECT_EQ(Caption(), "Flipwright");
@@ -148,28 +208,22 @@ TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
 
 // The text of the tool that owner's child control has in the window's tooltip control.
 std::string ToolText(HWND tips, HWND owner, HWND control) {
-  char buffer[80] = "";
-  TTTOOLINFOA tool{};
+  wchar_t buffer[80] = L"";
+  TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.hwnd = owner;
   tool.uId = reinterpret_cast<UINT_PTR>(control);
   tool.lpszText = buffer;
-  SendMessageA(tips, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-  return buffer;
+  SendMessageW(tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+  return platform::Utf8Text(buffer);
 }
 
 TEST_F(WindowTest, TheToolButtonsHaveTheShortHintsAsTooltips) {
   const std::pair<int, const char*> tips[] = {
       {IDC_OPENBTN, "Open"}, {IDC_SAVEBTN, "Save"}, {IDC_EXITBTN, "Exit"}};
   for (const auto& [id, text] : tips) {
-    char buffer[80] = "";
-    TTTOOLINFOA tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = Control(IDC_SPEEDPANEL);
-    tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
-    tool.lpszText = buffer;
-    SendMessageA(Window().ToolTips(), TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_STREQ(buffer, text) << "button " << id;
+    EXPECT_EQ(ToolText(Window().ToolTips(), Control(IDC_SPEEDPANEL), Control(id)), text)
+        << "button " << id;
   }
 }
 
@@ -301,8 +355,9 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_EQ(save.Filter, (std::vector<std::string>{"All Files (*.*)", "*.*"}));
   EXPECT_EQ(save.FilterIndex, 1u);
   EXPECT_EQ(save.Flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_EXPLORER));
+  // The mirror's name alone, in the folder of the design.
   EXPECT_EQ(save.InitialDir, GameFolder + "\\Tracks");
-  EXPECT_EQ(save.OfferedFile, mirrored);
+  EXPECT_EQ(save.OfferedFile, "Wild MouseMirror.TD4");
   EXPECT_FALSE(save.HasDefaultExtension);
 
   EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");
@@ -319,10 +374,11 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_FALSE(written.empty());
   EXPECT_EQ(written, ReadFile(byCli));
 
-  // The open dialog offers the name chosen in it last.
+  // The open dialog offers the name chosen in it last, in its folder.
   TheAnswers().Dialogs.push_back({std::nullopt});
   Open();
-  EXPECT_EQ(TheAnswers().Asked.back().OfferedFile, original);
+  EXPECT_EQ(TheAnswers().Asked.back().OfferedFile, "Wild Mouse.TD4");
+  EXPECT_EQ(TheAnswers().Asked.back().InitialDir, GameFolder + "\\Tracks");
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Walk,
@@ -378,18 +434,106 @@ TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
   EXPECT_EQ(Status(), "");
 }
 
-TEST_F(WindowTest, ASaveDialogThatRefusesTheOfferedNameIsAskedAgainWithTheBareName) {
+// A save dialog that refuses the name it is offered. The name comes bare in its folder from
+// the first ask on, so the one retry asks with the same; a dialog that refuses that too has
+// nothing left to be offered, and the error box says the dialog could not be shown.
+struct Refusal {
+  const char* Name;
+  int Refusals;  // of the two asks
+};
+
+class RefusedName : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedName, IsAskedOnceMoreWithTheBareNameInItsFolder) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
-  TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
-  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  const bool saves = GetParam().Refusals < 2;
+  for (int i = 0; i < GetParam().Refusals; ++i) {
+    TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
+  }
+  if (saves) {
+    TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  }
   Command(IDM_SAVEITEM);
   ASSERT_EQ(TheAnswers().Asked.size(), 3u);
-  EXPECT_EQ(TheAnswers().Asked[2].OfferedFile, "Wild Mouse.TD4");
-  EXPECT_EQ(TheAnswers().Asked[2].InitialDir, GameFolder + "\\Tracks");
-  EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
-  EXPECT_TRUE(TheAnswers().Boxes.empty());
+  for (size_t ask : {1u, 2u}) {
+    EXPECT_TRUE(TheAnswers().Asked[ask].Save) << ask;
+    EXPECT_EQ(TheAnswers().Asked[ask].OfferedFile, "Wild Mouse.TD4") << ask;
+    EXPECT_EQ(TheAnswers().Asked[ask].InitialDir, GameFolder + "\\Tracks") << ask;
+  }
+  EXPECT_TRUE(TheAnswers().Dialogs.empty());
+  if (saves) {
+    EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
+    EXPECT_TRUE(TheAnswers().Boxes.empty());
+  } else {
+    EXPECT_EQ(Status(), "");
+    ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+    EXPECT_NE(TheAnswers().Boxes[0].Text.find("could not be shown"), std::string::npos)
+        << TheAnswers().Boxes[0].Text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, RefusedName,
+                         ::testing::Values(Refusal{"Once", 1}, Refusal{"Twice", 2}),
+                         [](const ::testing::TestParamInfo<Refusal>& r) { return r.param.Name; });
+
+// A path in a folder tree as deep as the wide-character file functions reach, far beyond
+// the classic limit of MAX_PATH: the dialog's answer must come back whole, or the window
+// would go on with the wrong file. No such file exists, so the error box names it.
+TEST_F(WindowTest, TheOpenDialogsAnswerComesBackWholeHoweverLong) {
+  std::string path = GameFolder + "\\Tracks";
+  while (path.size() < 30000) {
+    path += "\\" + std::string(200, 'd');
+  }
+  path += "\\Wild Mouse.TD4";
+  TheAnswers().Dialogs.push_back({path});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_NE(TheAnswers().Boxes[0].Text.find(path), std::string::npos);
+  EXPECT_EQ(Caption(), "Flipwright");
+}
+
+TEST_F(WindowTest, ADesignWhosePathIs255CharactersLongIsMirroredAndSavedBesideIt) {
+  // Folders under the test's own, none longer than a name may be, to make the whole path
+  // 255 characters: under the classic limit, which the mirror's name then passes.
+  const std::string name = "Long Ride.TD4";
+  std::string folder = Temp.Path.string();
+  const size_t folderLength = 255 - 1 - name.size();
+  ASSERT_LT(folder.size() + 2, folderLength);
+  while (folder.size() < folderLength) {
+    size_t part = std::min<size_t>(100, folderLength - folder.size() - 1);
+    if (folderLength - folder.size() - 1 - part == 1) {
+      --part;  // leaves room for a separator and one character after it
+    }
+    folder += "\\" + std::string(part, 'f');
+  }
+  const std::string design = folder + "\\" + name;
+  ASSERT_EQ(design.size(), 255u);
+  std::filesystem::create_directories(folder);
+  WriteFile(design, TrackFile(OrdinaryDesign(54, 9), 2));
+
+  TheAnswers().Dialogs.push_back({design});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(Status(), "Long Ride.TD4 loaded");
+  Click(IDC_MIRRORBUTTON);
+  const std::string mirrored = folder + "\\Long RideMirror.TD4";
+  TheAnswers().Dialogs.push_back({mirrored});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Long RideMirror.TD4");
+  EXPECT_EQ(TheAnswers().Asked[1].InitialDir, folder);
+  EXPECT_TRUE(TheAnswers().Boxes.empty())
+      << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
+  EXPECT_EQ(Status(), "Long RideMirror.TD4 saved");
+
+  // The same design saved where paths are short: what went to the long path must match.
+  TheAnswers().Dialogs.push_back({Track("short.TD4")});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(Status(), "short.TD4 saved");
+  EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"Long Ride.TD4", "Long RideMirror.TD4"}));
+  EXPECT_EQ(ReadNamed(platform::Utf8Text(platform::WidePath(mirrored))),
+            ReadFile(Track("short.TD4")));
 }
 
 TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
@@ -550,19 +694,21 @@ TEST_F(NoKey, IsNoErrorAndLeavesTheDialogsInTheDefaultFolder) {
 }
 
 // Files dropped from Explorer, as the system hands them over: a DROPFILES block in global
-// memory, the names one after the other, each ended by a NUL, the list by a second one.
+// memory, the names in UTF-16 one after the other, each ended by a NUL, the list by a
+// second one.
 HDROP DroppedFiles(const std::vector<std::string>& paths) {
-  std::string names;
+  std::wstring names;
   for (const std::string& path : paths) {
-    names += path;
-    names.push_back('\0');
+    names += platform::WideText(path);
+    names.push_back(L'\0');
   }
-  names.push_back('\0');
-  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
+  names.push_back(L'\0');
+  const size_t bytes = names.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
   auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
 }
@@ -599,6 +745,103 @@ TEST_F(WindowTest, ADroppedFolderGetsTheErrorBoxNamingItAndChangesNothing) {
   EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), "");
   EXPECT_FALSE(Enabled(IDC_SAVEBTN));
 }
+
+// A design whose name no code page spells, opened through the Open dialog, mirrored and
+// saved; the file saved under its real name, dropped on the window, opens again.
+class UnicodeName : public WindowTest, public ::testing::WithParamInterface<Named> {};
+
+TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
+  const std::string name = Utf8(GetParam().Name);
+  const std::string mirrorName = Utf8(GetParam().Mirrored);
+  WriteNamed(Track(name), TrackFile(OrdinaryDesign(54, 7), 2));
+  TheAnswers().Dialogs.push_back({Track(name)});
+  Command(IDM_OPENITEM);
+  EXPECT_TRUE(TheAnswers().Boxes.empty())
+      << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
+  EXPECT_EQ(Status(), name + " loaded");
+  EXPECT_EQ(Caption(), "Flipwright - " + name);
+  EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "7 Track Elements");
+  SaveScreenshot(Main(), std::string("main-window-name-") + GetParam().Label);
+
+  Click(IDC_MIRRORBUTTON);
+  EXPECT_EQ(Caption(), "Flipwright - " + mirrorName);
+  TheAnswers().Dialogs.push_back({Track(mirrorName)});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, mirrorName);
+  EXPECT_EQ(Status(), mirrorName + " saved");
+  EXPECT_EQ(NamesIn(GameFolder + "\\Tracks"), (std::vector<std::string>{name, mirrorName}));
+  // The same design saved under a plain name: what went to the real name must match.
+  TheAnswers().Dialogs.push_back({Track("plain.TD4")});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(Status(), "plain.TD4 saved");
+  const test::Bytes written = ReadNamed(Track(mirrorName));
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written, ReadFile(Track("plain.TD4")));
+
+  SendMessageW(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({Track(mirrorName)})),
+               0);
+  EXPECT_TRUE(TheAnswers().Boxes.empty())
+      << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
+  EXPECT_EQ(Status(), mirrorName + " loaded");
+  EXPECT_EQ(Caption(), "Flipwright - " + mirrorName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnicodeName, ::testing::ValuesIn(kNames), NameOf);
+
+struct ProcessWindow {
+  DWORD ProcessId;
+  HWND Found;
+};
+
+// A callback in the system's calling convention, which on 32-bit Windows a lambda is not.
+BOOL CALLBACK FindProcessWindow(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<ProcessWindow*>(param);
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  wchar_t cls[32] = L"";
+  GetClassNameW(hwnd, cls, 32);
+  if (process == s->ProcessId && std::wcscmp(cls, L"FlipwrightMainForm") == 0) {
+    s->Found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// flipwright.exe started as Explorer starts it for a design: the design's path, in any
+// name, on its command line.
+class CommandLine : public ::testing::TestWithParam<Named> {};
+
+TEST_P(CommandLine, OpensTheDesignItNames) {
+  test::TempDir temp;
+  const std::string name = Utf8(GetParam().Name);
+  const std::string design = temp.Path.string() + "\\" + name;
+  WriteNamed(design, TrackFile(OrdinaryDesign(54, 7), 2));
+  HANDLE process = StartProgram("flipwright.exe", {design});
+  ASSERT_NE(process, nullptr);
+  WaitForInputIdle(process, 10000);
+  ProcessWindow search{GetProcessId(process), nullptr};
+  std::string caption;
+  for (int i = 0; i < 200 && caption != "Flipwright - " + name; ++i) {
+    search.Found = nullptr;
+    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    caption = search.Found == nullptr ? "" : TextOf(search.Found);
+    Sleep(50);
+  }
+  EXPECT_EQ(caption, "Flipwright - " + name);
+  if (search.Found != nullptr) {
+    PostMessageW(search.Found, WM_CLOSE, 0, 0);
+  }
+  // An error box instead would keep the program from ending.
+  if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "flipwright.exe did not end on its own";
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 5000);
+  }
+  CloseHandle(process);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CommandLine, ::testing::ValuesIn(kNames), NameOf);
 
 }  // namespace
 }  // namespace flipwright::gui::testing

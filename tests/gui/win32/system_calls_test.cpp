@@ -32,10 +32,10 @@ void (*Exported(const char* dll, const char* name))() {
 
 TEST(SystemCallsTest, DefaultsAreTheSystemsOwnFunctions) {
   const SystemCalls calls{};
-  EXPECT_EQ(Generic(calls.ShowOpenDialog), Exported("comdlg32.dll", "GetOpenFileNameA"));
-  EXPECT_EQ(Generic(calls.ShowSaveDialog), Exported("comdlg32.dll", "GetSaveFileNameA"));
+  EXPECT_EQ(Generic(calls.ShowOpenDialog), Exported("comdlg32.dll", "GetOpenFileNameW"));
+  EXPECT_EQ(Generic(calls.ShowSaveDialog), Exported("comdlg32.dll", "GetSaveFileNameW"));
   EXPECT_EQ(Generic(calls.LastDialogError), Exported("comdlg32.dll", "CommDlgExtendedError"));
-  EXPECT_EQ(Generic(calls.ShowMessageBox), Exported("user32.dll", "MessageBoxA"));
+  EXPECT_EQ(Generic(calls.ShowMessageBox), Exported("user32.dll", "MessageBoxW"));
 }
 
 // The window with the system's real calls, as the shipped program makes it. Each box is
