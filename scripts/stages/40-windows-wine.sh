@@ -101,6 +101,15 @@ exes=build-$preset/bin
   -o "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4" >/dev/null
 "$loader" "$exes/flipwright-cli.exe" mirror "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4" \
   -o 'C:\cli\cli.TD4' >/dev/null
+# A name outside the code page, printed on a console (Wine's, on a terminal that takes
+# UTF-8): shown as its letters, where the bytes themselves would show as the console's
+# code page reads them.
+name='\xe3\x82\xb8\xe3\x82\xa7\xe3\x83\x83\xe3\x83\x88.TD4'
+name=$(printf "$name")
+"$loader" "$exes/flipwright-cli.exe" encode 'C:\cli\ride.bin' -o "C:\\cli\\$name" >/dev/null
+shown=$(LC_ALL=C.UTF-8 script -qec "\"$loader\" \"$exes/flipwright-cli.exe\" info 'C:\\cli\\$name'" /dev/null)
+grep -qF "C:\\cli\\$name" <<<"$shown" || { echo "the console showed: $shown" >&2; exit 1; }
+rm "$WINEPREFIX/drive_c/cli/$name"
 "$wineserver" -w
 cmake --build build --target flipwright-xshot >/dev/null
 echo "walk through $exes/flipwright.exe with the real dialogs"
