@@ -102,6 +102,24 @@ void ShowFromStart(QLineEdit* edit, const std::string& text) {
   edit->setCursorPosition(0);
 }
 
+// A control about to be disabled hands its focus to the next in the tab order, as the
+// Windows window does. Qt would hand it on as if Tab were pressed, and an edit box that
+// takes the focus from Tab selects its text and scrolls to its end, hiding the start of a
+// ride type's name.
+void HandOnFocus(QWidget* leaving) {
+  if (!leaving->hasFocus()) {
+    return;
+  }
+  for (QWidget* next = leaving->nextInFocusChain(); next != leaving;
+       next = next->nextInFocusChain()) {
+    if (next->window() == leaving->window() && next->isEnabled() && next->isVisible() &&
+        (next->focusPolicy() & Qt::TabFocus) != 0) {
+      next->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 QString TitleShownAsIs(const QString& text) {
@@ -324,6 +342,9 @@ void MainWindow::SetEnabled(app::Command command, bool enabled) {
       SaveItem->setEnabled(enabled);
       break;
     case app::Command::MirrorButton:
+      if (!enabled) {
+        HandOnFocus(MirrorButton);
+      }
       MirrorButton->setEnabled(enabled);
       break;
     case app::Command::DesignItem:

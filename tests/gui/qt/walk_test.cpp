@@ -87,6 +87,9 @@ TEST(WholeJob, OpenMirrorSaveWritesWhatTheCliWrites) {
   EXPECT_EQ(p.Caption(), "Flipwright - Wild MouseMirror.TD4");
   EXPECT_EQ(p.Status(), "Mirror version done");
   EXPECT_FALSE(p.Get<QPushButton>("MirrorButton")->isEnabled());
+  // The focus goes on to the ride type, whose name still shows from its start.
+  EXPECT_EQ(QApplication::focusWidget(), p.Get<QWidget>("RideTypeEdit"));
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->cursorPosition(), 0);
   EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
   EXPECT_FALSE(std::filesystem::exists(folder.Dir.Path / "Wild MouseMirror.TD4"));
 
