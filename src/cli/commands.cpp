@@ -3,6 +3,7 @@
 
 #include "cli/plan_svg.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -185,18 +186,25 @@ class MirroredFiles {
       const std::lock_guard<std::mutex> lock(Mutex);
       Stopping = true;
     }
-    Changed.notify_all();
+    WorkerWakes.notify_one();
     Worker.join();
   }
 
   // The result for files[i], waited for; each is taken once, in order.
   Result Take(size_t i) {
     std::unique_lock<std::mutex> lock(Mutex);
-    Changed.wait(lock, [&] { return Done > i; });
+    if (Done <= i) {
+      // Waiting for a few results at once, and letting the worker run a few files before
+      // it is woken, keeps the two threads from waking each other for every file.
+      Wanted = std::min(i + kAhead / 2, Results.size());
+      WriterWakes.wait(lock, [&] { return Done >= Wanted; });
+      Wanted = 0;
+    }
     Taken = i + 1;
     Result result = std::move(Results[i]);
-    lock.unlock();
-    Changed.notify_all();
+    if (WorkerWaiting && Done - Taken <= kAhead / 2) {
+      WorkerWakes.notify_one();
+    }
     return result;
   }
 
@@ -205,14 +213,7 @@ class MirroredFiles {
   static constexpr size_t kAhead = 32;
 
   void Run() {
-    for (size_t i = 0; i < Files.size(); ++i) {
-      {
-        std::unique_lock<std::mutex> lock(Mutex);
-        Changed.wait(lock, [&] { return Stopping || i < Taken + kAhead; });
-        if (Stopping) {
-          return;
-        }
-      }
+    for (size_t i = 0; i < Results.size(); ++i) {
       Result result;
       try {
         OpenedDesign d = OpenTrackFile(Files[i]);
@@ -223,21 +224,32 @@ class MirroredFiles {
       } catch (...) {
         result.Unexpected = std::current_exception();
       }
-      {
-        const std::lock_guard<std::mutex> lock(Mutex);
-        Results[i] = std::move(result);
-        Done = i + 1;
+      std::unique_lock<std::mutex> lock(Mutex);
+      Results[i] = std::move(result);
+      Done = i + 1;
+      if (Wanted != 0 && Done >= Wanted) {
+        WriterWakes.notify_one();
       }
-      Changed.notify_all();
+      if (Done - Taken >= kAhead) {
+        WorkerWaiting = true;
+        WorkerWakes.wait(lock, [&] { return Stopping || Done - Taken <= kAhead / 2; });
+        WorkerWaiting = false;
+      }
+      if (Stopping) {
+        return;
+      }
     }
   }
 
   const std::vector<std::string>& Files;
   std::vector<Result> Results;
   std::mutex Mutex;
-  std::condition_variable Changed;
-  size_t Done = 0;   // results ready
-  size_t Taken = 0;  // results taken by the writer
+  std::condition_variable WriterWakes;
+  std::condition_variable WorkerWakes;
+  size_t Done = 0;    // results ready
+  size_t Taken = 0;   // results taken by the writer
+  size_t Wanted = 0;  // while the writer waits: the results it waits for
+  bool WorkerWaiting = false;
   bool Stopping = false;
   std::thread Worker;  // last, so that it starts once the rest is made
 };
