@@ -2,8 +2,8 @@
 # Runs the benchmarks a player feels and prints one table: what, ours, baseline, ratio,
 # goal, and whether it is met. Each ratio is against a baseline measured in the same run.
 #   bench/all.sh [build-dir] [designs-for-the-batch] [start-up-runs]
-# Needs flipwright_bench, flipwright-cli, flipwright, flipwright_bare_window and
-# flipwright_startup_probe built in build-dir, and Xvfb.
+# Needs flipwright_bench, flipwright-cli, flipwright, flipwright_bare_window,
+# flipwright_label_window and flipwright_startup_probe built in build-dir, and Xvfb.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -29,6 +29,10 @@ trap 'rm -rf "$big" "$rows"' EXIT
 "$here/ratios.sh" "$build" --tsv >>"$rows"
 "$here/startup.sh" "$build" "$runs" >>"$rows"
 "$here/startup.sh" "$build" "$runs" "$big" | sed 's/^start to \([a-z]*\) (median ms)/start to \1, big folder (median ms)/' >>"$rows"
+# Not a goal: how much of the start-up gap any text costs, against a bare window that shows
+# one line of text.
+"$here/startup.sh" "$build" "$runs" "" flipwright_label_window |
+  awk -F'\t' -v OFS='\t' '{ sub(/ \(median ms\)/, " vs one label (median ms)", $1); $5 = "none"; $6 = "-"; print }' >>"$rows"
 "$here/batch.sh" "$build" "$designs" >>"$rows"
 
 python3 - "$rows" <<'PY'

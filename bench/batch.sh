@@ -60,7 +60,6 @@ split=$((names_bytes * 2 > arg_max))
 
 now() { date +%s.%N; }
 run_cp() {
-  rm -rf "$work/copied" && mkdir "$work/copied"
   if ((split)); then
     printf '%s\0' "${files[@]}" | xargs -0 cp -t "$work/copied"
   else
@@ -68,7 +67,6 @@ run_cp() {
   fi
 }
 run_mirror() {
-  rm -rf "$work/mirrored" && mkdir "$work/mirrored"
   if ((split)); then
     printf '%s\0' "${files[@]}" | xargs -0 "$cli" mirror --out-dir "$work/mirrored"
   else
@@ -88,18 +86,36 @@ PY
 }
 warm() { cat -- "${files[@]}" >/dev/null; }
 
-# Alternate the two a few times and keep each one's best, since the machine is shared.
+# Alternate the two a few times, each going first in turn, and keep each one's best, since
+# the machine is shared. Outside the timing, each starts in an empty output folder with
+# nothing of the other left to write back: the mirror's flush would otherwise also write
+# the copies that cp left in memory, and each would pay for removing the last run's files.
 calc() { awk "BEGIN { print $* }"; }
+rounds=5
+timed() {  # timed cp|mirror warm|cold: prints the seconds the command took
+  local out="$work/copied"
+  [ "$1" = mirror ] && out="$work/mirrored"
+  rm -rf "$out" && mkdir "$out"
+  sync
+  if [ "$2" = cold ]; then evict; fi
+  local t0 t1
+  t0=$(now)
+  if [ "$1" = cp ]; then run_cp; else run_mirror; fi
+  t1=$(now)
+  calc "$t1 - $t0"
+}
 measure() {  # measure warm|cold: sets best_cp and best_mirror
   best_cp=1e9
   best_mirror=1e9
-  for round in 1 2 3; do
-    if [ "$1" = cold ]; then evict; else warm; fi
-    t0=$(now); run_cp; t1=$(now)
-    if [ "$1" = cold ]; then evict; fi
-    t2=$(now); run_mirror; t3=$(now)
-    cp_s=$(calc "$t1 - $t0")
-    mirror_s=$(calc "$t3 - $t2")
+  if [ "$1" = warm ]; then warm; fi
+  for round in $(seq "$rounds"); do
+    if ((round % 2)); then
+      cp_s=$(timed cp "$1")
+      mirror_s=$(timed mirror "$1")
+    else
+      mirror_s=$(timed mirror "$1")
+      cp_s=$(timed cp "$1")
+    fi
     best_cp=$(calc "$cp_s < $best_cp ? $cp_s : $best_cp")
     best_mirror=$(calc "$mirror_s < $best_mirror ? $mirror_s : $best_mirror")
     printf '%s round %d: cp %.3f s, mirror %.3f s\n' "$1" "$round" "$cp_s" "$mirror_s" >&2

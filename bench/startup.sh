@@ -3,7 +3,9 @@
 # built beside the benchmarks: from exec to the window mapped, and to its first paint.
 # The two start in turn, N times each, from the same folder; prints both medians and the
 # ratios (goal: the window mapped and painted in at most 1.2 times the bare window's time).
-#   bench/startup.sh [build-dir] [runs] [start-folder]
+#   bench/startup.sh [build-dir] [runs] [start-folder] [baseline-program]
+# The baseline program (default flipwright_bare_window) is another program in the build
+# folder's bin/ to compare with, such as flipwright_label_window.
 # The start folder (default: a fresh empty one) is the folder both programs start in; a
 # big one, such as a downloads folder, shows what reading the folder at start costs.
 set -euo pipefail
@@ -11,7 +13,7 @@ build="$(cd "${1:-build}" && pwd)"
 runs="${2:-10}"
 folder="${3:-}"
 ours="$build/bin/flipwright"
-bare="$build/bin/flipwright_bare_window"
+bare="$build/bin/${4:-flipwright_bare_window}"
 probe="$build/bin/flipwright_startup_probe"
 for p in "$ours" "$bare" "$probe"; do
   [ -x "$p" ] || { echo "startup.sh: $p not found; build it first" >&2; exit 1; }

@@ -3,8 +3,14 @@
 
 #include "cli/plan_svg.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "cli/file_arguments.h"
 #include "design/contents.h"
@@ -156,6 +162,96 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
 
 namespace {
 
+// Reads, mirrors and encodes the files in order on a thread of its own, a few files ahead
+// of the one that writes them: on two cores the decoding and encoding of one file then
+// overlaps the system calls that write another, and a flush of the disk no longer stops
+// the reading. The writer takes each result in the order of the files, so what is
+// reported, and when, is as if one file were done after the other.
+class MirroredFiles {
+ public:
+  struct Result {
+    ByteStream Encoded;
+    std::string Error;              // a DesignError's text
+    std::exception_ptr Unexpected;  // anything else, raised again by the writer
+  };
+
+  explicit MirroredFiles(const std::vector<std::string>& files)
+      : Files(files), Results(files.size()), Worker([this] { Run(); }) {}
+  MirroredFiles(const MirroredFiles&) = delete;
+  MirroredFiles& operator=(const MirroredFiles&) = delete;
+  ~MirroredFiles() {
+    {
+      const std::lock_guard<std::mutex> lock(Mutex);
+      Stopping = true;
+    }
+    WorkerWakes.notify_one();
+    Worker.join();
+  }
+
+  // The result for files[i], waited for; each is taken once, in order.
+  Result Take(size_t i) {
+    std::unique_lock<std::mutex> lock(Mutex);
+    if (Done <= i) {
+      // Waiting for a few results at once, and letting the worker run a few files before
+      // it is woken, keeps the two threads from waking each other for every file.
+      Wanted = std::min(i + kAhead / 2, Results.size());
+      WriterWakes.wait(lock, [&] { return Done >= Wanted; });
+      Wanted = 0;
+    }
+    Taken = i + 1;
+    Result result = std::move(Results[i]);
+    if (WorkerWaiting && Done - Taken <= kAhead / 2) {
+      WorkerWakes.notify_one();
+    }
+    return result;
+  }
+
+ private:
+  // Enough to keep the worker busy through a write, few enough to hold little memory.
+  static constexpr size_t kAhead = 32;
+
+  void Run() {
+    for (size_t i = 0; i < Results.size(); ++i) {
+      Result result;
+      try {
+        OpenedDesign d = OpenTrackFile(Files[i]);
+        MirrorDesign(d.TrackData, d.State);
+        result.Encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
+      } catch (const DesignError& e) {
+        result.Error = e.what();
+      } catch (...) {
+        result.Unexpected = std::current_exception();
+      }
+      std::unique_lock<std::mutex> lock(Mutex);
+      Results[i] = std::move(result);
+      Done = i + 1;
+      if (Wanted != 0 && Done >= Wanted) {
+        WriterWakes.notify_one();
+      }
+      if (Done - Taken >= kAhead) {
+        WorkerWaiting = true;
+        WorkerWakes.wait(lock, [&] { return Stopping || Done - Taken <= kAhead / 2; });
+        WorkerWaiting = false;
+      }
+      if (Stopping) {
+        return;
+      }
+    }
+  }
+
+  const std::vector<std::string>& Files;
+  std::vector<Result> Results;
+  std::mutex Mutex;
+  std::condition_variable WriterWakes;
+  std::condition_variable WorkerWakes;
+  size_t Done = 0;    // results ready
+  size_t Taken = 0;   // results taken by the writer
+  size_t Wanted = 0;  // while the writer waits: the results it waits for
+  bool WorkerWaiting = false;
+  bool Stopping = false;
+  std::thread Worker;  // last, so that it starts once the rest is made
+};
+
 std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
   if (target.Output) {
     return *target.Output;
@@ -201,24 +297,29 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
       }
     }
   };
-  for (const std::string& file : files) {
+  MirroredFiles mirrored(files);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string& file = files[i];
+    MirroredFiles::Result result = mirrored.Take(i);
     const std::string output = MirrorOutput(file, target);
     if (const auto earlier = written.find(output); earlier != written.end()) {
       r.Fail(output + " was already written from " + earlier->second + "; " + file +
              " not mirrored");
       continue;
     }
+    if (result.Unexpected) {
+      std::rethrow_exception(result.Unexpected);
+    }
     try {
-      OpenedDesign d = OpenTrackFile(file);
-      MirrorDesign(d.TrackData, d.State);
-      const ByteStream encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
-      batch.Stage(output, encoded.Data(), encoded.Size(), OverwriteOf(force));
-      written.emplace(output, file);
+      if (!result.Error.empty()) {
+        r.Fail(result.Error);
+      } else {
+        batch.Stage(output, result.Encoded.Data(), result.Encoded.Size(), OverwriteOf(force));
+        written.emplace(output, file);
+      }
     } catch (const platform::TargetExists&) {
       r.Fail(RefusedText(output));
     } catch (const platform::FileWriteError& e) {
-      r.Fail(e.what());
-    } catch (const DesignError& e) {
       r.Fail(e.what());
     }
     if (batch.Size() == kBatchFiles) {

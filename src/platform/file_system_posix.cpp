@@ -50,6 +50,9 @@ InputFile::InputFile(const std::string& path) {
     ::close(fd);
     throw FileReadError(SystemErrorText(err));
   }
+  // The callers read a whole file at once: a buffer of the library's own would cost a
+  // measuring of the file, a copy of its bytes and a read more for every file.
+  std::setvbuf(stream, nullptr, _IONBF, 0);
   File = stream;
   TheKind = S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
   TheSize = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;

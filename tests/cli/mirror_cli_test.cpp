@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -178,6 +179,47 @@ TEST_F(MirrorCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {
   EXPECT_EQ(r.out, "XMirror.TD4 saved\n");
   EXPECT_EQ(Lines(r.err), 1u) << r.err;
   EXPECT_EQ(test::ReadFile(out + "/XMirror.TD4"), kMazeMirrorFile);
+}
+
+// Designs are read and mirrored ahead of the writing: over many more files than are read
+// ahead, each output still holds its own input's mirror image, and every message comes in
+// the order of the inputs, as if each file were done before the next was read.
+TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
+  const std::string out = OutDir();
+  std::vector<std::string> args = {"--out-dir", out};
+  std::string expectedOut;
+  std::string expectedErr;
+  std::map<std::string, Design> expectedFiles;
+  for (int i = 0; i < 150; ++i) {
+    const std::string stem = "Design " + std::to_string(i);
+    if (i % 11 == 5) {
+      args.push_back(Dir / (stem + ".TD4"));  // never written: cannot be opened
+      expectedErr += "flipwright-cli: Cannot open file " + Dir / (stem + ".TD4") +
+                     ": No such file or directory\n";
+      continue;
+    }
+    const bool maze = i % 3 == 0;
+    test::WriteFile(Dir / (stem + ".TD4"), maze ? kMazeFile : kCoasterFile);
+    args.push_back(Dir / (stem + ".TD4"));
+    expectedOut += stem + "Mirror.TD4 saved\n";
+    expectedFiles[stem + "Mirror.TD4"] = maze ? kMazeMirrorFile : kCoasterMirrorFile;
+    if (i % 37 == 20) {
+      args.push_back(Dir / (stem + ".TD4"));  // the same input again
+      expectedErr += "flipwright-cli: " + out + "/" + stem +
+                     "Mirror.TD4 was already written from " + Dir / (stem + ".TD4") + "; " +
+                     Dir / (stem + ".TD4") + " not mirrored\n";
+    }
+  }
+  const CliRun r = RunCli(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, expectedOut);
+  EXPECT_EQ(r.err, expectedErr);
+  std::vector<std::string> names;
+  for (const auto& [name, contents] : expectedFiles) {
+    names.push_back(name);
+    EXPECT_EQ(test::ReadFile(out + "/" + name), contents) << name;
+  }
+  EXPECT_EQ(Listing(out), names);
 }
 
 #ifndef _WIN32
