@@ -4,13 +4,15 @@
 #include "cli/plan_svg.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
+#ifdef FLIPWRIGHT_READ_AHEAD
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#endif
 
 #include "cli/file_arguments.h"
 #include "design/contents.h"
@@ -162,6 +164,27 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
 
 namespace {
 
+struct MirrorResult {
+  ByteStream Encoded;
+  std::string Error;              // a DesignError's text
+  std::exception_ptr Unexpected;  // anything else, raised again by the writer
+};
+
+MirrorResult MirrorOne(const std::string& file) {
+  MirrorResult result;
+  try {
+    OpenedDesign d = OpenTrackFile(file);
+    MirrorDesign(d.TrackData, d.State);
+    result.Encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
+  } catch (const DesignError& e) {
+    result.Error = e.what();
+  } catch (...) {
+    result.Unexpected = std::current_exception();
+  }
+  return result;
+}
+
+#ifdef FLIPWRIGHT_READ_AHEAD
 // Reads, mirrors and encodes the files in order on a thread of its own, a few files ahead
 // of the one that writes them: on two cores the decoding and encoding of one file then
 // overlaps the system calls that write another, and a flush of the disk no longer stops
@@ -169,11 +192,7 @@ namespace {
 // reported, and when, is as if one file were done after the other.
 class MirroredFiles {
  public:
-  struct Result {
-    ByteStream Encoded;
-    std::string Error;              // a DesignError's text
-    std::exception_ptr Unexpected;  // anything else, raised again by the writer
-  };
+  using Result = MirrorResult;
 
   explicit MirroredFiles(const std::vector<std::string>& files)
       : Files(files), Results(files.size()), Worker([this] { Run(); }) {}
@@ -212,16 +231,7 @@ class MirroredFiles {
 
   void Run() {
     for (size_t i = 0; i < Results.size(); ++i) {
-      Result result;
-      try {
-        OpenedDesign d = OpenTrackFile(Files[i]);
-        MirrorDesign(d.TrackData, d.State);
-        result.Encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
-      } catch (const DesignError& e) {
-        result.Error = e.what();
-      } catch (...) {
-        result.Unexpected = std::current_exception();
-      }
+      Result result = MirrorOne(Files[i]);
       std::unique_lock<std::mutex> lock(Mutex);
       Results[i] = std::move(result);
       Done = i + 1;
@@ -251,6 +261,18 @@ class MirroredFiles {
   bool Stopping = false;
   std::thread Worker;  // last, so that it starts once the rest is made
 };
+#else
+// Without threads, each file in turn, when the writer takes it.
+class MirroredFiles {
+ public:
+  using Result = MirrorResult;
+  explicit MirroredFiles(const std::vector<std::string>& files) : Files(files) {}
+  Result Take(size_t i) { return MirrorOne(Files[i]); }
+
+ private:
+  const std::vector<std::string>& Files;
+};
+#endif
 
 std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
   if (target.Output) {
