@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "cli/cli.h"
+#include "platform/file_system.h"
+#include "platform/os_error.h"
 #include "run_cli.h"
 #include "support/designs.h"
 #include "support/run_program.h"
@@ -185,6 +188,11 @@ TEST_F(MirrorCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {
 // ahead, each output still holds its own input's mirror image, and every message comes in
 // the order of the inputs, as if each file were done before the next was read.
 TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
+#ifdef _WIN32
+  const std::string kNoSuchFileText = platform::SystemErrorText(2);  // ERROR_FILE_NOT_FOUND
+#else
+  const std::string kNoSuchFileText = platform::SystemErrorText(ENOENT);
+#endif
   const std::string out = OutDir();
   std::vector<std::string> args = {"--out-dir", out};
   std::string expectedOut;
@@ -194,8 +202,8 @@ TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
     const std::string stem = "Design " + std::to_string(i);
     if (i % 11 == 5) {
       args.push_back(Dir / (stem + ".TD4"));  // never written: cannot be opened
-      expectedErr += "flipwright-cli: Cannot open file " + Dir / (stem + ".TD4") +
-                     ": No such file or directory\n";
+      expectedErr += "flipwright-cli: Cannot open file " + Dir / (stem + ".TD4") + ": " +
+                     kNoSuchFileText + "\n";
       continue;
     }
     const bool maze = i % 3 == 0;
@@ -205,8 +213,8 @@ TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
     expectedFiles[stem + "Mirror.TD4"] = maze ? kMazeMirrorFile : kCoasterMirrorFile;
     if (i % 37 == 20) {
       args.push_back(Dir / (stem + ".TD4"));  // the same input again
-      expectedErr += "flipwright-cli: " + out + "/" + stem +
-                     "Mirror.TD4 was already written from " + Dir / (stem + ".TD4") + "; " +
+      expectedErr += "flipwright-cli: " + platform::JoinPath(out, stem + "Mirror.TD4") +
+                     " was already written from " + Dir / (stem + ".TD4") + "; " +
                      Dir / (stem + ".TD4") + " not mirrored\n";
     }
   }
@@ -217,7 +225,7 @@ TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
   std::vector<std::string> names;
   for (const auto& [name, contents] : expectedFiles) {
     names.push_back(name);
-    EXPECT_EQ(test::ReadFile(out + "/" + name), contents) << name;
+    EXPECT_EQ(test::ReadFile(platform::JoinPath(out, name)), contents) << name;
   }
   EXPECT_EQ(Listing(out), names);
 }
