@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -88,11 +89,33 @@ QToolButton* AddToolButton(QWidget* panel, const char* objectName, const char* h
   return button;
 }
 
+// A box that Tab passed through selected its text and scrolled to the end of it; once
+// the focus has gone on, it shows the text from its beginning again, as before. Leaving
+// for another window (a dialog) or a menu keeps the selection, as Qt itself does.
+class ShowsStartWhenLeft : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      if (edit != nullptr && reason != Qt::ActiveWindowFocusReason &&
+          reason != Qt::PopupFocusReason) {
+        edit->setCursorPosition(0);
+      }
+    }
+    return false;
+  }
+};
+
 QLineEdit* AddReadOnlyEdit(QWidget* parent, const char* objectName) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(objectName));
   edit->setGeometry(Placed(objectName));
   edit->setReadOnly(true);
+  edit->installEventFilter(new ShowsStartWhenLeft(edit));
   return edit;
 }
 

@@ -78,10 +78,18 @@ TEST(WholeJob, OpenMirrorSaveWritesWhatTheCliWrites) {
   EXPECT_TRUE(p.Get<QAction>("SaveItem")->isEnabled());
   EXPECT_TRUE(p.Get<QPushButton>("MirrorButton")->isEnabled());
 
-  // With a design open, Tab reaches the button.
-  p.Get<QWidget>("NumTrackElementsEdit")->setFocus();
+  // With a design open, Tab reaches the button, through both boxes; each selects its text
+  // on the way and, left behind, shows it from its start again.
+  p.Get<QWidget>("SpeedPanel")->setFocus();
+  for (const char* box : {"RideTypeEdit", "NumTrackElementsEdit"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p.Get<QWidget>(box));
+    EXPECT_TRUE(p.Get<QLineEdit>(box)->hasSelectedText()) << box;
+  }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), p.Get<QWidget>("MirrorButton"));
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->cursorPosition(), 0);
+  EXPECT_FALSE(p.Get<QLineEdit>("RideTypeEdit")->hasSelectedText());
 
   Click(p, "MirrorButton");
   EXPECT_EQ(p.Caption(), "Flipwright - Wild MouseMirror.TD4");
