@@ -19,9 +19,9 @@ inline uint32_t RepeatCount(uint8_t c) {
 }
 
 // The most bytes one block stands for (a repeat block with control byte 0x80), and the
-// piece blocks are written in.
+// slack behind the decoded bytes that lets a block be written in a few fixed-size stores.
 constexpr size_t kLongestBlock = 129;
-constexpr size_t kPiece = 64;
+constexpr size_t kSlack = 128;
 
 // What the body decodes to, for a body long enough to pass the size limit: walks the
 // control bytes only, and throws DecodedTooLarge where the limit is passed.
@@ -65,15 +65,55 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
     capacity = static_cast<size_t>(std::min<uint64_t>(most, uint64_t{bodyEnd} * 16 + 64));
   }
 
-  // Decoded straight into the target, a block at a time in 64-byte pieces that the slack
-  // behind the end takes; the source is read that way only far enough from its end.
+  // Decoded straight into the target, a block at a time in fixed-size stores that may run
+  // into the slack behind the end. Most literals are a few bytes and most repeats either
+  // short or the longest the encoder writes, so each kind stores its common size first,
+  // where a loop over pieces ended at a count the processor could not foresee.
   std::vector<uint8_t>& out = target.Contents();
-  out.resize(capacity + kPiece);
+  out.resize(capacity + kSlack);
   uint8_t* base = out.data();
   size_t length = 0;
   size_t pos = 0;
+  // A literal that starts before here may be read in fixed-size pieces.
   const size_t wideEnd = size > kLongestBlock ? size - kLongestBlock : 0;
   while (pos < bodyEnd) {
+    // The common case, kept free of the checks below: room for the longest block in the
+    // target, and a repeat, or a literal far enough from the end of the source.
+    while (pos < bodyEnd && length + kLongestBlock <= capacity) {
+      const size_t c = src[pos];
+      uint8_t* dst = base + length;
+      if (c < 0x80) {
+        if (pos >= wideEnd) [[unlikely]] {
+          break;
+        }
+        std::memcpy(dst, src + pos + 1, 16);
+        if (c >= 16) [[unlikely]] {
+          std::memcpy(dst + 16, src + pos + 17, 48);
+          if (c >= 64) {
+            std::memcpy(dst + 64, src + pos + 65, 64);
+          }
+        }
+        length += c + 1;
+        pos += c + 2;
+      } else {
+        const uint8_t b = src[pos + 1];
+        const size_t n = RepeatCount(static_cast<uint8_t>(c));
+        std::memset(dst, b, 32);
+        if (n > 32) {
+          std::memset(dst + 32, b, 96);
+          if (n > 128) [[unlikely]] {
+            dst[128] = b;
+          }
+        }
+        length += n;
+        pos += 2;
+      }
+    }
+    if (pos >= bodyEnd) {
+      break;
+    }
+
+    // A literal near the end of the source, or a block the target may have to grow for.
     const uint8_t c = src[pos++];
     const bool literal = c < 0x80;
     size_t n = literal ? size_t{c} + 1 : RepeatCount(c);
@@ -83,23 +123,14 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
     }
     if (length + n > capacity) {
       capacity = static_cast<size_t>(std::min<uint64_t>(most, std::max(capacity * 2, length + n)));
-      out.resize(capacity + kPiece);
+      out.resize(capacity + kSlack);
       base = out.data();
     }
-    uint8_t* dst = base + length;
-    if (!literal) {
-      const uint8_t b = src[pos++];
-      for (size_t k = 0; k < n; k += kPiece) {
-        std::memset(dst + k, b, kPiece);
-      }
-    } else if (pos < wideEnd) {
-      for (size_t k = 0; k < n; k += kPiece) {
-        std::memcpy(dst + k, src + pos + k, kPiece);
-      }
+    if (literal) {
+      std::memcpy(base + length, src + pos, n);
       pos += n;
     } else {
-      std::memcpy(dst, src + pos, n);
-      pos += n;
+      std::memset(base + length, src[pos++], n);
     }
     length += n;
   }

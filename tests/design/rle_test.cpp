@@ -108,6 +108,53 @@ TEST(DecodeRLE, ReadsTheBlocksOfTheTable) {
   }
 }
 
+// The decoder reads a block one way near the end of the file and another far from it, and
+// stores a block in pieces whose ends need not be the block's: every control byte, in
+// both places and between other blocks, must give exactly its bytes.
+TEST(DecodeRLE, EveryControlByteGivesItsBytesNearAndFarFromTheEndOfTheFile) {
+  const Bytes before = {0xFE, 0x11, 0x00, 0x22};  // 3 x 11, then 22
+  const Bytes beforeDecoded = {0x11, 0x11, 0x11, 0x22};
+  Bytes filler;  // 150 blocks of 1-byte literals: 300 bytes of body
+  Bytes fillerDecoded;
+  for (int i = 0; i < 150; ++i) {
+    filler.insert(filler.end(), {0x00, static_cast<uint8_t>(0x30 + i % 7)});
+    fillerDecoded.push_back(static_cast<uint8_t>(0x30 + i % 7));
+  }
+  for (int c = 0; c < 256; ++c) {
+    Bytes block = {static_cast<uint8_t>(c)};
+    Bytes decoded;
+    if (c < 0x80) {
+      const Bytes literal = Ascending(0x40, static_cast<size_t>(c) + 1);
+      block.insert(block.end(), literal.begin(), literal.end());
+      decoded = literal;
+    } else {
+      block.push_back(0x5A);
+      decoded = Repeat(0x5A, 257 - static_cast<size_t>(c));
+    }
+    DecodeResult r;
+    EXPECT_EQ(Decode(Concat({before, block, kChecksumStandIn}), &r),
+              Concat({beforeDecoded, decoded}))
+        << "near the end, control byte " << c;
+    EXPECT_FALSE(r.Truncated);
+    EXPECT_EQ(Decode(Concat({before, block, before, filler, kChecksumStandIn}), &r),
+              Concat({beforeDecoded, decoded, beforeDecoded, fillerDecoded}))
+        << "far from the end, control byte " << c;
+    EXPECT_FALSE(r.Truncated);
+  }
+}
+
+// A body far more compressed than designs are makes the target grow while blocks are read.
+TEST(DecodeRLE, ABodyThatDecodesToManyTimesItsSizeComesBackWhole) {
+  Bytes body;
+  Bytes decoded;
+  for (int i = 0; i < 400; ++i) {
+    const auto b = static_cast<uint8_t>(i);
+    body.insert(body.end(), {0x80, b, 0xFE, b, 0x00, b});
+    decoded.insert(decoded.end(), 129 + 3 + 1, b);
+  }
+  EXPECT_EQ(Decode(Concat({body, kChecksumStandIn})), decoded);
+}
+
 TEST(DecodeRLE, FilesOfFourBytesOrFewerDecodeToNothing) {
   for (size_t n = 0; n <= 4; ++n) {
     EXPECT_TRUE(Decode(Repeat(0x7F, n)).empty()) << n;
