@@ -31,17 +31,6 @@ std::string NotOpenedText(size_t count) {
          " not opened";
 }
 
-// The folder part of path, as the dialogs take it: what stands before its name part, less
-// the separator that ends it unless that belongs to a root ("/", "C:\\").
-std::string FolderOf(const std::string& path) {
-  std::string folder = path.substr(0, path.size() - platform::FileName(path).size());
-  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
-      folder[folder.size() - 2] != ':') {
-    folder.pop_back();
-  }
-  return folder;
-}
-
 std::string NotALocalFileText(const std::string& item) {
   return item + " is not a file on this computer; only track design files can be opened";
 }
@@ -90,7 +79,7 @@ std::optional<std::string> Offering(Dialog&& dialog, const std::string& folder,
     if (bare.size() == fileName.size()) {
       throw;
     }
-    return dialog(FolderOf(fileName), bare);
+    return dialog(platform::FolderOf(fileName), bare);
   }
 }
 
@@ -168,7 +157,7 @@ void TMainForm::OpenFiles(const std::vector<std::string>& paths) {
     return;
   }
   if (OpenFromOutside(paths)) {
-    OpenDialogInitialDir = FolderOf(paths.front());
+    OpenDialogInitialDir = platform::FolderOf(paths.front());
     SaveDialogInitialDir = OpenDialogInitialDir;
   } else if (paths.size() > 1) {
     View.SetStatusText(NotOpenedText(paths.size() - 1).substr(2));

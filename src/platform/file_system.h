@@ -56,6 +56,18 @@ PathKind KindOfPath(const std::string& path);
 // or ":", and keeps them.
 std::string FileName(const std::string& path);
 
+// The folder part of path, as a file dialog takes it: what stands before its name part,
+// less the separator that ends it unless that belongs to a root ("/", "\", "C:\", "C:").
+// Empty for a bare name.
+inline std::string FolderOf(const std::string& path) {
+  std::string folder = path.substr(0, path.size() - FileName(path).size());
+  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
+      folder[folder.size() - 2] != ':') {
+    folder.pop_back();
+  }
+  return folder;
+}
+
 // The length of a file name as this system's file systems limit it, at most 255: bytes
 // of UTF-8 on POSIX systems, UTF-16 units on Windows.
 inline constexpr size_t kLongestFileName = 255;

@@ -90,14 +90,7 @@ std::string FileName(const std::string& path) {
 }
 
 size_t FileNameLength(const std::string& name) {
-  size_t units = 0;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0) != 0x80) {
-      units += byte >= 0xF0 ? 2 : 1;  // a letter beyond the first plane takes two units
-    }
-  }
-  return units;
+  return WideText(name).size();  // what the file system is handed
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -52,12 +52,10 @@ const PosixFileCalls& Sys() {
   throw FileWriteError(CannotCreateText(path, std::strerror(err)));
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
-  }
-  return slash == 0 ? "/" : path.substr(0, slash);
+// The folder of path as the calls take it: a bare name is in the working folder.
+std::string FolderToOpen(const std::string& path) {
+  std::string folder = FolderOf(path);
+  return folder.empty() ? "." : folder;
 }
 
 // The start of the target's name that the temporary file's name repeats, so that a file
@@ -79,7 +77,7 @@ std::string TemporaryNamePart(const std::string& name) {
 int CreateTemporary(const std::string& target, std::string& tmp) {
   static std::minstd_rand rng(static_cast<unsigned>(::getpid()) ^
                               static_cast<unsigned>(std::random_device{}()));
-  const std::string stem = FolderOf(target) + "/." + TemporaryNamePart(FileName(target)) + ".";
+  const std::string stem = FolderToOpen(target) + "/." + TemporaryNamePart(FileName(target)) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = stem + std::to_string(rng()) + ".tmp";
     // 0666 lets the umask decide, as for any file the user creates.
@@ -161,7 +159,7 @@ void WholeFileBatch::CloseFolders() {
 // The index in Folders of the folder of target, opened when first met; -1 when it cannot
 // be opened, which leaves its files to be flushed one by one.
 int WholeFileBatch::FolderIndex(const std::string& target) {
-  const std::string path = FolderOf(target);
+  const std::string path = FolderToOpen(target);
   for (size_t i = Folders.size(); i-- > 0;) {
     if (Folders[i]->Path == path) {
       return static_cast<int>(i);
@@ -311,7 +309,7 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
     } else if (e->Folder >= 0) {
       placedInto[static_cast<size_t>(e->Folder)] = true;
     } else {
-      otherFolders.insert(FolderOf(e->Target));
+      otherFolders.insert(FolderToOpen(e->Target));
     }
   }
   // The new names themselves must last too.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/hint.h"
@@ -18,6 +19,7 @@
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
+#include "platform/file_system.h"
 #include "platform/wide_text.h"
 
 namespace flipwright::gui {
@@ -52,13 +54,11 @@ struct DialogStart {
 };
 
 DialogStart StartOf(const std::string& initialDir, const std::string& fileName) {
-  const size_t cut = fileName.find_last_of("\\/:");
-  if (cut == std::string::npos) {
+  std::string name = platform::FileName(fileName);
+  if (name.size() == fileName.size()) {
     return {initialDir, fileName};
   }
-  // The separator that ends the folder stays only where it makes a root: "C:\", "\", "C:".
-  const bool root = cut == 0 || fileName[cut] == ':' || fileName[cut - 1] == ':';
-  return {fileName.substr(0, root ? cut + 1 : cut), fileName.substr(cut + 1)};
+  return {platform::FolderOf(fileName), std::move(name)};
 }
 
 const char* MenuItemHint(WORD id) {
