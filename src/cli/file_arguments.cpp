@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/file_system.h"
+
 namespace flipwright::cli {
 
 namespace {
@@ -36,7 +38,9 @@ size_t NextLetter(const std::string& name, size_t n) {
 
 }  // namespace
 
-bool MatchesWildcard(const std::string& pattern, const std::string& name) {
+bool MatchesWildcard(const std::string& anyCasePattern, const std::string& anyCaseName) {
+  const std::string pattern = platform::CaseFolded(anyCasePattern);
+  const std::string name = platform::CaseFolded(anyCaseName);
   // Greedy matching with one step back to the last "*": linear for a pattern of one "*",
   // and never exponential.
   size_t p = 0, n = 0;
@@ -45,7 +49,7 @@ bool MatchesWildcard(const std::string& pattern, const std::string& name) {
     if (p < pattern.size() && pattern[p] == '?') {
       ++p;
       n = NextLetter(name, n);
-    } else if (p < pattern.size() && Folded(pattern[p]) == Folded(name[n])) {
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

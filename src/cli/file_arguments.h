@@ -18,7 +18,8 @@ inline constexpr const char* kStandardOutput = "-";
 std::string NoStandardOutputText(const std::string& command);
 
 // Whether name matches pattern, where "*" stands for any run of characters and "?" for
-// any one, letters compared without regard to case, as Windows compares file names.
+// any one letter, compared without regard to case as this system compares file names
+// (platform::CaseFolded).
 bool MatchesWildcard(const std::string& pattern, const std::string& name);
 
 // The files of a folder by name; platform::FilesInFolder outside the tests.

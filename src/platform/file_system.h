@@ -68,6 +68,11 @@ inline std::string FolderOf(const std::string& path) {
   return folder;
 }
 
+// name with its case folded as this system's names are compared without regard to case:
+// every letter on Windows, by the system's own table; ASCII letters on POSIX systems.
+// Only for comparing: the result need not be a name of the file.
+std::string CaseFolded(const std::string& name);
+
 // The length of a file name as this system's file systems limit it, at most 255: bytes
 // of UTF-8 on POSIX systems, UTF-16 units on Windows.
 inline constexpr size_t kLongestFileName = 255;

@@ -89,6 +89,21 @@ std::string FileName(const std::string& path) {
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
+std::string CaseFolded(const std::string& name) {
+  std::wstring wide = WideText(name);
+  if (wide.empty()) {
+    return name;
+  }
+  // The invariant locale, as file systems fold: no language's own rules (a Turkish i).
+  const auto size = static_cast<int>(wide.size());
+  std::wstring upper(wide.size(), L'\0');
+  if (::LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, wide.c_str(), size, upper.data(), size) !=
+      size) {
+    return name;
+  }
+  return Utf8Text(upper);
+}
+
 size_t FileNameLength(const std::string& name) {
   return WideText(name).size();  // what the file system is handed
 }

@@ -39,6 +39,13 @@ TEST(MatchesWildcard, AsWindowsMatchesFileNames) {
       {"????.TD4", "\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x83\xE3\x83\x88.TD4", true},
       {"*?.TD4", "\xF0\x9F\x8E\xA2.TD4", true},
       {"*??.TD4", "\xF0\x9F\x8E\xA2.TD4", false},
+#ifdef _WIN32
+      // Windows folds every letter's case, not only ASCII's.
+      {"caf\xC3\xA9*", "CAF\xC3\x89 Loop.TD4", true},
+      {"\xD0\x96*", "\xD0\xB6\xD1\x83\xD0\xBA.td4", true},  // Cyrillic Zhe
+      {"\xCE\xA3?.TD4", "\xCF\x83\xCE\xB1.td4", true},      // Greek sigma, alpha
+      {"caf\xC3\xA9*", "CAFE.TD4", false},
+#endif
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cli::MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
