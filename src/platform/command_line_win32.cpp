@@ -11,6 +11,7 @@
 #include <streambuf>
 
 #include "platform/command_line.h"
+#include "platform/file_system.h"
 #include "platform/wide_text.h"
 
 namespace flipwright::platform {
@@ -93,11 +94,8 @@ bool ShellLeavesWildcards() {
 
 std::vector<std::string> FilesInFolder(const std::string& folder) {
   std::vector<std::string> names;
-  std::string search = folder;
-  if (!search.empty() && search.back() != '\\' && search.back() != '/' && search.back() != ':') {
-    search += '\\';
-  }
-  search += '*';
+  // A folder of "" is the working folder: "*" alone, not the drive's root.
+  const std::string search = folder.empty() ? "*" : JoinPath(folder, "*");
   WIN32_FIND_DATAW found;
   const HANDLE find = ::FindFirstFileW(WidePath(search).c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) {
