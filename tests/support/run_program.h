@@ -99,6 +99,17 @@ inline std::string Text(const Bytes& bytes) {
 
 }  // namespace run_program_detail
 
+#ifdef _WIN32
+// argv as one Windows command line, every argument quoted as the C runtime reads it back.
+inline std::string CommandLineOf(const std::vector<std::string>& argv) {
+  std::string command;
+  for (const std::string& a : argv) {
+    run_program_detail::AppendQuoted(command, a);
+  }
+  return command;
+}
+#endif
+
 inline RunResult RunProgram(const std::vector<std::string>& argv) {
   namespace detail = run_program_detail;
   const TempDir scratch;
@@ -106,10 +117,7 @@ inline RunResult RunProgram(const std::vector<std::string>& argv) {
   const std::string errPath = scratch / "stderr.txt";
   RunResult r;
 #ifdef _WIN32
-  std::string command;
-  for (const std::string& a : argv) {
-    detail::AppendQuoted(command, a);
-  }
+  const std::string command = CommandLineOf(argv);
   // Through the wide functions, as a user's shell starts a program: every name whole.
   std::wstring wideCommand = PathOf(command).wstring();
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};

@@ -331,10 +331,9 @@ void SaveScreenshot(HWND hwnd, const std::string& name) {
 }
 
 HANDLE StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  std::string command = "\"" + test::BuiltProgram(program) + "\"";
-  for (const std::string& argument : arguments) {
-    command += " \"" + argument + "\"";
-  }
+  std::vector<std::string> argv{test::BuiltProgram(program)};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const std::string command = test::CommandLineOf(argv);
   std::wstring wide = platform::WideText(command);
   STARTUPINFOW si{};
   si.cb = sizeof si;
