@@ -37,6 +37,11 @@ function(flipwright_add_test)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT
-                       "FLIPWRIGHT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  set(environment "FLIPWRIGHT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  if(CMAKE_CROSSCOMPILING)
+    # Wine names Windows files as Unix ones through the Unix locale: under the C locale of a
+    # fresh machine or a container, it cannot make a file named in another script.
+    list(APPEND environment "LANG=C.UTF-8" "LC_ALL=C.UTF-8")
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "run_cli.h"
+#include "support/any_script.h"
 #include "support/json_lines.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
@@ -249,6 +250,7 @@ TEST_F(Cli, TheRealBinaryBehavesAsTheLibrary) {
 // real binary takes them whole from its command line and from the folder, opens and
 // writes them, and prints them as they are.
 TEST_F(Cli, TheRealBinaryTakesNamesInAnyScript) {
+  ASSERT_TRUE(test::CanNameFilesInAnyScript(Dir.Path));
   const std::string cli = test::CliProgram();
   for (const std::string stem : {"\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x83\xE3\x83\x88", "Caf\xC3\xA9",
                                  "\xF0\x9F\x8E\xA2 Loop"}) {

@@ -13,6 +13,7 @@
 
 #include "platform/command_line.h"
 #include "platform/file_system.h"
+#include "support/any_script.h"
 #include "support/test_files.h"
 
 namespace flipwright::platform {
@@ -49,6 +50,7 @@ TEST(WholeFileBatch, NothingReachesItsTargetBeforeCommit) {
 // and names in scripts that no one code page spells: written whole, then read back.
 TEST(WriteWholeFile, WritesAndReadsBackLongPathsAndNamesInAnyScript) {
   test::TempDir dir;
+  ASSERT_TRUE(test::CanNameFilesInAnyScript(dir.Path));
   const std::filesystem::path deep = dir.Path / std::string(120, 'a') / std::string(120, 'b');
   std::filesystem::create_directories(test::Reachable(deep));
   for (const std::string& name : {std::string(30, 'c') + ".TD4", kJapanese, kCoaster}) {

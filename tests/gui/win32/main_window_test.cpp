@@ -22,6 +22,7 @@
 #include "app/layout.h"
 #include "app/texts.h"
 #include "platform/wide_text.h"
+#include "support/any_script.h"
 #include "support/designs.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
@@ -751,6 +752,7 @@ TEST_F(WindowTest, ADroppedFolderGetsTheErrorBoxNamingItAndChangesNothing) {
 class UnicodeName : public WindowTest, public ::testing::WithParamInterface<Named> {};
 
 TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
+  ASSERT_TRUE(test::CanNameFilesInAnyScript(Temp.Path));
   const std::string name = Utf8(GetParam().Name);
   const std::string mirrorName = Utf8(GetParam().Mirrored);
   WriteNamed(Track(name), TrackFile(OrdinaryDesign(54, 7), 2));
@@ -814,6 +816,7 @@ class CommandLine : public ::testing::TestWithParam<Named> {};
 
 TEST_P(CommandLine, OpensTheDesignItNames) {
   test::TempDir temp;
+  ASSERT_TRUE(test::CanNameFilesInAnyScript(temp.Path));
   const std::string name = Utf8(GetParam().Name);
   const std::string design = temp.Path.string() + "\\" + name;
   WriteNamed(design, TrackFile(OrdinaryDesign(54, 7), 2));
