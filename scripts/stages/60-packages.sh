@@ -5,9 +5,12 @@
 # with apt-get into a fresh Debian 12 root made by mmdebstrap, works there, and is removed
 # again without a trace.
 #
-# FLIPWRIGHT_DEBIAN_MIRROR names the mirror the throw-away root comes from.
+# The throw-away root comes from the Debian mirrors this machine's apt uses. Needs the
+# release and wine package lists (scripts/deps.sh); builds what it checks.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+# Wine names Windows files as Unix ones through the locale, which a fresh machine leaves unset.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 started=$SECONDS
 root=$PWD
 
@@ -15,15 +18,13 @@ version=$(sed -n 's/^project(Flipwright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.
 [ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
 zip=$root/build-windows-x86/Flipwright-$version-win32.zip
 deb=$root/build/flipwright_${version}_amd64.deb
-fail() {
-  echo "packages: $*" >&2
-  exit 1
-}
+# shellcheck source=../release-checks.sh
+. scripts/release-checks.sh
+fail() { release_fail "$@"; }
 
 work=$(mktemp -d /tmp/flipwright-packages.XXXXXX)
 target=$work/debian
 cleanup() {
-  if [ -n "${WINEPREFIX:-}" ]; then /usr/lib/wine/wineserver -k 2>/dev/null || true; fi
   # Never into a file system mounted below: the root's mounts are gone by now, but if one
   # were left, it would be the machine's own /dev or /proc.
   rm -rf --one-file-system "$work"
@@ -51,13 +52,6 @@ mkdir -p "$designs"
   printf '\x10\x00\x51\x02\x00\xff\xff\x00\xaa\xbb\xcc\xdd'
 } >"$designs/wild-mouse.bin"
 build/bin/flipwright-cli encode "$designs/wild-mouse.bin" -o "$designs/Wild Mouse.TD4"
-check_info() { # the JSON line of flipwright-cli info --json on the Wild Mouse
-  local line=$1 where=$2
-  [ "$(jq -r .RideTypeName <<<"$line")" = "Steel Wild Mouse Roller Coaster" ] &&
-    [ "$(jq -r .ElementCount <<<"$line")" = 3 ] ||
-    fail "$where: flipwright-cli info says: $line"
-}
-
 ### The Windows zip
 
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
@@ -83,8 +77,8 @@ if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   run_dir=$unpacked
 else
   loader=/usr/lib/wine/wine64
-  echo "note: this kernel cannot run 32-bit programs; the zip's programs are checked, not" \
-    "run, and their 64-bit twins run in their place"
+  echo "note: this kernel cannot run 32-bit programs; here their 64-bit twins run in the" \
+    "zip's programs' place, and stage 70 runs the zip's own in a virtual machine"
   cmake --preset windows-x64 >/dev/null
   cmake --build --preset windows-x64 --target flipwright flipwright-cli
   run_dir=$work/Flipwright-x64
@@ -92,36 +86,7 @@ else
   cp build-windows-x64/bin/flipwright.exe build-windows-x64/bin/flipwright-cli.exe \
     "$unpacked/README.txt" "$unpacked/LICENSE.txt" "$run_dir/"
 fi
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-DISPLAY= "$loader" wineboot -i >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
-windows_path() { echo "Z:${1//\//\\}"; }
-cli_version=$(cd "$run_dir" && "$loader" flipwright-cli.exe --version </dev/null | tr -d '\r')
-[ "$cli_version" = "flipwright-cli $version" ] ||
-  fail "flipwright-cli.exe --version says '$cli_version', the zip's name $version"
-check_info "$(cd "$run_dir" && "$loader" flipwright-cli.exe info --json \
-  "$(windows_path "$designs/Wild Mouse.TD4")" </dev/null | tr -d '\r')" "flipwright-cli.exe"
-# The window: it opens and shows its title on a virtual display.
-export loader run_dir
-# The CLI's runs above left a server whose desktop has no display; until it has ended, it
-# would take the window. A fresh prefix also starts its services on the first window, which
-# on a busy machine takes more than a minute.
-/usr/lib/wine/wineserver -w
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  cd "$run_dir"
-  "$loader" flipwright.exe </dev/null >/dev/null 2>&1 &
-  program=$!
-  if ! timeout 180 xdotool search --sync --onlyvisible --name "^Flipwright\$" >/dev/null; then
-    echo "packages: flipwright.exe showed no window titled Flipwright" >&2
-    exit 1
-  fi
-  kill -0 "$program" || { echo "packages: flipwright.exe ended by itself" >&2; exit 1; }
-  /usr/lib/wine/wineserver -k
-  wait "$program" || true'
-[ "$(ls -A "$run_dir" | LC_ALL=C sort | tr '\n' ' ')" = \
-  "LICENSE.txt README.txt flipwright-cli.exe flipwright.exe " ] ||
-  fail "the programs left files in their folder: $(ls -A "$run_dir")"
-echo "the Windows programs ran from $run_dir under $loader"
+check_zip_programs "$loader" "$run_dir" "$designs/Wild Mouse.TD4" "$version"
 
 ### The Debian package
 
@@ -131,11 +96,12 @@ echo "lintian:"
 grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
 [ "$status" = 0 ] || fail "lintian finds errors in the package"
 
-mirror=${FLIPWRIGHT_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+mapfile -t mirrors < <(scripts/debian-mirrors.sh)
+[ ${#mirrors[@]} -gt 0 ] || fail "no Debian mirror in this machine's apt sources"
 # mmdebstrap rather than debootstrap: it fetches with apt, several files at once, and so
 # takes half the time.
 bootstrap_started=$SECONDS
-mmdebstrap --variant=minbase bookworm "$target" "$mirror" >"$work/bootstrap.log" 2>&1 ||
+mmdebstrap --variant=minbase bookworm "$target" "${mirrors[@]}" >"$work/bootstrap.log" 2>&1 ||
   { tail -20 "$work/bootstrap.log" >&2; fail "mmdebstrap could not make a Debian 12 root"; }
 echo "a fresh Debian 12 root in $((SECONDS - bootstrap_started)) s"
 cp /etc/resolv.conf "$target/etc/resolv.conf"
