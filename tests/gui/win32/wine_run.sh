@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Every test of a Windows build under Wine, in a fresh prefix on a virtual display: the
+# suites of the preset's build (ctest), a name outside the code page on Wine's console, and
+# the walk through the real program with its real common dialogs (wine_session.sh), whose
+# saved files are held against flipwright-cli.exe's. Run from the top of the source tree,
+# on this machine (scripts/stages/40-windows-wine.sh) or inside the 32-bit virtual machine
+# (scripts/stages/70-windows-vm32.sh), once the preset's build and the native
+# flipwright-xshot are built.
+#   tests/gui/win32/wine_run.sh PRESET LOADER SCREENSHOT_DIR
+# PRESET is windows-x86 (the shipped 32-bit programs) or windows-x64 (their 64-bit twin);
+# LOADER the Wine loader that runs them.
+set -euo pipefail
+preset=$1
+loader=$2
+shots=$3
+
+# Wine makes Windows names into Unix names through the locale: under the C locale it cannot
+# make a file named in another script, whatever the machine was set up with.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+wineserver=/usr/lib/wine/wineserver
+step_log=$(mktemp /tmp/flipwright-wine-step.XXXXXX)
+# Runs a set-up step quietly, and on failure says which step it was and what it printed.
+step() {
+  local what=$1
+  shift
+  if ! "$@" >"$step_log" 2>&1 </dev/null; then
+    echo "wine_run: $what failed:" >&2
+    tail -40 "$step_log" >&2
+    exit 1
+  fi
+}
+
+# One fresh prefix for the whole run, removed afterwards; no Mono or Gecko set-up.
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d /tmp/flipwright-wine.XXXXXX)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX" "$step_log"
+}
+trap cleanup EXIT
+prefix_started=$SECONDS
+step "wineboot (making the prefix $WINEPREFIX)" env DISPLAY= "$loader" wineboot -i
+# A program that crashes must not leave Wine's crash dialog waiting for a click.
+step "turning off Wine's crash dialog" "$loader" reg add 'HKCU\Software\Wine\WineDbg' \
+  /v ShowCrashDialog /t REG_DWORD /d 0 /f
+# Wine's own TrueType fonts (fonts-wine) where every program finds them: the frame's
+# buttons are drawn with Marlett.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# Wine draws the windows' frames itself and waits for no window manager, which the virtual
+# display has none of.
+step "the X11 driver's settings" "$loader" reg add 'HKCU\Software\Wine\X11 Driver' \
+  /v Managed /d N /f
+step "the X11 driver's settings" "$loader" reg add 'HKCU\Software\Wine\X11 Driver' \
+  /v Decorated /d N /f
+# The game's key as its 32-bit installer leaves it, in the registry view of the programs
+# under test (the 32-bit view, Software\WOW6432Node, for the shipped 32-bit build).
+export FLIPWRIGHT_GAME_PATH='C:\Games\RollerCoaster Tycoon'
+view=/reg:32
+[ "$preset" = windows-x86 ] || view=/reg:64
+step "adding the game's key" "$loader" reg add \
+  'HKLM\Software\Fish Technology Group\RollerCoaster Tycoon Setup' /v Path \
+  /d "$FLIPWRIGHT_GAME_PATH" /f "$view"
+# Until the set-up's server has ended, its desktop, made without a display, would take the
+# windows of the tests.
+"$wineserver" -w
+echo "wine_run: a fresh prefix in $((SECONDS - prefix_started)) s"
+
+rm -rf "$shots"
+mkdir -p "$shots"
+# The folder under the name Windows programs see it by: drive Z: is the Unix root.
+export FLIPWRIGHT_SCREENSHOTS="Z:${shots//\//\\}"
+
+# One server for every program of the run, and Wine's own background programs (services,
+# the desktop) started first with no output of their own: started by a test, they would
+# hold its output open, and ctest would wait for them to end.
+suites_started=$SECONDS
+export preset loader wineserver
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$wineserver" -p
+  "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
+  status=0
+  ctest --preset "$preset" -j2 || status=$?
+  "$wineserver" -k
+  exit $status' || {
+  echo "wine_run: a suite of $preset failed under $loader" >&2
+  exit 1
+}
+echo "wine_run: the suites of $preset passed in $((SECONDS - suites_started)) s"
+
+# The walk through the real program, its real common dialogs and its real error box, as a
+# player does it: Wine's windows now managed by a window manager, which gives them the
+# focus and their frames, as on a desktop.
+walk_started=$SECONDS
+step "handing the frames back to the window manager" "$loader" reg delete \
+  'HKCU\Software\Wine\X11 Driver' /f
+tracks="$WINEPREFIX/drive_c/Games/RollerCoaster Tycoon/Tracks"
+mkdir -p "$tracks" "$WINEPREFIX/drive_c/cli"
+# A small ride: ride type 54, the short header, five elements and the end marker.
+{
+  printf '\x36'
+  head -c 55 /dev/zero
+  printf '\x01\x00\x05\x00\x09\x01\x11\x02\x2a\x03\xff\x00\x10\x20'
+} >"$WINEPREFIX/drive_c/cli/ride.bin"
+exes=build-$preset/bin
+step "flipwright-cli.exe encode" "$loader" "$exes/flipwright-cli.exe" encode 'C:\cli\ride.bin' \
+  -o "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4"
+step "flipwright-cli.exe mirror" "$loader" "$exes/flipwright-cli.exe" mirror \
+  "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4" -o 'C:\cli\cli.TD4'
+# A name outside the code page, printed on a console (Wine's, on a terminal that takes
+# UTF-8): shown as its letters, where the bytes themselves would show as the console's
+# code page reads them.
+name='\xe3\x82\xb8\xe3\x82\xa7\xe3\x83\x83\xe3\x83\x88.TD4'
+name=$(printf "$name")
+step "flipwright-cli.exe encode to a name in another script" "$loader" \
+  "$exes/flipwright-cli.exe" encode 'C:\cli\ride.bin' -o "C:\\cli\\$name"
+shown=$(script -qec "\"$loader\" \"$exes/flipwright-cli.exe\" info 'C:\\cli\\$name'" /dev/null)
+grep -qF "C:\\cli\\$name" <<<"$shown" || {
+  echo "wine_run: the console showed: $shown" >&2
+  exit 1
+}
+rm "$WINEPREFIX/drive_c/cli/$name"
+"$wineserver" -w
+echo "wine_run: walk through $exes/flipwright.exe with the real dialogs"
+export tracks exes shots
+timeout "${FLIPWRIGHT_WALK_SECONDS:-300}" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$wineserver" -p
+  status=0
+  bash tests/gui/win32/wine_session.sh "$loader" "$exes" "$tracks" "$WINEPREFIX/drive_c/cli" \
+    build/bin/flipwright-xshot "$shots" || status=$?
+  "$wineserver" -k
+  exit $status' || {
+  echo "wine_run: the walk through $exes/flipwright.exe failed" >&2
+  exit 1
+}
+
+for shot in main-window main-window-mirrored about-box design-ride design-maze \
+  win32-walk-{1..11}-*; do
+  compgen -G "$shots/$shot.png" >/dev/null || {
+    echo "wine_run: screenshot $shot.png is missing" >&2
+    exit 1
+  }
+done
+echo "wine_run: the walk passed in $((SECONDS - walk_started)) s; screenshots in $shots"
