@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The shipped 32-bit Windows programs, run where this machine's kernel cannot run 32-bit
+# code: in a small Debian virtual machine with 32-bit Wine (scripts/vm32/), emulated by
+# qemu. In it run every suite of the 32-bit build, the walk through the real flipwright.exe
+# with its real Open and Save dialogs and its error box (its saved files held against
+# flipwright-cli.exe mirror's), and the release zip's two programs from a folder that holds
+# only the zip's contents. The screenshots come back into
+# build-windows-x86/screenshots-vm32/.
+#
+# Where the kernel runs 32-bit code, stage 40 and stage 60 run these programs themselves,
+# and this stage has nothing to add.
+#
+# Needs the wine, qt, release and vm32 package lists (scripts/deps.sh); builds what it runs.
+# The machine is kept in build-vm32/ and made again only when scripts/vm32/ changes.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+started=$SECONDS
+root=$PWD
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  echo "this kernel runs 32-bit programs: stages 40 and 60 ran the 32-bit programs themselves"
+  exit 0
+fi
+
+version=$(sed -n 's/^project(Flipwright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "vm32 stage: no version in CMakeLists.txt" >&2; exit 1; }
+
+# What the machine runs: every suite of the shipped build, the native screenshot tool, the
+# zip as the release workflow makes it, and a design for the zip's CLI to read.
+cmake --preset windows-x86 >/dev/null
+cmake --build --preset windows-x86
+scripts/check-xp-imports.sh build-windows-x86/bin/flipwright.exe build-windows-x86/bin/flipwright-cli.exe
+cmake --preset default >/dev/null
+cmake --build build --target flipwright-xshot flipwright-cli >/dev/null
+cmake --workflow --preset release-win32 >/dev/null
+zip=build-windows-x86/Flipwright-$version-win32.zip
+[ -f "$zip" ] || { echo "vm32 stage: the release workflow made no $zip" >&2; exit 1; }
+vm=$root/build-vm32
+rm -rf "$vm/zip"
+mkdir -p "$vm/zip/Flipwright" "$vm/zip/designs"
+unzip -q "$zip" -d "$vm/zip/Flipwright"
+{
+  printf '\x36'
+  head -c 55 /dev/zero
+  printf '\x10\x00\x51\x02\x00\xff\xff\x00\xaa\xbb\xcc\xdd'
+} >"$vm/zip/designs/wild-mouse.bin"
+build/bin/flipwright-cli encode "$vm/zip/designs/wild-mouse.bin" -o "$vm/zip/designs/Wild Mouse.TD4"
+echo "vm32 stage: built in $((SECONDS - started)) s"
+
+machine_started=$SECONDS
+scripts/vm32/vm.sh build "$vm"
+machine_seconds=$((SECONDS - machine_started))
+
+shots=$root/build-windows-x86/screenshots-vm32
+cat >"$vm/job.sh" <<EOF
+set -euo pipefail
+cd $(printf %q "$root")
+# The loader that runs the programs is a 32-bit one: byte 5 of an ELF file is its class.
+[ "\$(od -An -tu1 -j4 -N1 /usr/lib/wine/wine | tr -d ' ')" = 1 ] ||
+  { echo "vm32 job: /usr/lib/wine/wine is not a 32-bit program" >&2; exit 1; }
+echo "vm32 job: \$(uname -m) kernel \$(uname -r), \$(/usr/lib/wine/wine --version), 32-bit loader"
+FLIPWRIGHT_WALK_SECONDS=600 bash tests/gui/win32/wine_run.sh windows-x86 /usr/lib/wine/wine \
+  $(printf %q "$shots")
+. scripts/release-checks.sh
+zip_started=\$SECONDS
+check_zip_programs /usr/lib/wine/wine $(printf %q "$vm/zip/Flipwright") \
+  $(printf %q "$vm/zip/designs/Wild Mouse.TD4") $(printf %q "$version") \
+  build/bin/flipwright-xshot $(printf %q "$shots/zip-window.png")
+echo "vm32 job: the zip's programs passed in \$((SECONDS - zip_started)) s"
+EOF
+run_started=$SECONDS
+scripts/vm32/vm.sh run "$vm" "$root" "$vm/job.sh" 1200 || {
+  echo "vm32 stage: the job in the virtual machine failed (console: $vm/run/console.log)" >&2
+  exit 1
+}
+[ -f "$shots/zip-window.png" ] || { echo "vm32 stage: no screenshots came back" >&2; exit 1; }
+echo "vm32 stage: screenshots in $shots: $(ls "$shots" | wc -l) files"
+echo "Windows 32-bit stage passed in $((SECONDS - started)) s: machine $machine_seconds s," \
+  "run in it $((SECONDS - run_started)) s"
