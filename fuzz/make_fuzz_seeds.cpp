@@ -145,5 +145,16 @@ int main(int argc, char** argv) {
   reg.Add(head + key + "\"Version\"=\"1.0\"\n@=\"default\"\n");
   reg.Add(head + key + "\"Path\"=\"D:\\\\R\\xe9\\x00t\\101\\\"q\\\"\"\n");
   reg.Add(head + "[Software\\\\Other]\n\"Path\"=\"C:\\\\Elsewhere\"\n");
+
+  Corpus vdf(root, "steam_library_fuzzer");
+  vdf.Add(
+      "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/p/.local/share/Steam\"\n"
+      "\t\t\"apps\"\n\t\t{\n\t\t\t\"285310\"\t\t\"1024\"\n\t\t}\n\t}\n\t\"1\"\n\t{\n"
+      "\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n\t}\n}\n");
+  vdf.Add(
+      "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n"
+      "\t\"1\"\t\t\"D:\\\\SteamLibrary\"\n}\n");
+  vdf.Add("// hand-edited\nlibraryfolders { 0 { path /srv/steam [$LINUX] } }\n");
+  vdf.Add("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/unclosed\n");
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "cli/file_arguments.h"
 #include "flipwright_version.h"
 #include "platform/command_line.h"
+#include "platform/track_folder_search.h"
 
 namespace flipwright::cli {
 
@@ -109,6 +110,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   plan->add_flag("--both", both, "As opened and mirrored, side by side")->excludes(planMirrored);
   plan->add_flag("--force", force, "Replace an existing output file");
 
+  CLI::App* tracks = app.add_subcommand(
+      "tracks", "List the game's Tracks folders that both dialogs of the window look for");
+  tracks->add_flag("--json", json, "One JSON object per line per folder");
+
   try {
     std::vector<std::string> args = Arguments(argc, argv);
     app.parse(args);
@@ -164,6 +169,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
          : mirrored ? PlanChoice::Mirrored
                     : PlanChoice::AsOpened,
          force, r);
+  } else if (tracks->parsed()) {
+    Tracks(*platform::MakeTrackFolderSearch(), json, r);
   } else if (mirror->parsed()) {
     MirrorTarget target;
     if (mirrorOutput->count() > 0) {

@@ -479,4 +479,25 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
   }
 }
 
+void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
+  const platform::TrackFolderList list = search.AllTrackFolders();
+  if (list.KeyError) {
+    r.Err << "flipwright-cli: " << *list.KeyError << '\n';
+  }
+  for (const platform::FoundTrackFolder& f : list.Folders) {
+    if (json) {
+      nlohmann::ordered_json j;
+      j["Folder"] = f.Folder;
+      j["Source"] = platform::SourceName(f.Source);
+      j["Via"] = f.Via;
+      r.Out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else {
+      r.Out << f.Folder << "  (" << platform::SourceName(f.Source) << ": " << f.Via << ")\n";
+    }
+  }
+  if (list.Folders.empty()) {
+    r.Fail("no Tracks folder of the game found");
+  }
+}
+
 }  // namespace flipwright::cli

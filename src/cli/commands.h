@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/track_folder_search.h"
+
 namespace flipwright::cli {
 
 // Where a command reports: results to Out, failures to Err as "flipwright-cli: " + text.
@@ -44,5 +46,10 @@ enum class PlanChoice { AsOpened, Mirrored, Both };
 // Writes a maze's plan as SVG to output; refuses any other ride.
 void Plan(const std::string& file, const std::string& output, PlanChoice choice, bool force,
           Reporter& r);
+
+// Lists each Tracks folder the window's search finds, in its order (the first is where
+// both dialogs start), with where it came from: "<folder>  (<source>: <via>)", or one JSON
+// object per folder. An error of the game's key is told on Err; none found fails.
+void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r);
 
 }  // namespace flipwright::cli

@@ -169,7 +169,7 @@ void ScanMaze(ByteStream& TrackData, DesignState& state) {
     }
     TrackData.Read(word, 2);
     ++state.ElementCount;
-    if (word[1] == 0x80) {
+    if (word[1] == kMazeExitMark) {
       state.MazeDirection = word[0];
       break;
     }

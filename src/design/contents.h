@@ -15,6 +15,10 @@ inline constexpr int32_t kMaxMazeEntries = 2000;
 inline constexpr size_t kRideTypeOffset = 0;
 inline constexpr size_t kFlagsOffset = 7;
 inline constexpr uint8_t kLongHeaderFlag = 0x04;
+// The high byte of a maze entry's word that makes it a direction entry: the exit (the first
+// one ends the list) or an entrance. Any other high byte is a tile's walls.
+inline constexpr uint8_t kMazeExitMark = 0x80;
+inline constexpr uint8_t kMazeEntranceMark = 0x08;
 
 // The display name of a ride type; "ERROR!" above 84.
 const char* RideTypeName(unsigned code);

@@ -104,6 +104,15 @@ ListSpan ClipList(ByteStream& TrackData, const DesignState& state, size_t itemSi
   return span;
 }
 
+// An entrance's booth joins the maze on its own side, which need not be the exit's. A side
+// along the reflected axis turns round and a side across it stays: west and east (even
+// values) lie along x, north and south (odd values) along y, and larger values keep to
+// their parity. Its own inverse, so a second mirror gives the entrance back.
+uint8_t MirroredEntranceSide(uint8_t side, bool yAxis) {
+  const bool alongY = (side & 1u) != 0;
+  return alongY == yAxis ? static_cast<uint8_t>(side ^ 2u) : side;
+}
+
 // The position the walk of the list ends on, also where the list ran past the end.
 void PositionAfterList(ByteStream& TrackData, const DesignState& state, size_t itemSize) {
   int64_t end = state.ElementsOffset;
@@ -141,9 +150,12 @@ void MirrorMaze(ByteStream& TrackData, DesignState& state) {
   uint8_t* entry = span.first;
   for (size_t i = 0; i < span.count; ++i, entry += 4) {
     entry[axisByte] = static_cast<uint8_t>(reflectFrom - entry[axisByte]);
+    // The high byte marks a direction entry and stays.
     const uint8_t high = entry[3];
-    if (high == 0x80 || high == 0x08) {
-      entry[2] = state.MazeDirection;  // The high byte marks the entry and stays.
+    if (high == kMazeExitMark) {
+      entry[2] = state.MazeDirection;
+    } else if (high == kMazeEntranceMark) {
+      entry[2] = MirroredEntranceSide(entry[2], yAxis);
     } else {
       const auto word = static_cast<uint16_t>(walls.low[entry[2]] | walls.high[high]);
       entry[2] = static_cast<uint8_t>(word & 0xFFu);

@@ -19,7 +19,8 @@ uint8_t MirrorElementType(uint8_t type);
 void MirrorTrackElements(ByteStream& TrackData, const DesignState& state);
 
 // Reflects the first ElementCount maze entries across the axis that MazeDirection selects
-// and sets MazeDirection to its mirror. An entry not whole inside the design is left alone.
+// and sets MazeDirection to its mirror, which the exit takes; each entrance's own side is
+// reflected across the same axis. An entry not whole inside the design is left alone.
 void MirrorMaze(ByteStream& TrackData, DesignState& state);
 
 // Make Mirror Image's transform by the ride type at offset 0: the maze transform for a

@@ -3,8 +3,8 @@
 
 namespace flipwright::platform {
 
-RegistryError WrongTypeError(std::string_view valueName) {
-  return RegistryError("Invalid data type for '" + std::string(valueName) + "'");
+RegistryTypeError WrongTypeError(std::string_view valueName) {
+  return RegistryTypeError("Invalid data type for '" + std::string(valueName) + "'");
 }
 
 RegistryError UnreadableError(std::string_view valueName) {

@@ -22,9 +22,16 @@ class RegistryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The value is there but stored as something other than text: the one error of the
+// game's key that no further place to look can mend.
+class RegistryTypeError : public RegistryError {
+ public:
+  using RegistryError::RegistryError;
+};
+
 // The two RegistryErrors of every look-up, naming the value: one stored as something
 // other than text, and one that could not be read.
-RegistryError WrongTypeError(std::string_view valueName);
+RegistryTypeError WrongTypeError(std::string_view valueName);
 RegistryError UnreadableError(std::string_view valueName);
 
 class TrackFolderLookup {
@@ -35,7 +42,8 @@ class TrackFolderLookup {
   virtual std::optional<std::string> TrackFolder() = 0;
 };
 
-// The look-up of this platform: the Windows registry, or the Wine prefix's system.reg.
+// The look-up of this platform: the game's key in the Windows registry, or in the Wine
+// prefix's system.reg, and then the further places of track_folder_search.h.
 std::unique_ptr<TrackFolderLookup> MakeTrackFolderLookup();
 
 }  // namespace flipwright::platform

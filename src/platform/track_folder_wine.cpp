@@ -26,7 +26,9 @@ constexpr off_t kMaxRegistryBytes = 256 * 1024 * 1024;
 
 // The file's text, or nothing when there is no such file.
 std::optional<std::string> ReadRegistryFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // An open that cannot block: a FIFO left where a prefix's registry belongs would hold
+  // the start of the window for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int err = errno;
     if (err == ENOENT || err == ENOTDIR) {
@@ -44,6 +46,9 @@ std::optional<std::string> ReadRegistryFile(const std::string& path) {
   }
   if (S_ISDIR(st.st_mode)) {
     CannotRead(path, SystemErrorText(EISDIR));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    CannotRead(path, "not a regular file");
   }
   if (st.st_size > kMaxRegistryBytes) {
     CannotRead(path, "too large for a registry file (" + std::to_string(st.st_size) + " bytes)");
@@ -142,6 +147,8 @@ std::optional<std::string> WineTrackFolderLookup::TrackFolder() {
   std::optional<std::string> path;
   try {
     path = ReadGamePath(*text);
+  } catch (const RegistryTypeError& e) {
+    throw RegistryTypeError(std::string(e.what()) + " in " + file);
   } catch (const RegistryError& e) {
     throw RegistryError(std::string(e.what()) + " in " + file);
   }
@@ -152,10 +159,6 @@ std::optional<std::string> WineTrackFolderLookup::TrackFolder() {
   // separator and gains a second one.
   const std::string prefix = *Prefix;
   return UnixPathOf(*path + "\\Tracks", [&](char drive) { return DriveFolder(prefix, drive); });
-}
-
-std::unique_ptr<TrackFolderLookup> MakeTrackFolderLookup() {
-  return std::make_unique<WineTrackFolderLookup>(DefaultWinePrefix());
 }
 
 }  // namespace flipwright::platform

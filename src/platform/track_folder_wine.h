@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/track_folder.h"
+#include "platform/track_folder_search.h"
 
 namespace flipwright::platform {
 
@@ -32,5 +33,12 @@ class WineTrackFolderLookup : public TrackFolderLookup {
  private:
   std::optional<std::string> Prefix;
 };
+
+// The search outside Windows, with the home folder and the Wine prefix named outright:
+// the game's key in winePrefix, then in home's ~/.wine, then Steam's libraries under home
+// (the game's folder, else its Proton prefix's key), then the launchers' prefixes.
+// MakeTrackFolderSearch gives the one of $HOME and DefaultWinePrefix.
+std::unique_ptr<TrackFolderSearch> MakeWineTrackFolderSearch(std::optional<std::string> home,
+                                                             std::optional<std::string> winePrefix);
 
 }  // namespace flipwright::platform

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "design/contents.h"
 #include "preview/element_names.h"
 
 namespace flipwright::preview {
@@ -65,9 +66,9 @@ std::vector<MazeEntryRow> MazeEntryRows(const ByteStream& TrackData, const Desig
     row.X = static_cast<int8_t>(entry[0]);
     row.Y = static_cast<int8_t>(entry[1]);
     row.Word = static_cast<uint16_t>(entry[2] | entry[3] << 8);
-    row.Kind = entry[3] == 0x80   ? EntryKind::Exit
-               : entry[3] == 0x08 ? EntryKind::Entrance
-                                  : EntryKind::Tile;
+    row.Kind = entry[3] == kMazeExitMark       ? EntryKind::Exit
+               : entry[3] == kMazeEntranceMark ? EntryKind::Entrance
+                                               : EntryKind::Tile;
   }
   return rows;
 }

@@ -19,6 +19,10 @@
 #include "support/designs.h"
 #include "support/fake_view.h"
 #include "support/test_files.h"
+#ifndef _WIN32
+#include "platform/track_folder_wine.h"
+#include "support/fake_homes.h"
+#endif
 
 namespace flipwright::app::testing {
 namespace {
@@ -191,6 +195,27 @@ TEST(MainFormStartUp, TrackFolderLookUpSetsBothDialogsFolders) {
     EXPECT_EQ(view.SaveDialogCalls[0].first, c.ExpectedDir);
   }
 }
+
+#ifndef _WIN32
+// The window's start with the platform's own search in homes as players have them: the
+// first Open dialog starts where the game's designs are.
+TEST(MainFormStartUp, TheFirstOpenDialogStartsWhereTheSearchFindsTheGame) {
+  for (const test::HomeCase& c : test::HomeCases()) {
+    SCOPED_TRACE(c.Name);
+    test::FakeHome home;
+    const std::string expected = c.Build(home);
+    const auto search = platform::MakeWineTrackFolderSearch(home.Home(), home.Home() + "/.wine");
+    FakeView view;
+    TMainForm form(view, *search);
+    view.Form = &form;
+    form.FormCreate();
+    EXPECT_TRUE(view.Errors.empty());
+    view.OpenAnswers.push_back(std::nullopt);
+    form.OpenItemClick();
+    EXPECT_EQ(view.OpenDialogDirs, std::vector<std::string>{expected});
+  }
+}
+#endif
 
 TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
   struct Row {

@@ -90,6 +90,10 @@ TEST_F(ElementsCli, MazePrintsItsEntries) {
                        "0x8000  joins on the west)\n"),
             std::string::npos)
       << m.out;
+  EXPECT_NE(m.out.find("* 9  x=3 y=1  entrance  0x0800  joins on the west  (was x=0 y=1  "
+                       "entrance  0x0802  joins on the east)\n"),
+            std::string::npos)
+      << m.out;
 }
 
 TEST_F(ElementsCli, PlanDrawsEachHedgeOnce) {

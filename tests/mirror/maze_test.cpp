@@ -101,19 +101,69 @@ TEST(MirrorMaze, ReflectsOneCoordinateAsMaximumLessOneLessValue) {
   }
 }
 
-TEST(MirrorMaze, DirectionEntriesTakeTheNewDirection) {
-  // The end entry holds direction 1; every direction entry gets 3, whatever it held.
+// West and east lie along x, north and south along y: an entrance's side turns round when
+// it lies along the reflected axis and stays when it lies across it, whatever the exit holds.
+TEST(MirrorMaze, EntranceSideIsReflectedAndTheExitTakesTheNewDirection) {
+  struct Case {
+    uint8_t entrance;
+    uint8_t exit;
+    uint8_t newEntrance;
+    uint8_t newExit;
+  };
+  const Case cases[] = {
+      // x reflected (exit 0, 2 or above 3)
+      {0, 0, 2, 2},
+      {1, 0, 1, 2},
+      {2, 0, 0, 2},
+      {3, 0, 3, 2},
+      {0, 2, 2, 0},
+      {3, 2, 3, 0},
+      {4, 5, 6, 7},
+      {0xFF, 4, 0xFF, 6},
+      // y reflected (exit 1 or 3)
+      {0, 3, 0, 1},
+      {1, 3, 3, 1},
+      {2, 3, 2, 1},
+      {3, 3, 1, 1},
+      {1, 1, 3, 3},
+      {2, 1, 2, 3},
+      {5, 1, 7, 3},
+      {0xFF, 3, 0xFD, 1},
+  };
+  for (const Case& c : cases) {
+    const Design entries = test::Concat(
+        {MazeEntry(0, 1, static_cast<uint16_t>(0x0800 | c.entrance)), MazeEntry(1, 1, 0x0000),
+         MazeEntry(2, 3, static_cast<uint16_t>(0x8000 | c.exit))});
+    Maze m = MakeMaze(entries, c.exit, 2, 3);
+    MirrorMaze(m.data, m.state);
+    const Design& d = m.data.Contents();
+    EXPECT_EQ(WordAt(d, kList + 2), 0x0800 | c.newEntrance)
+        << "entrance " << unsigned{c.entrance} << " exit " << unsigned{c.exit};
+    EXPECT_EQ(WordAt(d, kList + 10), 0x8000 | c.newExit)
+        << "entrance " << unsigned{c.entrance} << " exit " << unsigned{c.exit};
+    EXPECT_EQ(m.state.MazeDirection, c.newExit);
+
+    MirrorMaze(m.data, m.state);
+    EXPECT_EQ(m.data.Contents(), MakeMaze(entries, c.exit).data.Contents())
+        << "mirrored twice: entrance " << unsigned{c.entrance} << " exit " << unsigned{c.exit};
+    EXPECT_EQ(m.state.MazeDirection, c.exit);
+  }
+}
+
+TEST(MirrorMaze, EntrancesAcrossTheAxisKeepTheirSideAndAreReflectedLikeTiles) {
+  // The end entry holds direction 1, so y is reflected: west and east entrances stay.
   Maze m = MakeMaze(test::Concat({MazeEntry(1, 1, 0x0802), MazeEntry(2, 2, 0x0800),
-                                  MazeEntry(3, 3, 0x08FF), MazeEntry(4, 4, 0x8001)}),
+                                  MazeEntry(3, 3, 0x0801), MazeEntry(4, 4, 0x8001)}),
                     1, 4, 4);
   MirrorMaze(m.data, m.state);
   const Design& d = m.data.Contents();
-  EXPECT_EQ(WordAt(d, kList + 2), 0x0803);
-  EXPECT_EQ(WordAt(d, kList + 6), 0x0803);
+  EXPECT_EQ(WordAt(d, kList + 2), 0x0802);
+  EXPECT_EQ(WordAt(d, kList + 6), 0x0800);
   EXPECT_EQ(WordAt(d, kList + 10), 0x0803);
   EXPECT_EQ(WordAt(d, kList + 14), 0x8003);
-  // Direction entries are reflected like tiles: y becomes 4 - 1 - y.
-  EXPECT_EQ(d[kList + 1], 2);
+  // y becomes 4 - 1 - y, x stays.
+  EXPECT_EQ(MazeEntry(d[kList], d[kList + 1], 0), MazeEntry(1, 2, 0));
+  EXPECT_EQ(MazeEntry(d[kList + 8], d[kList + 9], 0), MazeEntry(3, 0, 0));
   EXPECT_EQ(d[kList + 13], 255);
 }
 
@@ -158,6 +208,18 @@ bool IsDirectionWord(uint16_t word) {
   return (word >> 8) == 0x80 || (word >> 8) == 0x08;
 }
 
+// What the second of two mirrors leaves of a tile word whose first mirror is once.
+uint16_t SecondPass(uint16_t once, bool yAxis, uint8_t direction, uint16_t original) {
+  if ((once >> 8) == 0x80) {
+    return static_cast<uint16_t>(0x8000 | direction);
+  }
+  if ((once >> 8) == 0x08) {
+    const bool alongY = (once & 1u) != 0;
+    return static_cast<uint16_t>(alongY == yAxis ? once ^ 2u : once);
+  }
+  return original;
+}
+
 // Every tile word at once: each table keeps the number of walls, is its own inverse, and
 // table X is table Y with the two bytes exchanged.
 TEST(MirrorMaze, WallTablesArePairingsAndXIsYWithBytesExchanged) {
@@ -184,7 +246,8 @@ TEST(MirrorMaze, WallTablesArePairingsAndXIsYWithBytesExchanged) {
     ASSERT_EQ(onceX[i], static_cast<uint16_t>(onceY[i] << 8 | onceY[i] >> 8)) << std::hex << w;
   }
   // Mirrored again on the same axis each word comes back, except where the first pass
-  // made it look like a direction entry: the second pass then reads it as one.
+  // made it look like a direction entry: the second pass then reads it as one, an exit
+  // taking the direction and an entrance its side reflected.
   MirrorMaze(y.data, y.state);
   MirrorMaze(x.data, x.state);
   ASSERT_EQ(y.state.MazeDirection, 1);
@@ -192,10 +255,8 @@ TEST(MirrorMaze, WallTablesArePairingsAndXIsYWithBytesExchanged) {
   for (size_t i = 0; i < words.size(); ++i) {
     const uint16_t twiceY = WordAt(y.data.Contents(), kList + 4 * i + 2);
     const uint16_t twiceX = WordAt(x.data.Contents(), kList + 4 * i + 2);
-    ASSERT_EQ(twiceY, IsDirectionWord(onceY[i]) ? (onceY[i] & 0xFF00) | 1 : words[i])
-        << std::hex << words[i];
-    ASSERT_EQ(twiceX, IsDirectionWord(onceX[i]) ? (onceX[i] & 0xFF00) | 0 : words[i])
-        << std::hex << words[i];
+    ASSERT_EQ(twiceY, SecondPass(onceY[i], true, 1, words[i])) << std::hex << words[i];
+    ASSERT_EQ(twiceX, SecondPass(onceX[i], false, 0, words[i])) << std::hex << words[i];
   }
 }
 
@@ -268,8 +329,8 @@ uint16_t ThroughTable(uint16_t word, const int (&table)[16]) {
   return static_cast<uint16_t>(out);
 }
 
-// A random maze as a file, opened, mirrored twice with the state the first run left: every
-// coordinate and tile word comes back, and the end entry its direction.
+// A random maze as a file, opened, mirrored twice with the state the first run left: the
+// whole design comes back, every entrance's side included.
 TEST(MirrorMaze, MazeMirroredTwiceGivesBackCoordinatesAndTileWords) {
   std::mt19937 rng(1994);
   std::uniform_int_distribution<int> byte(0, 255);
@@ -301,17 +362,8 @@ TEST(MirrorMaze, MazeMirroredTwiceGivesBackCoordinatesAndTileWords) {
     MirrorDesign(d.TrackData, d.State);
     ASSERT_NE(d.TrackData.Contents(), design);
     MirrorDesign(d.TrackData, d.State);
-
-    const Design& back = d.TrackData.Contents();
-    ASSERT_EQ(back.size(), design.size());
-    const auto offset = static_cast<size_t>(d.State.ElementsOffset);
-    for (size_t p = 0; p < back.size(); ++p) {
-      const bool directionLow = p >= offset && p < offset + entries.size() &&
-                                (p - offset) % 4 == 2 && design[p + 1] == 0x08;
-      if (!directionLow) {
-        ASSERT_EQ(back[p], design[p]) << "maze " << i << " offset " << p;
-      }
-    }
+    ASSERT_EQ(d.TrackData.Contents(), design) << "maze " << i;
+    ASSERT_EQ(d.State.MazeDirection, direction) << "maze " << i;
   }
 }
 

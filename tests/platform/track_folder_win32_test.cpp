@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/track_folder_win32.h"
+#include "support/test_files.h"
 
 namespace flipwright::platform {
 namespace {
@@ -154,6 +156,114 @@ TEST(MachineTrackFolder, FindsTheGamesKeyWhereItsInstallerWroteIt) {
     GTEST_SKIP() << "FLIPWRIGHT_GAME_PATH is not set: no key of the game to read";
   }
   EXPECT_EQ(MakeTrackFolderLookup()->TrackFolder(), std::string(path) + "\\Tracks");
+}
+
+// The search of today's editions, with keys of the test's own and a local application
+// data folder of its making: the virtual store's twin of the key's folder, the key's
+// folder, then Steam's uninstall entry; the first folder that exists wins, and where none
+// does the key's answer stands as it always did.
+class WindowsTrackFolderSearch : public ::testing::Test {
+ protected:
+  WindowsTrackFolderSearch()
+      : Scope("Software\\FlipwrightTest\\" + std::to_string(std::random_device{}())),
+        GameKey(Scope + "\\RollerCoaster Tycoon Setup"),
+        SteamKey(Scope + "\\Steam App 285310") {}
+  ~WindowsTrackFolderSearch() override {
+    RegDeleteKeyA(HKEY_CURRENT_USER, GameKey.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, SteamKey.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, Scope.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\FlipwrightTest");
+  }
+
+  void Write(const std::string& key, const char* value, DWORD type, const std::string& text) {
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k,
+                              nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(k, value, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
+                             static_cast<DWORD>(text.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(k);
+  }
+
+  std::unique_ptr<TrackFolderSearch> Search() {
+    return MakeWindowsTrackFolderSearch(HKEY_CURRENT_USER, GameKey, SteamKey, LocalAppData);
+  }
+
+  test::TempDir Temp;
+  std::string Scope, GameKey, SteamKey;
+  std::string LocalAppData = (Temp.Path / "AppData" / "Local").string();
+};
+
+TEST_F(WindowsTrackFolderSearch, TakesTheFirstFolderThatExists) {
+  struct Case {
+    const char* Name;
+    bool Key, GameTracks, Store, Steam;
+    const char* Expected;  // "game", "store", "steam", "key" (as the key says), "" (nothing)
+  };
+  const Case cases[] = {
+      {"the game's folder", true, true, false, true, "game"},
+      {"the virtual store before the game's folder", true, true, true, true, "store"},
+      {"a store, the game's folder gone", true, false, true, false, "store"},
+      {"a key whose folder is gone, then Steam", true, false, false, true, "steam"},
+      {"no key, then Steam", false, false, false, true, "steam"},
+      {"a key whose folder is gone, nothing else", true, false, false, false, "key"},
+      {"nothing at all", false, false, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RegDeleteKeyA(HKEY_CURRENT_USER, GameKey.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, SteamKey.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(Temp.Path / "case", ec);
+    std::filesystem::remove_all(Temp.Path / "AppData", ec);
+    const std::string game = (Temp.Path / "case" / "Program Files" / "RCT").string();
+    const std::string steam =
+        (Temp.Path / "case" / "Steam" / "steamapps" / "common" / "RollerCoaster Tycoon Deluxe")
+            .string();
+    const std::string store = LocalAppData + "\\VirtualStore" + game.substr(2) + "\\Tracks";
+    if (c.Key) {
+      Write(GameKey, "Path", REG_SZ, game);
+    }
+    if (c.GameTracks) {
+      std::filesystem::create_directories(game + "\\Tracks");
+    }
+    if (c.Store) {
+      std::filesystem::create_directories(store);
+    }
+    if (c.Steam) {
+      std::filesystem::create_directories(steam + "\\Tracks");
+      Write(SteamKey, "InstallLocation", REG_SZ, steam);
+    }
+    const std::string expected = c.Expected;
+    const std::optional<std::string> found = Search()->TrackFolder();
+    if (expected == "game" || expected == "key") {
+      EXPECT_EQ(found, game + "\\Tracks");
+    } else if (expected == "store") {
+      EXPECT_EQ(found, store);
+    } else if (expected == "steam") {
+      EXPECT_EQ(found, steam + "\\Tracks");
+    } else {
+      EXPECT_EQ(found, std::nullopt);
+    }
+  }
+}
+
+TEST_F(WindowsTrackFolderSearch, SteamsEntryOfTheWrongTypeIsPassedOverAndTheKeysIsNot) {
+  const std::string steam = (Temp.Path / "Steam").string();
+  std::filesystem::create_directories(steam + "\\Tracks");
+  Write(SteamKey, "InstallLocation", REG_DWORD, "");
+  EXPECT_EQ(Search()->TrackFolder(), std::nullopt);
+
+  Write(SteamKey, "InstallLocation", REG_SZ, steam);
+  Write(GameKey, "Path", REG_BINARY, "C:\\RCT");
+  EXPECT_THROW(Search()->TrackFolder(), RegistryTypeError);
+  const TrackFolderList all = Search()->AllTrackFolders();
+  EXPECT_EQ(all.KeyError, "Invalid data type for 'Path'");
+  ASSERT_EQ(all.Folders.size(), 1u);
+  EXPECT_EQ(all.Folders[0].Folder, steam + "\\Tracks");
+  EXPECT_EQ(all.Folders[0].Source, TrackFolderSource::SteamLibrary);
+  EXPECT_EQ(all.Folders[0].Via, "HKEY_CURRENT_USER\\" + SteamKey);
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ Primitive Reflected(const Primitive& p, int width) {
   return r;
 }
 
+// The same across the horizontal centre line.
+Primitive ReflectedUpsideDown(const Primitive& p, int height) {
+  Primitive r = p;
+  r.Y0 = height - p.Y1;
+  r.Y1 = height - p.Y0;
+  return r;
+}
+
 Primitive Canonical(Primitive p) {
   if (p.IsLine && (p.X0 > p.X1 || (p.X0 == p.X1 && p.Y0 > p.Y1))) {
     std::swap(p.X0, p.X1);
@@ -67,10 +75,6 @@ std::vector<Primitive> Sorted(std::vector<Primitive> ps) {
            std::tie(b.Kind, b.IsLine, b.X0, b.Y0, b.X1, b.Y1);
   });
   return ps;
-}
-
-bool IsDoor(const Primitive& p) {
-  return p.IsLine && (p.Kind == PrimitiveKind::Entrance || p.Kind == PrimitiveKind::Exit);
 }
 
 TEST(MazePlan, SmallMazeAsOpened) {
@@ -132,25 +136,42 @@ TEST(MazePlan, MirrorImageIsTheSameMazeReflectedOneTileOver) {
   EXPECT_EQ(after.Width, before.Width);
   EXPECT_EQ(after.Height, before.Height);
 
+  // Doors included: both booths still face the maze.
   std::vector<Primitive> reflected;
   for (const Primitive& p : before.Primitives) {
-    if (!IsDoor(p)) {
-      reflected.push_back(Reflected(p, before.Width));
-    }
+    reflected.push_back(Reflected(p, before.Width));
   }
-  std::vector<Primitive> mirrored;
-  std::copy_if(after.Primitives.begin(), after.Primitives.end(), std::back_inserter(mirrored),
-               [](const Primitive& p) { return !IsDoor(p); });
-  EXPECT_EQ(Sorted(mirrored), Sorted(reflected));
+  EXPECT_EQ(Sorted(after.Primitives), Sorted(reflected));
 
   // The solid quarter is now the north-west one of (1, 2).
   EXPECT_TRUE(Has(after, {PrimitiveKind::Hedge, false, 8, 0, 10, 2}));
   EXPECT_TRUE(Has(after, {PrimitiveKind::Exit, false, 0, 4, 4, 8}));
   EXPECT_TRUE(Has(after, {PrimitiveKind::Entrance, false, 16, 4, 20, 8}));
-  // Every direction entry takes the end entry's direction reversed: the exit now joins on
-  // its east side, toward the maze; the entrance is given the same side.
+  // The exit joins on its east side and the entrance on its west side, toward the maze.
   EXPECT_TRUE(Has(after, {PrimitiveKind::Exit, true, 4, 8, 4, 4}));
-  EXPECT_TRUE(Has(after, {PrimitiveKind::Entrance, true, 20, 8, 20, 4}));
+  EXPECT_TRUE(Has(after, {PrimitiveKind::Entrance, true, 16, 8, 16, 4}));
+}
+
+// One tile between an entrance to its south and an exit to its north: the exit's direction
+// picks y, and the plan turns upside down with both doors still on the tile.
+TEST(MazePlan, MirrorImageAcrossYKeepsBothDoorsOnTheMaze) {
+  Maze m = Scanned(PatternedDesign(
+      kHedgeMaze, false,
+      test::Concat({MazeEntry(0, 1, 0x1212), MazeEntry(0, 0, 0x0801), MazeEntry(0, 2, 0x8003)})));
+  const MazePlan before = preview::BuildMazePlan(m.data, m.state);
+  MirrorMaze(m.data, m.state);
+  const MazePlan after = preview::BuildMazePlan(m.data, m.state);
+  ASSERT_EQ(after.Height, before.Height);
+
+  std::vector<Primitive> reflected;
+  for (const Primitive& p : before.Primitives) {
+    reflected.push_back(ReflectedUpsideDown(p, before.Height));
+  }
+  EXPECT_EQ(Sorted(after.Primitives), Sorted(reflected));
+  // The entrance's tile is now the top one, its door on its lower edge, the tile's top.
+  EXPECT_TRUE(Has(after, {PrimitiveKind::Entrance, false, 0, 0, 4, 4}));
+  EXPECT_TRUE(Has(after, {PrimitiveKind::Entrance, true, 0, 4, 4, 4}));
+  EXPECT_TRUE(Has(after, {PrimitiveKind::Exit, true, 0, 8, 4, 8}));
 }
 
 TEST(MazePlan, StaysBoundedOnHostileMazes) {

@@ -11,7 +11,9 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "platform/track_folder_wine.h"
 #include "support/designs.h"
+#include "support/fake_homes.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
 #include "widgets.h"
@@ -232,6 +234,21 @@ TEST(FileDialogs, WithoutATrackFolderBothKeepTheirOwnFolder) {
     d->reject();
   });
   Click(p, "OpenBtn");
+}
+
+// The program's own search in homes as players of today's editions have them.
+TEST(FileDialogs, TheFirstOpenDialogStartsWhereThePlayersDesignsAre) {
+  for (const test::HomeCase& c : test::HomeCases()) {
+    SCOPED_TRACE(c.Name);
+    test::FakeHome home;
+    const std::string expected = c.Build(home);
+    ShownProgram p(platform::MakeWineTrackFolderSearch(home.Home(), home.Home() + "/.wine"));
+    Answer<QFileDialog> open("OpenDialog", [&](QFileDialog* d) {
+      EXPECT_EQ(d->directory().absolutePath(), Q(expected));
+      d->reject();
+    });
+    Click(p, "OpenBtn");
+  }
 }
 
 TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {

@@ -159,6 +159,14 @@ inline void TypeAndConfirm(QFileDialog* dialog, const QString& name) {
 struct ShownProgram {
   explicit ShownProgram(std::optional<std::string> folder = std::nullopt)
       : Lookup(std::move(folder)), Program(Lookup) {
+    Show();
+  }
+  // With a look-up of the platform's own, such as its search in a home made by the test.
+  explicit ShownProgram(std::unique_ptr<platform::TrackFolderLookup> own)
+      : OwnLookup(std::move(own)), Program(*OwnLookup) {
+    Show();
+  }
+  void Show() {
     Program.Show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Program.Window, 5000 * Slowness()));
   }
@@ -171,6 +179,7 @@ struct ShownProgram {
   QString Caption() { return Program.Window.windowHandle()->title(); }
 
   test::FakeTrackFolder Lookup;
+  std::unique_ptr<platform::TrackFolderLookup> OwnLookup;
   FrontEnd Program;
 };
 

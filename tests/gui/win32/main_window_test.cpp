@@ -694,6 +694,53 @@ TEST_F(NoKey, IsNoErrorAndLeavesTheDialogsInTheDefaultFolder) {
   EXPECT_EQ(TheAnswers().Asked[0].InitialDir, std::nullopt);
 }
 
+// Today's editions, through the program's own search with the test's keys and local
+// application data folder: the first Open dialog starts where the game saved its designs.
+struct EditionCase {
+  const char* Name;
+  bool Store;  // the game's designs in the virtual store; else no key and Steam's entry
+};
+
+class TodaysEditions : public WindowTest, public ::testing::WithParamInterface<EditionCase> {
+ protected:
+  void WriteGameKey() override {
+    LocalAppData = (Temp.Path / "AppData" / "Local").string();
+    if (GetParam().Store) {
+      WindowTest::WriteGameKey();
+      Expected = LocalAppData + "\\VirtualStore" + GameFolder.substr(2) + "\\Tracks";
+    } else {
+      const std::string steam =
+          (Temp.Path / "Steam" / "steamapps" / "common" / "RollerCoaster Tycoon Deluxe").string();
+      SteamKey.Write(REG_SZ, steam + std::string(1, '\0'), "InstallLocation");
+      Expected = steam + "\\Tracks";
+    }
+    std::filesystem::create_directories(Expected);
+  }
+  std::unique_ptr<platform::TrackFolderLookup> MakeLookup() override {
+    return platform::MakeWindowsTrackFolderSearch(HKEY_CURRENT_USER, Key.Path, SteamKey.Path,
+                                                  LocalAppData);
+  }
+
+  TestGameKey SteamKey{"Steam App 285310"};
+  std::string LocalAppData;
+  std::string Expected;
+};
+
+TEST_P(TodaysEditions, TheFirstOpenDialogStartsWhereTheGameSavedItsDesigns) {
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+  TheAnswers().Dialogs.push_back({std::nullopt});
+  Command(IDM_OPENITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 1u);
+  EXPECT_EQ(TheAnswers().Asked[0].InitialDir, Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TodaysEditions,
+                         ::testing::Values(EditionCase{"VirtualStore", true},
+                                           EditionCase{"SteamUninstallEntry", false}),
+                         [](const ::testing::TestParamInfo<EditionCase>& c) {
+                           return std::string(c.param.Name);
+                         });
+
 // Files dropped from Explorer, as the system hands them over: a DROPFILES block in global
 // memory, the names in UTF-16 one after the other, each ended by a NUL, the list by a
 // second one.

@@ -23,9 +23,9 @@ namespace flipwright::gui::testing {
 // with its values when the test ends.
 class TestGameKey {
  public:
-  TestGameKey()
+  explicit TestGameKey(const std::string& leaf = "RollerCoaster Tycoon Setup")
       : Scope("Software\\FlipwrightTest\\" + std::to_string(std::random_device{}())),
-        Path(Scope + "\\RollerCoaster Tycoon Setup") {}
+        Path(Scope + "\\" + leaf) {}
   ~TestGameKey() {
     RegDeleteKeyA(HKEY_CURRENT_USER, Path.c_str());
     RegDeleteKeyA(HKEY_CURRENT_USER, Scope.c_str());
@@ -34,12 +34,12 @@ class TestGameKey {
   TestGameKey(const TestGameKey&) = delete;
   TestGameKey& operator=(const TestGameKey&) = delete;
 
-  void Write(DWORD type, const std::string& bytes) {
+  void Write(DWORD type, const std::string& bytes, const char* value = "Path") {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
                               &key, nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(key, "Path", 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+    ASSERT_EQ(RegSetValueExA(key, value, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
                              static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
     RegCloseKey(key);
@@ -56,7 +56,7 @@ class WindowTest : public ::testing::Test {
     GameFolder = (Temp.Path / "Game").string();
     std::filesystem::create_directories(GameFolder + "\\Tracks");
     WriteGameKey();
-    Lookup = platform::MakeRegistryTrackFolderLookup(HKEY_CURRENT_USER, Key.Path);
+    Lookup = MakeLookup();
     Front = std::make_unique<FrontEnd>(GetModuleHandleA(nullptr), *Lookup, FakeSystemCalls());
     ASSERT_TRUE(Front->Start(SW_SHOWNORMAL));
     SetForegroundWindow(Main());
@@ -72,6 +72,9 @@ class WindowTest : public ::testing::Test {
 
   // The game's "Path": its folder, whose Tracks folder the dialogs start in.
   virtual void WriteGameKey() { Key.Write(REG_SZ, GameFolder + std::string(1, '\0')); }
+  virtual std::unique_ptr<platform::TrackFolderLookup> MakeLookup() {
+    return platform::MakeRegistryTrackFolderLookup(HKEY_CURRENT_USER, Key.Path);
+  }
 
   MainWindow& Window() { return Front->Window(); }
   HWND Main() { return Window().Handle(); }
