@@ -60,7 +60,10 @@ cd $(printf %q "$root")
 [ "\$(od -An -tu1 -j4 -N1 /usr/lib/wine/wine | tr -d ' ')" = 1 ] ||
   { echo "vm32 job: /usr/lib/wine/wine is not a 32-bit program" >&2; exit 1; }
 echo "vm32 job: \$(uname -m) kernel \$(uname -r), \$(/usr/lib/wine/wine --version), 32-bit loader"
-FLIPWRIGHT_WALK_SECONDS=600 bash tests/gui/win32/wine_run.sh windows-x86 /usr/lib/wine/wine \
+# Emulated, a program runs 14 to 22 times slower than on this machine, and slower still
+# when the machine is busy: the limits are for a program that hangs, not a slow one.
+export walk_steps=1200
+FLIPWRIGHT_TEST_TIMEOUT=900 FLIPWRIGHT_WALK_SECONDS=900 bash tests/gui/win32/wine_run.sh windows-x86 /usr/lib/wine/wine \
   $(printf %q "$shots")
 . scripts/release-checks.sh
 zip_started=\$SECONDS

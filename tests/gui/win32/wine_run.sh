@@ -8,7 +8,9 @@
 # flipwright-xshot are built.
 #   tests/gui/win32/wine_run.sh PRESET LOADER SCREENSHOT_DIR
 # PRESET is windows-x86 (the shipped 32-bit programs) or windows-x64 (their 64-bit twin);
-# LOADER the Wine loader that runs them.
+# LOADER the Wine loader that runs them. FLIPWRIGHT_TEST_TIMEOUT, when set, is each suite's
+# limit in seconds in place of the preset's, for an emulated machine; FLIPWRIGHT_WALK_SECONDS
+# the walk's (300).
 set -euo pipefail
 preset=$1
 loader=$2
@@ -80,7 +82,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$wineserver" -p
   "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
   status=0
-  ctest --preset "$preset" -j2 || status=$?
+  ctest --preset "$preset" -j2 ${FLIPWRIGHT_TEST_TIMEOUT:+--timeout "$FLIPWRIGHT_TEST_TIMEOUT"} ||
+    status=$?
   "$wineserver" -k
   exit $status' || {
   echo "wine_run: a suite of $preset failed under $loader" >&2

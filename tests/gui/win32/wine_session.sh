@@ -20,8 +20,9 @@ shots="$6"
 mkdir -p "$shots"
 walk_name=wine_session
 walk_xshot="$xshot"
-# Wine shows its windows and dialogs more slowly than Qt.
-walk_steps=200
+# Wine shows its windows and dialogs more slowly than Qt; an emulated machine sets its own
+# walk_steps, slower still.
+walk_steps="${walk_steps:-200}"
 walk_key_delay=100
 walk_key_pause=0.5
 walk_type_delay=60
