@@ -62,7 +62,7 @@ cd $(printf %q "$root")
 echo "vm32 job: \$(uname -m) kernel \$(uname -r), \$(/usr/lib/wine/wine --version), 32-bit loader"
 # Emulated, a program runs 14 to 22 times slower than on this machine, and slower still
 # when the machine is busy: the limits are for a program that hangs, not a slow one.
-export walk_steps=1200
+export walk_steps=1200 FLIPWRIGHT_WAIT_SCALE=10
 FLIPWRIGHT_TEST_TIMEOUT=900 FLIPWRIGHT_WALK_SECONDS=900 bash tests/gui/win32/wine_run.sh windows-x86 /usr/lib/wine/wine \
   $(printf %q "$shots")
 . scripts/release-checks.sh

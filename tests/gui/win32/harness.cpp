@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
@@ -141,8 +142,17 @@ bool Pump(MainWindow& window, int ms) {
   return quit;
 }
 
+DWORD Patience(DWORD ms) {
+  static const DWORD scale = [] {
+    const char* text = std::getenv("FLIPWRIGHT_WAIT_SCALE");
+    const long value = text == nullptr ? 1 : std::strtol(text, nullptr, 10);
+    return value >= 1 && value <= 100 ? static_cast<DWORD>(value) : DWORD{1};
+  }();
+  return ms * scale;
+}
+
 bool PumpUntil(MainWindow& window, const std::function<bool()>& done, int timeoutMs) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(timeoutMs);
+  const DWORD end = GetTickCount() + Patience(static_cast<DWORD>(timeoutMs));
   while (!done() && static_cast<LONG>(end - GetTickCount()) > 0) {
     Pump(window, 20);
   }
@@ -181,7 +191,7 @@ void ClickAt(HWND control) {
 }
 
 ModalScript::ModalScript(std::vector<std::function<bool()>> steps, int timeoutMs)
-    : Steps(steps.begin(), steps.end()), Deadline(GetTickCount() + static_cast<DWORD>(timeoutMs)) {
+    : Steps(steps.begin(), steps.end()), Deadline(GetTickCount() + Patience(static_cast<DWORD>(timeoutMs))) {
   CurrentScript = this;
   Timer = SetTimer(nullptr, 0, 30, Tick);
 }

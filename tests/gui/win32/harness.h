@@ -57,6 +57,11 @@ struct Answers {
 Answers& TheAnswers();
 SystemCalls FakeSystemCalls();
 
+// The longest a wait for the system may take: ms on a machine of its own, a whole multiple
+// of it (FLIPWRIGHT_WAIT_SCALE) where the tests run emulated, many times slower. Every such
+// wait guards against a hang; a slow machine is no fault of the program.
+DWORD Patience(DWORD ms);
+
 // Runs the messages waiting for this thread through the window's own input handling, as
 // FrontEnd::Run does, for at least ms milliseconds. Returns true if WM_QUIT came.
 bool Pump(MainWindow& window, int ms = 0);

@@ -643,9 +643,10 @@ TEST_F(WindowTest, AClickOnAToolButtonRunsItsCommand) {
 TEST(Program, StartsWithItsWindowAndEndsWhenTheWindowCloses) {
   HANDLE process = StartProgram("flipwright.exe");
   ASSERT_NE(process, nullptr);
-  WaitForInputIdle(process, 10000);
+  WaitForInputIdle(process, Patience(10000));
   HWND window = nullptr;
-  for (int i = 0; i < 200 && window == nullptr; ++i) {
+  for (const DWORD end = GetTickCount() + Patience(10000);
+       window == nullptr && static_cast<LONG>(end - GetTickCount()) > 0;) {
     window = FindWindowA("FlipwrightMainForm", "Flipwright");
     Sleep(window == nullptr ? 50 : 0);
   }
@@ -656,7 +657,7 @@ TEST(Program, StartsWithItsWindowAndEndsWhenTheWindowCloses) {
   EXPECT_EQ(client.right, app::PlaceOf(app::kMainFormLayout, "MainForm").Width);
   EXPECT_EQ(client.bottom, app::PlaceOf(app::kMainFormLayout, "MainForm").Height);
   PostMessageA(window, WM_CLOSE, 0, 0);
-  ASSERT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(process, Patience(10000)), WAIT_OBJECT_0);
   DWORD code = 1;
   GetExitCodeProcess(process, &code);
   EXPECT_EQ(code, 0u);
@@ -869,10 +870,11 @@ TEST_P(CommandLine, OpensTheDesignItNames) {
   WriteNamed(design, TrackFile(OrdinaryDesign(54, 7), 2));
   HANDLE process = StartProgram("flipwright.exe", {design});
   ASSERT_NE(process, nullptr);
-  WaitForInputIdle(process, 10000);
+  WaitForInputIdle(process, Patience(10000));
   ProcessWindow search{GetProcessId(process), nullptr};
   std::string caption;
-  for (int i = 0; i < 200 && caption != "Flipwright - " + name; ++i) {
+  for (const DWORD end = GetTickCount() + Patience(10000);
+       caption != "Flipwright - " + name && static_cast<LONG>(end - GetTickCount()) > 0;) {
     search.Found = nullptr;
     EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
     caption = search.Found == nullptr ? "" : TextOf(search.Found);
@@ -883,7 +885,7 @@ TEST_P(CommandLine, OpensTheDesignItNames) {
     PostMessageW(search.Found, WM_CLOSE, 0, 0);
   }
   // An error box instead would keep the program from ending.
-  if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) {
+  if (WaitForSingleObject(process, Patience(5000)) != WAIT_OBJECT_0) {
     ADD_FAILURE() << "flipwright.exe did not end on its own";
     TerminateProcess(process, 1);
     WaitForSingleObject(process, 5000);
