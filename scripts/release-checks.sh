@@ -20,7 +20,8 @@ check_info() {
 # The zip's two programs, started under LOADER from RUN_DIR, a folder that holds nothing but
 # what the zip holds, in a prefix of their own: the CLI gives its version and reads DESIGN
 # (a Unix path), the window shows its title on a virtual display (photographed into
-# SHOT.png with SHOT_TOOL, when given), and neither leaves a file in their folder.
+# SHOT.png with SHOT_TOOL, when given), and neither leaves a file in their folder. The
+# prefix is a copy of FLIPWRIGHT_WINE_TEMPLATE where that is set (see wine_run.sh).
 #   check_zip_programs LOADER RUN_DIR DESIGN VERSION [SHOT_TOOL SHOT]
 check_zip_programs() (
   loader=$1 run_dir=$2 design=$3 version=$4 shot_tool=${5:-} shot=${6:-}
@@ -31,10 +32,14 @@ check_zip_programs() (
   WINEPREFIX=$(mktemp -d /tmp/flipwright-zip-wine.XXXXXX)
   log=$WINEPREFIX.log
   trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$log"' EXIT
-  DISPLAY= "$loader" wineboot -i >"$log" 2>&1 </dev/null || {
-    tail -40 "$log" >&2
-    release_fail "wineboot could not make the prefix the zip's programs run in"
-  }
+  if [ -n "${FLIPWRIGHT_WINE_TEMPLATE:-}" ]; then
+    cp -a "$FLIPWRIGHT_WINE_TEMPLATE/." "$WINEPREFIX/"
+  else
+    DISPLAY= "$loader" wineboot -i >"$log" 2>&1 </dev/null || {
+      tail -40 "$log" >&2
+      release_fail "wineboot could not make the prefix the zip's programs run in"
+    }
+  fi
   /usr/lib/wine/wineserver -w
   cli_version=$(cd "$run_dir" && "$loader" flipwright-cli.exe --version </dev/null | tr -d '\r')
   [ "$cli_version" = "flipwright-cli $version" ] ||

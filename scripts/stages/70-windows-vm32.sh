@@ -63,6 +63,14 @@ echo "vm32 job: \$(uname -m) kernel \$(uname -r), \$(/usr/lib/wine/wine --versio
 # Emulated, a program runs 14 to 22 times slower than on this machine, and slower still
 # when the machine is busy: the limits are for a program that hangs, not a slow one.
 export walk_steps=1200 FLIPWRIGHT_WAIT_SCALE=10
+# One wineboot for the job's two prefixes, each a copy of it: emulated, it takes minutes.
+export FLIPWRIGHT_WINE_TEMPLATE=/tmp/flipwright-wine-template
+template_started=\$SECONDS
+WINEPREFIX=\$FLIPWRIGHT_WINE_TEMPLATE WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+  DISPLAY= /usr/lib/wine/wine wineboot -i >/tmp/wineboot.log 2>&1 </dev/null ||
+  { tail -40 /tmp/wineboot.log >&2; echo "vm32 job: wineboot could not make a prefix" >&2; exit 1; }
+WINEPREFIX=\$FLIPWRIGHT_WINE_TEMPLATE /usr/lib/wine/wineserver -w
+echo "vm32 job: a fresh prefix in \$((SECONDS - template_started)) s"
 FLIPWRIGHT_TEST_TIMEOUT=900 FLIPWRIGHT_WALK_SECONDS=900 bash tests/gui/win32/wine_run.sh windows-x86 /usr/lib/wine/wine \
   $(printf %q "$shots")
 . scripts/release-checks.sh
@@ -73,7 +81,7 @@ check_zip_programs /usr/lib/wine/wine $(printf %q "$vm/zip/Flipwright") \
 echo "vm32 job: the zip's programs passed in \$((SECONDS - zip_started)) s"
 EOF
 run_started=$SECONDS
-scripts/vm32/vm.sh run "$vm" "$root" "$vm/job.sh" 1200 || {
+scripts/vm32/vm.sh run "$vm" "$root" "$vm/job.sh" 1500 || {
   echo "vm32 stage: the job in the virtual machine failed (console: $vm/run/console.log)" >&2
   exit 1
 }
