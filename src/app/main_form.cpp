@@ -262,7 +262,7 @@ bool IsMaze(const ByteStream& TrackData) {
 
 DesignDialogContents TMainForm::DesignContents() const {
   DesignDialogContents contents;
-  contents.Caption = kDesignCaptionPrefix + FileNameOnly(FileName);
+  contents.Caption = kDesignCaptionPrefix + platform::FileName(FileName);
   // The ride type is what Make Mirror Image goes by, and the mirror never changes it.
   contents.IsMaze = IsMaze(AsOpenedTrackData);
   if (contents.IsMaze) {

@@ -1,4 +1,4 @@
-// The mirror image's file name and the file name shown without its folder.
+// The mirror image's file name.
 #include "mirror/file_name.h"
 
 namespace flipwright {
@@ -19,11 +19,6 @@ std::string MirrorFileName(const std::string& FileName) {
     extension = dot;
   }
   return FileName.substr(0, extension) + "Mirror" + FileName.substr(extension);
-}
-
-std::string FileNameOnly(const std::string& path) {
-  const size_t separator = path.find_last_of(kSeparators);
-  return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 }  // namespace flipwright

@@ -1,4 +1,6 @@
-// File names as the window and the CLI derive and show them.
+// The name the mirror image is offered and written under, for the window and the CLI
+// alike. The name and folder parts of a path are the system's: platform::FileName and
+// platform::FolderOf.
 #pragma once
 
 #include <string>
@@ -8,10 +10,5 @@ namespace flipwright {
 // FileName with "Mirror" put in front of its extension. Folder separators are "\", ":"
 // and "/".
 std::string MirrorFileName(const std::string& FileName);
-
-// The part of a path after its last folder separator, as the caption and the status line
-// show it: "\", ":" and "/" separate on every platform, as in MirrorFileName. The file
-// system's own reading of a path, for naming files, is platform::FileName.
-std::string FileNameOnly(const std::string& path);
 
 }  // namespace flipwright

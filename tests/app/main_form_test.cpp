@@ -484,8 +484,8 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   EXPECT_EQ(ReadFile(Dir / "CopyMirror.TD4"), TrackFile(expected.Contents(), 2));
 }
 
-// The window names a file as this system reads its path: on Linux ":" and "\" belong to
-// the name, on Windows they separate it from its folder, as "/" does on both.
+// The window and its Design dialog name a file as this system reads its path: on Linux ":" and "\"
+// belong to the name, on Windows they separate it from its folder, as "/" does on both.
 TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
   struct Case {
     std::string Path;  // as the dialog returns it
@@ -511,6 +511,8 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     EXPECT_EQ(View.StatusText, c.Shown + " loaded");
     Form.MirrorButtonClick();
     EXPECT_EQ(View.Caption, "Flipwright - " + c.MirrorShown);
+    // The Design dialog names the design as the caption does.
+    EXPECT_EQ(Form.DesignContents().Caption, "Design - " + c.MirrorShown);
     // The save dialog is offered the whole name, in the design's own folder.
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
     Save(offered);
