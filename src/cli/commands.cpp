@@ -279,9 +279,9 @@ std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
     return *target.Output;
   }
   if (target.OutDir) {
-    return platform::JoinPath(*target.OutDir, platform::FileName(MirrorFileName(file)));
+    return platform::JoinPath(*target.OutDir, platform::FileName(MirrorNameThatFits(file)));
   }
-  return MirrorFileName(file);
+  return MirrorNameThatFits(file);
 }
 
 }  // namespace

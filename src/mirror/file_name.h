@@ -11,4 +11,9 @@ namespace flipwright {
 // and "/".
 std::string MirrorFileName(const std::string& FileName);
 
+// MirrorFileName, cut short before "Mirror" at the start of a UTF-8 character where the
+// name part would be longer than this system's file systems take
+// (platform::kLongestFileName): offered or written uncut, the name could only fail.
+std::string MirrorNameThatFits(const std::string& FileName);
+
 }  // namespace flipwright
