@@ -101,6 +101,14 @@ void TMainForm::ShowHint(const std::string& hint) {
   View.SetStatusText(hint);
 }
 
+void TMainForm::SetApplicationHint(const std::string& hint) {
+  if (hint == ApplicationHint) {
+    return;
+  }
+  ApplicationHint = hint;
+  ShowHint(hint);
+}
+
 void TMainForm::OpenItemClick() {
   Guarded(View, [&] {
     View.SetStatusText("");

@@ -29,6 +29,12 @@ class TMainForm {
   void About1Click();                      // About1
   void DesignItemClick();                  // DesignItem
 
+  // The application's current hint text becomes hint (a menu item's long hint while it is
+  // highlighted, "" for a menu or an item without one and when the menu closes). As the
+  // application raises its hint event only when that text changes, ShowHint runs only
+  // then: the front-ends pass on every highlighting and leave the judging here.
+  void SetApplicationHint(const std::string& hint);
+
   // What the Design dialog shows of the open design, as opened and as it is now.
   DesignDialogContents DesignContents() const;
 
@@ -58,6 +64,7 @@ class TMainForm {
   std::string OpenDialogInitialDir;
   std::string SaveDialogInitialDir;
   std::string OpenDialogFileName;  // the open dialog offers the name last confirmed in it
+  std::string ApplicationHint;     // the application's current hint text, as last set
 
  private:
   std::string CaptionText() const;  // ProgramName - the file name without its folder

@@ -733,6 +733,22 @@ TEST_F(MainFormTest, HintsReplaceTheStatusLine) {
   EXPECT_EQ(View.StatusText, "");
 }
 
+// The application raises its hint event only when its hint text changes: highlighting a
+// menu after a command's message leaves the message until an item with a hint is
+// highlighted, and highlighting the same item again changes nothing.
+TEST_F(MainFormTest, TheHintReachesTheStatusLineOnlyWhenItChanges) {
+  OpenWildMouse();
+  Form.SetApplicationHint("");  // the File menu, which has no hint
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
+  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  EXPECT_EQ(View.StatusText, "Open a file");
+  View.SetStatusText("something else");
+  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  EXPECT_EQ(View.StatusText, "something else");
+  Form.SetApplicationHint("");  // the menu closed
+  EXPECT_EQ(View.StatusText, "");
+}
+
 TEST(Hints, SplitIntoTooltipAndStatusText) {
   const struct {
     const char *Hint, *Short, *Long;
