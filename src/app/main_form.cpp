@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "design/contents.h"
 #include "design/open_design.h"
+#include "design/save_design.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
 #include "platform/file_system.h"

@@ -48,7 +48,8 @@ class TMainForm {
   void OpenFiles(const std::vector<std::string>& paths);
   void RefuseDrop(const std::string& item);
 
-  // DesignState, readable for the front-ends' tests and the logic's own.
+  // DesignState. Public, so that the logic's tests and the front-ends' can read it and set
+  // up a state directly.
   std::string ProgramName;
   std::string FileName;
   ByteStream RawData;

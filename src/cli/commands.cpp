@@ -19,6 +19,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "design/rle.h"
+#include "design/save_design.h"
 #include "design/track_file.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"

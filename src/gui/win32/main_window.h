@@ -59,7 +59,7 @@ class MainWindow : public app::MainFormView {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   void CreateComponents();
   void FitClientArea();
   void Command(WORD id, WORD code);
