@@ -171,7 +171,9 @@ TEST_F(MirrorCli, RefusesStandardOutput) {
 
 // A name that "Mirror" would take past the longest a file system takes is written cut
 // short before "Mirror", as Make Mirror Image offers it to Save, beside the input and in
-// an output folder alike.
+// an output folder alike. On Windows a path that long passes its 260 characters, which is
+// another matter; the cut itself is held there by the window logic's tests.
+#ifndef _WIN32
 TEST_F(MirrorCli, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
   const std::string stem(250, 'a');
   const std::string cut = stem.substr(0, 245) + "Mirror.TD4";
@@ -188,6 +190,7 @@ TEST_F(MirrorCli, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     EXPECT_EQ(test::ReadFile(platform::JoinPath(folder, cut)), kCoasterMirrorFile);
   }
 }
+#endif
 
 // Inputs of one name from two folders would meet in the output folder; the second is
 // refused rather than replacing the first's mirror image, also under --force.
