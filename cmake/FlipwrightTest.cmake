@@ -1,7 +1,9 @@
 # One helper declares every GoogleTest executable, so all suites are built and registered alike.
 #   flipwright_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [OWN_MAIN])
-# A suite links GoogleTest's main unless it brings its own (OWN_MAIN), as one that must set
-# up its toolkit before the tests run. Shared test code lives in tests/support/ and is
+# A suite links the shared test main (tests/support/test_main.cpp) unless it brings its own
+# (OWN_MAIN), as one that must set up its toolkit before the tests run; either ends with
+# support/suite_result.h's SuiteResult, so that a suite whose tests skipped themselves
+# shows as skipped in ctest's summary. Shared test code lives in tests/support/ and is
 # included as "support/...".
 
 # Debian packages GoogleTest's libraries for the host only; a cross build compiles the
@@ -26,10 +28,15 @@ function(flipwright_add_test)
   if(NOT TARGET GTest::gtest)
     find_package(GTest REQUIRED)
   endif()
+  if(NOT TARGET flipwright_test_main)
+    add_library(flipwright_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    target_include_directories(flipwright_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(flipwright_test_main PRIVATE GTest::gtest flipwright_warnings)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest flipwright_warnings)
   if(NOT T_OWN_MAIN)
-    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    target_link_libraries(${T_NAME} PRIVATE flipwright_test_main)
   endif()
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING AND FLIPWRIGHT_TEST_LAUNCHER)
@@ -43,5 +50,5 @@ function(flipwright_add_test)
     # fresh machine or a container, it cannot make a file named in another script.
     list(APPEND environment "LANG=C.UTF-8" "LC_ALL=C.UTF-8")
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${environment}")
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77)
 endfunction()

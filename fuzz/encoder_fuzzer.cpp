@@ -8,6 +8,7 @@
 #include "design/byte_stream.h"
 #include "design/open_design.h"
 #include "design/rle.h"
+#include "design/save_design.h"
 #include "design/track_file.h"
 #include "fuzz_check.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design/byte_stream.h"
-#include "design/open_design.h"
+#include "design/save_design.h"
 
 using Bytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;

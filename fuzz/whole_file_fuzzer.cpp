@@ -16,6 +16,7 @@
 #include "design/contents.h"
 #include "design/errors.h"
 #include "design/open_design.h"
+#include "design/save_design.h"
 #include "fuzz_check.h"
 #include "mirror/mirror.h"
 

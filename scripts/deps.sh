@@ -25,7 +25,6 @@ done
 for arch in "${arches[@]+"${arches[@]}"}"; do
   if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
     $sudo dpkg --add-architecture "$arch"
-    rm -f /tmp/.flipwright-apt-updated
   fi
 done
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI stage: the committed .xpm files in src/pictures/ are exactly what
-# tools/make_pictures.py draws, so nobody keeps a second, hand-edited copy.
+# tools/make_pictures.py draws, so nobody keeps a second, hand-edited copy. Builds nothing;
+# needs the pictures package list (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 out="$(mktemp -d)"

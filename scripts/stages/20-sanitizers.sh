@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI stage: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (preset asan, build-asan/), every report fatal. FLIPWRIGHT_ASAN_BUILD_DIR overrides the
+# (preset asan, build-asan/, configured and built here), every report fatal. Needs the
+# base and qt package lists (scripts/deps.sh). FLIPWRIGHT_ASAN_BUILD_DIR overrides the
 # build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."

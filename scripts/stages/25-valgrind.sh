@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# CI stage: every native GoogleTest executable of the default build (build/, made by
-# scripts/test.sh before the stages) under valgrind's memcheck; any error, or memory
-# definitely lost, fails the stage. Script tests are left to the other stages; the
+# CI stage: every native GoogleTest executable of the default build (build/, configured
+# and built here) under valgrind's memcheck; any error, or memory definitely lost, fails
+# the stage. Needs the base, qt and hardening package lists (scripts/deps.sh). Script tests are left to the other stages; the
 # programs that tests start are not traced.
 # A test's own environment is passed on, so the suppressions it names (VALGRIND_OPTS)
 # apply to it alone.
@@ -10,7 +10,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build="${FLIPWRIGHT_BUILD_DIR:-build}"
-[ -d "$build" ] || { echo "valgrind: no build in $build; run scripts/test.sh first" >&2; exit 2; }
+cmake --preset default -B "$build" >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
 
 build="$(cd "$build" && pwd)"
 logs="$build/valgrind"

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # CI stage: the Linux window on a real X server. Under xvfb-run with a window manager,
 # starts build/bin/flipwright, checks its windows' titles and sizes, does a whole job in it
-# with the keyboard, and leaves screenshots in build/screenshots/.
+# with the keyboard, and leaves screenshots in build/screenshots/. Configures and builds
+# what it runs itself. Needs the base, qt and qt-xvfb package lists (scripts/deps.sh).
 # FLIPWRIGHT_BUILD_DIR overrides the build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build="${FLIPWRIGHT_BUILD_DIR:-build}"
-if [ ! -x "$build/bin/flipwright" ]; then
-  echo "50-qt-xvfb: no $build/bin/flipwright, nothing to show" >&2
-  exit 1
-fi
+cmake --preset default -B "$build" >/dev/null
 cmake --build "$build" --target flipwright flipwright-cli flipwright-xshot >/dev/null
 rm -rf "$build/screenshots"
 # Installed as a player installs it, so that the walk can open a design through the entry.

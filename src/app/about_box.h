@@ -13,6 +13,10 @@ class TAboutBox {
   static const char* CopyrightText();
   static const char* AuthorText();
 
+  // Esc closes the box, as its close box and OK do: what a player expects of a box that
+  // only tells, though it has no Cancel button.
+  static constexpr bool EscapeCloses = true;
+
  private:
   std::string Memo1 = "Memo1";  // the design-time text, replaced by FormCreate
   bool Created = false;

@@ -1,7 +1,9 @@
-// Where every component of the two fixed-size windows stands, in pixels: one table per
-// window, read by both front-ends and by their layout tests.
+// Where every component of the two fixed-size windows stands, in pixels, one table per
+// window, and the main window's tab order: read by both front-ends and by their tests.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -34,6 +36,32 @@ inline constexpr Placement kMainFormLayout[] = {
     {"MirrorButton", "MainForm", {40, 120, 153, 25}},
     {"StatusBar", "MainForm", {0, 157, 227, 19}},
 };
+
+// The main window's tab order. SpeedPanel holds the focus when the window first shows,
+// but neither Tab nor the mouse gives it the focus.
+inline constexpr std::string_view kMainFormTabOrder[] = {"SpeedPanel", "RideTypeEdit",
+                                                         "NumTrackElementsEdit", "MirrorButton"};
+
+// Where the focus goes from leaving, a control of kMainFormTabOrder about to be disabled:
+// the next after it in that order, the first after the last, for which canTakeFocus(name)
+// holds, as Tab would move it; SpeedPanel when there is none, so that the focus is never
+// left on a disabled control or nowhere.
+template <typename CanTakeFocus>
+constexpr std::string_view FocusAfterDisabling(std::string_view leaving,
+                                               CanTakeFocus&& canTakeFocus) {
+  constexpr size_t count = std::size(kMainFormTabOrder);
+  size_t at = 0;
+  while (at < count && kMainFormTabOrder[at] != leaving) {
+    ++at;
+  }
+  for (size_t step = 1; at < count && step < count; ++step) {
+    const std::string_view next = kMainFormTabOrder[(at + step) % count];
+    if (next != kMainFormTabOrder[0] && canTakeFocus(next)) {
+      return next;
+    }
+  }
+  return kMainFormTabOrder[0];
+}
 
 // The labels have no size of their own: each is as large as its text.
 inline constexpr Placement kAboutBoxLayout[] = {

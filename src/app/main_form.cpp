@@ -1,7 +1,6 @@
 // TMainForm's command handlers, the enabling rule and the texts they put in the window.
 #include "app/main_form.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "app/texts.h"
 #include "design/contents.h"
 #include "design/open_design.h"
+#include "design/save_design.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
 #include "platform/file_system.h"
@@ -33,37 +33,6 @@ std::string NotOpenedText(size_t count) {
 
 std::string NotALocalFileText(const std::string& item) {
   return item + " is not a file on this computer; only track design files can be opened";
-}
-
-// The mirror image's name for the design named fileName, cut short before "Mirror" where it
-// would be too long for a file, at the start of a UTF-8 character: offered as it is, the
-// save dialog could neither take it nor say why.
-std::string MirrorNameThatFits(const std::string& fileName) {
-  const std::string mirrored = MirrorFileName(fileName);
-  const std::string name = platform::FileName(mirrored);
-  if (platform::FileNameLength(name) <= platform::kLongestFileName) {
-    return mirrored;
-  }
-  // "Mirror" went in front of the extension, which starts with "." or is empty, so the two
-  // names part exactly there.
-  const auto parted = std::mismatch(fileName.begin(), fileName.end(), mirrored.begin()).first;
-  const size_t stemEnd = static_cast<size_t>(parted - fileName.begin());
-  const size_t nameStart = mirrored.size() - name.size();
-  const std::string tail = "Mirror" + fileName.substr(stemEnd);
-  auto fits = [&](size_t cut) {
-    return platform::FileNameLength(fileName.substr(nameStart, cut - nameStart) + tail) <=
-           platform::kLongestFileName;
-  };
-  size_t cut = stemEnd;
-  while (cut > nameStart && !fits(cut)) {
-    do {
-      --cut;
-    } while (cut > nameStart && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80);
-  }
-  if (!fits(cut)) {
-    return mirrored;  // nothing left to cut: the dialog says what it says
-  }
-  return fileName.substr(0, cut) + tail;
 }
 
 // Runs a file dialog (one of the view's) offering fileName in folder. A name the dialog
@@ -131,6 +100,14 @@ void TMainForm::FormPaint() {
 
 void TMainForm::ShowHint(const std::string& hint) {
   View.SetStatusText(hint);
+}
+
+void TMainForm::SetApplicationHint(const std::string& hint) {
+  if (hint == ApplicationHint) {
+    return;
+  }
+  ApplicationHint = hint;
+  ShowHint(hint);
 }
 
 void TMainForm::OpenItemClick() {
@@ -262,7 +239,7 @@ bool IsMaze(const ByteStream& TrackData) {
 
 DesignDialogContents TMainForm::DesignContents() const {
   DesignDialogContents contents;
-  contents.Caption = kDesignCaptionPrefix + FileNameOnly(FileName);
+  contents.Caption = kDesignCaptionPrefix + platform::FileName(FileName);
   // The ride type is what Make Mirror Image goes by, and the mirror never changes it.
   contents.IsMaze = IsMaze(AsOpenedTrackData);
   if (contents.IsMaze) {

@@ -29,6 +29,12 @@ class TMainForm {
   void About1Click();                      // About1
   void DesignItemClick();                  // DesignItem
 
+  // The application's current hint text becomes hint (a menu item's long hint while it is
+  // highlighted, "" for a menu or an item without one and when the menu closes). As the
+  // application raises its hint event only when that text changes, ShowHint runs only
+  // then: the front-ends pass on every highlighting and leave the judging here.
+  void SetApplicationHint(const std::string& hint);
+
   // What the Design dialog shows of the open design, as opened and as it is now.
   DesignDialogContents DesignContents() const;
 
@@ -42,7 +48,8 @@ class TMainForm {
   void OpenFiles(const std::vector<std::string>& paths);
   void RefuseDrop(const std::string& item);
 
-  // DesignState, readable for the front-ends' tests and the logic's own.
+  // DesignState. Public, so that the logic's tests and the front-ends' can read it and set
+  // up a state directly.
   std::string ProgramName;
   std::string FileName;
   ByteStream RawData;
@@ -58,6 +65,7 @@ class TMainForm {
   std::string OpenDialogInitialDir;
   std::string SaveDialogInitialDir;
   std::string OpenDialogFileName;  // the open dialog offers the name last confirmed in it
+  std::string ApplicationHint;     // the application's current hint text, as last set
 
  private:
   std::string CaptionText() const;  // ProgramName - the file name without its folder

@@ -1,5 +1,6 @@
-// Every text the two windows show that is not derived from a design: captions, menu
-// items, hints, dialog filters. The front-ends take them from here.
+// The texts the front-ends put in the two windows themselves: captions, menu items,
+// hints, dialog filters. The status line's texts and the error box's, which the commands
+// make, are main_form.cpp's.
 #pragma once
 
 #include "flipwright_version.h"

@@ -19,6 +19,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "design/rle.h"
+#include "design/save_design.h"
 #include "design/track_file.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
@@ -279,9 +280,9 @@ std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
     return *target.Output;
   }
   if (target.OutDir) {
-    return platform::JoinPath(*target.OutDir, platform::FileName(MirrorFileName(file)));
+    return platform::JoinPath(*target.OutDir, platform::FileName(MirrorNameThatFits(file)));
   }
-  return MirrorFileName(file);
+  return MirrorNameThatFits(file);
 }
 
 }  // namespace

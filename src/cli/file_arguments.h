@@ -17,17 +17,12 @@ inline constexpr const char* kStandardOutput = "-";
 // output: "<command> cannot write to standard output; name an output file".
 std::string NoStandardOutputText(const std::string& command);
 
-// Whether name matches pattern, where "*" stands for any run of characters and "?" for
-// any one letter, compared without regard to case as this system compares file names
-// (platform::CaseFolded).
-bool MatchesWildcard(const std::string& pattern, const std::string& name);
-
 // The files of a folder by name; platform::FilesInFolder outside the tests.
 using FolderLister = std::function<std::vector<std::string>(const std::string& folder)>;
 
-// Each argument whose name part (after its last "\", "/" or ":") holds "*" or "?" becomes
-// the files of its folder whose names match, sorted without regard to case and each
-// written with the folder as typed; the others stay as they are. A pattern that matches
+// Each argument whose name part (platform::FileName) holds "*" or "?" becomes the files of
+// its folder whose names match (platform::MatchesWildcard), sorted without regard to case
+// and each written with the folder as typed; the others stay as they are. A pattern that matches
 // no file is reported to r as "no design matches <pattern>". Wildcards in the folder part
 // are not expanded.
 std::vector<std::string> ExpandWildcards(const std::vector<std::string>& arguments,

@@ -56,9 +56,6 @@ class ByteStream {
     Pos = 0;
   }
 
-  // Writes the whole contents of src at this stream's position.
-  void CopyFrom(const ByteStream& src) { Write(src.Bytes.data(), src.Bytes.size()); }
-
   // Replaces the contents by the file at path, position 0. Refuses, before reading, what
   // cannot be a track design file: a non-regular file or one larger than the size limit.
   // Throws DesignError; on failure the stream is left empty.

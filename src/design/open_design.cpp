@@ -1,4 +1,4 @@
-// Open and Save in one step each: load, decode, settle the version, scan; encode, checksum.
+// Open in one step: load, decode, settle the version, scan.
 #include "design/open_design.h"
 
 #include "design/contents.h"
@@ -36,16 +36,6 @@ OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name) {
   design.State.FileVersion = StoredFileVersion(design.RawData);
   ReadDesign(design, name);
   return design;
-}
-
-ByteStream EncodeTrackFile(const ByteStream& TrackData, uint8_t FileVersion) {
-  ByteStream file(TrackData.Contents());
-  EncodeRLE(file);
-  AppendChecksum(file, FileVersion);
-  if (file.Size() > kMaxDesignBytes) {
-    throw EncodedTooLarge(file.Size());
-  }
-  return file;
 }
 
 }  // namespace flipwright

@@ -1,5 +1,5 @@
-// The whole road of a design through Open and Save, for the callers that want a design
-// read or written in one step: the window's commands, the CLI, the fuzz targets.
+// The whole road of a design through Open, for the callers that want a design read in one
+// step: the window's commands, the CLI, the fuzz targets. Save's is save_design.h.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +27,5 @@ OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name);
 
 // Decodes raw, settles the version and scans into design; the shared step of the two above.
 void ReadDesign(OpenedDesign& design, const std::string& name);
-
-// The whole file that Save writes for the decoded design: its encoded body and the stored
-// checksum of FileVersion. TrackData itself is left as it is. Throws EncodedTooLarge when
-// that file would be too large to be opened again.
-ByteStream EncodeTrackFile(const ByteStream& TrackData, uint8_t FileVersion);
 
 }  // namespace flipwright

@@ -1,5 +1,9 @@
-// The mirror image's file name and the file name shown without its folder.
+// The mirror image's file name, whole and cut to fit.
 #include "mirror/file_name.h"
+
+#include <algorithm>
+
+#include "platform/file_system.h"
 
 namespace flipwright {
 
@@ -21,9 +25,32 @@ std::string MirrorFileName(const std::string& FileName) {
   return FileName.substr(0, extension) + "Mirror" + FileName.substr(extension);
 }
 
-std::string FileNameOnly(const std::string& path) {
-  const size_t separator = path.find_last_of(kSeparators);
-  return separator == std::string::npos ? path : path.substr(separator + 1);
+std::string MirrorNameThatFits(const std::string& fileName) {
+  const std::string mirrored = MirrorFileName(fileName);
+  const std::string name = platform::FileName(mirrored);
+  if (platform::FileNameLength(name) <= platform::kLongestFileName) {
+    return mirrored;
+  }
+  // "Mirror" went in front of the extension, which starts with "." or is empty, so the two
+  // names part exactly there.
+  const auto parted = std::mismatch(fileName.begin(), fileName.end(), mirrored.begin()).first;
+  const size_t stemEnd = static_cast<size_t>(parted - fileName.begin());
+  const size_t nameStart = mirrored.size() - name.size();
+  const std::string tail = "Mirror" + fileName.substr(stemEnd);
+  auto fits = [&](size_t cut) {
+    return platform::FileNameLength(fileName.substr(nameStart, cut - nameStart) + tail) <=
+           platform::kLongestFileName;
+  };
+  size_t cut = stemEnd;
+  while (cut > nameStart && !fits(cut)) {
+    do {
+      --cut;
+    } while (cut > nameStart && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80);
+  }
+  if (!fits(cut)) {
+    return mirrored;  // nothing left to cut: what uses it says what the system says
+  }
+  return fileName.substr(0, cut) + tail;
 }
 
 }  // namespace flipwright

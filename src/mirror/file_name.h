@@ -1,4 +1,6 @@
-// File names as the window and the CLI derive and show them.
+// The name the mirror image is offered and written under, for the window and the CLI
+// alike. The name and folder parts of a path are the system's: platform::FileName and
+// platform::FolderOf.
 #pragma once
 
 #include <string>
@@ -9,9 +11,9 @@ namespace flipwright {
 // and "/".
 std::string MirrorFileName(const std::string& FileName);
 
-// The part of a path after its last folder separator, as the caption and the status line
-// show it: "\", ":" and "/" separate on every platform, as in MirrorFileName. The file
-// system's own reading of a path, for naming files, is platform::FileName.
-std::string FileNameOnly(const std::string& path);
+// MirrorFileName, cut short before "Mirror" at the start of a UTF-8 character where the
+// name part would be longer than this system's file systems take
+// (platform::kLongestFileName): offered or written uncut, the name could only fail.
+std::string MirrorNameThatFits(const std::string& FileName);
 
 }  // namespace flipwright

@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flipwright::app::testing {
@@ -71,6 +72,32 @@ TEST(Layout, EachComponentLiesInsideAParentNamedBeforeIt) {
       EXPECT_LE(p.Rect.Left + p.Rect.Width, parent.Width) << p.Component;
       EXPECT_LE(p.Rect.Top + p.Rect.Height, parent.Height) << p.Component;
     }
+  }
+}
+
+// Where the focus goes from a control being disabled: on along the tab order, round from
+// the last to the first, past whatever cannot take it, and to the tool bar's panel when
+// nothing else can, as for a control outside the order.
+TEST(Layout, TheFocusOfADisabledControlGoesOnInTheTabOrder) {
+  const struct {
+    std::string_view Leaving;
+    std::set<std::string_view> CannotTakeFocus;
+    std::string_view Next;
+  } cases[] = {
+      {"MirrorButton", {}, "RideTypeEdit"},
+      {"RideTypeEdit", {}, "NumTrackElementsEdit"},
+      {"RideTypeEdit", {"NumTrackElementsEdit"}, "MirrorButton"},
+      {"MirrorButton", {"RideTypeEdit"}, "NumTrackElementsEdit"},
+      {"MirrorButton", {"RideTypeEdit", "NumTrackElementsEdit"}, "SpeedPanel"},
+      {"SaveBtn", {}, "SpeedPanel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Leaving));
+    EXPECT_EQ(FocusAfterDisabling(c.Leaving,
+                                  [&](std::string_view name) {
+                                    return name != c.Leaving && !c.CannotTakeFocus.contains(name);
+                                  }),
+              c.Next);
   }
 }
 

@@ -484,8 +484,8 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   EXPECT_EQ(ReadFile(Dir / "CopyMirror.TD4"), TrackFile(expected.Contents(), 2));
 }
 
-// The window names a file as this system reads its path: on Linux ":" and "\" belong to
-// the name, on Windows they separate it from its folder, as "/" does on both.
+// The window and its Design dialog name a file as this system reads its path: on Linux ":" and "\"
+// belong to the name, on Windows they separate it from its folder, as "/" does on both.
 TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
   struct Case {
     std::string Path;  // as the dialog returns it
@@ -511,6 +511,8 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     EXPECT_EQ(View.StatusText, c.Shown + " loaded");
     Form.MirrorButtonClick();
     EXPECT_EQ(View.Caption, "Flipwright - " + c.MirrorShown);
+    // The Design dialog names the design as the caption does.
+    EXPECT_EQ(Form.DesignContents().Caption, "Design - " + c.MirrorShown);
     // The save dialog is offered the whole name, in the design's own folder.
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
     Save(offered);
@@ -728,6 +730,22 @@ TEST_F(MainFormTest, HintsReplaceTheStatusLine) {
   Form.ShowHint(std::string(LongHint(kOpenItemHint)));
   EXPECT_EQ(View.StatusText, "Open a file");
   Form.ShowHint("");  // the menu closed
+  EXPECT_EQ(View.StatusText, "");
+}
+
+// The application raises its hint event only when its hint text changes: highlighting a
+// menu after a command's message leaves the message until an item with a hint is
+// highlighted, and highlighting the same item again changes nothing.
+TEST_F(MainFormTest, TheHintReachesTheStatusLineOnlyWhenItChanges) {
+  OpenWildMouse();
+  Form.SetApplicationHint("");  // the File menu, which has no hint
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
+  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  EXPECT_EQ(View.StatusText, "Open a file");
+  View.SetStatusText("something else");
+  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  EXPECT_EQ(View.StatusText, "something else");
+  Form.SetApplicationHint("");  // the menu closed
   EXPECT_EQ(View.StatusText, "");
 }
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "preview/maze_fixture.h"
 #include "run_cli.h"
 #include "support/designs.h"
 #include "support/json_lines.h"
+#include "support/maze_fixture.h"
 #include "support/test_files.h"
 
 namespace flipwright {

@@ -1,4 +1,4 @@
-// File arguments: wildcards matched as Windows matches file names, expanded from a folder.
+// File arguments: wildcards expanded from a folder (the matching is platform/wildcard.h's).
 #include "cli/file_arguments.h"
 
 #include <gtest/gtest.h>
@@ -11,46 +11,6 @@
 
 namespace flipwright {
 namespace {
-
-TEST(MatchesWildcard, AsWindowsMatchesFileNames) {
-  struct Case {
-    const char* pattern;
-    const char* name;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"*.TD4", "Wild Mouse.TD4", true},
-      {"*.TD4", "maze.td4", true},  // without regard to case
-      {"*.td4", "LOOP.TD4", true},
-      {"*.TD4", "maze.td4.bak", false},
-      {"*.TD4", "TD4", false},
-      {"*", "", true},
-      {"?", "", false},
-      {"?aze.td4", "Maze.TD4", true},
-      {"?aze.td4", "aze.td4", false},
-      {"a*b*c", "a-b-b-c", true},
-      {"a*b*c", "a-b-b-", false},
-      {"**x", "yyx", true},
-      {"Wild*", "Wild Mouse.TD4", true},
-      {"exact.TD4", "exact.TD4", true},
-      // "?" is one letter, however many bytes of UTF-8 spell it
-      {"?.TD4", "\xC3\xA9.TD4", true},
-      {"??.TD4", "\xC3\xA9.TD4", false},
-      {"????.TD4", "\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x83\xE3\x83\x88.TD4", true},
-      {"*?.TD4", "\xF0\x9F\x8E\xA2.TD4", true},
-      {"*??.TD4", "\xF0\x9F\x8E\xA2.TD4", false},
-#ifdef _WIN32
-      // Windows folds every letter's case, not only ASCII's.
-      {"caf\xC3\xA9*", "CAF\xC3\x89 Loop.TD4", true},
-      {"\xD0\x96*", "\xD0\xB6\xD1\x83\xD0\xBA.td4", true},  // Cyrillic Zhe
-      {"\xCE\xA3?.TD4", "\xCF\x83\xCE\xB1.td4", true},      // Greek sigma, alpha
-      {"caf\xC3\xA9*", "CAFE.TD4", false},
-#endif
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(cli::MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
-  }
-}
 
 class Wildcards : public ::testing::Test {
  protected:
@@ -97,6 +57,36 @@ TEST_F(Wildcards, APatternWithoutAFolderListsTheCurrentOne) {
       R);
   EXPECT_EQ(asked, std::vector<std::string>{""});
   EXPECT_EQ(files, std::vector<std::string>{"x.TD4"});
+}
+
+// The name part and its folder are parted as this system parts a path: on Linux "\\" and
+// ":" belong to the name, on Windows they end the folder, as "/" does on both.
+TEST_F(Wildcards, TheFolderIsWhatThisSystemReadsBeforeTheName) {
+  struct Case {
+    std::string Argument, Folder, Match;
+  };
+#ifdef _WIN32
+  const Case cases[] = {{"Tracks\\*.TD4", "Tracks\\", "Tracks\\x.TD4"},
+                        {"C:*.TD4", "C:", "C:x.TD4"},
+                        {"Tracks/*.TD4", "Tracks/", "Tracks/x.TD4"}};
+#else
+  const Case cases[] = {{"Loop: *.TD4", "", "Loop: x.TD4"},
+                        {"Back\\*.TD4", "", "Back\\x.TD4"},
+                        {"Tracks/a\\*.TD4", "Tracks/", "Tracks/a\\x.TD4"}};
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Argument);
+    std::vector<std::string> asked;
+    const auto files = cli::ExpandWildcards(
+        {c.Argument},
+        [&](const std::string& folder) {
+          asked.push_back(folder);
+          return std::vector<std::string>{c.Match.substr(c.Folder.size()), "other.TD5"};
+        },
+        R);
+    EXPECT_EQ(asked, std::vector<std::string>{c.Folder});
+    EXPECT_EQ(files, std::vector<std::string>{c.Match});
+  }
 }
 
 #ifdef _WIN32

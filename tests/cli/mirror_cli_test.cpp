@@ -169,6 +169,29 @@ TEST_F(MirrorCli, RefusesStandardOutput) {
   EXPECT_EQ(Listing(Dir.Path), (std::vector<std::string>{"Wild Mouse.TD4", "maze.td4"}));
 }
 
+// A name that "Mirror" would take past the longest a file system takes is written cut
+// short before "Mirror", as Make Mirror Image offers it to Save, beside the input and in
+// an output folder alike. On Windows a path that long passes its 260 characters, which is
+// another matter; the cut itself is held there by the window logic's tests.
+#ifndef _WIN32
+TEST_F(MirrorCli, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
+  const std::string stem(250, 'a');
+  const std::string cut = stem.substr(0, 245) + "Mirror.TD4";
+  test::WriteFile(Dir / (stem + ".TD4"), kCoasterFile);
+  const std::string out = OutDir();
+  for (const std::vector<std::string>& where :
+       {std::vector<std::string>{}, std::vector<std::string>{"--out-dir", out}}) {
+    std::vector<std::string> args = where;
+    args.push_back(Dir / (stem + ".TD4"));
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, cut + " saved\n");
+    const std::string folder = where.empty() ? Dir.Path.string() : out;
+    EXPECT_EQ(test::ReadFile(platform::JoinPath(folder, cut)), kCoasterMirrorFile);
+  }
+}
+#endif
+
 // Inputs of one name from two folders would meet in the output folder; the second is
 // refused rather than replacing the first's mirror image, also under --force.
 TEST_F(MirrorCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {

@@ -10,7 +10,7 @@ import xml.etree.ElementTree as ET
 CLI = os.path.join(os.environ["FLIPWRIGHT_BIN_DIR"], "flipwright-cli")
 SVG = "{http://www.w3.org/2000/svg}"
 
-# The 3 x 3 maze of tests/preview/maze_fixture.h: 23 hedge segments, one solid quarter, nine
+# The 3 x 3 maze of tests/support/maze_fixture.h: 23 hedge segments, one solid quarter, nine
 # path tiles, the entrance west and the exit east.
 ENTRIES = [(1, 0, 0x2013), (2, 0, 0x2001), (3, 0, 0x3201), (1, 1, 0), (2, 1, 0), (3, 1, 0),
            (1, 2, 0x0132), (2, 2, 0x0F60), (3, 2, 0x1320), (0, 1, 0x0802), (4, 1, 0x8000)]

@@ -6,6 +6,7 @@
 
 #include "design/errors.h"
 #include "design/open_design.h"
+#include "design/save_design.h"
 #include "design/track_file.h"
 #include "support/test_files.h"
 

@@ -8,6 +8,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "design/rle.h"
+#include "design/save_design.h"
 #include "support/test_files.h"
 
 namespace flipwright {

@@ -42,6 +42,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 failures=0
+skipped=0
 printf '%-34s %-7s %-8s %9s %7s\n' input through answer "peak KiB" "cpu s"
 while IFS=$'\t' read -r name path unprivileged refused; do
   for way in "${ways[@]}"; do
@@ -54,6 +55,7 @@ while IFS=$'\t' read -r name path unprivileged refused; do
     if [ "$unprivileged" = 1 ] && [ "$(id -u)" -eq 0 ]; then
       if [ "$nobody_ok" = 0 ]; then
         printf '%-34s %-7s skipped: uid 65534 cannot reach %s\n' "$name" "$way" "$probe"
+        skipped=$((skipped + 1))
         continue
       fi
       prefix=("${nobody[@]}")
@@ -86,5 +88,7 @@ while IFS=$'\t' read -r name path unprivileged refused; do
   done
 done <"$dir/list"
 [ "$sanitized" = 1 ] && echo "(sanitizer build: figures reported, limits not applied)"
-echo "hostile inputs: $failures failed"
-[ "$failures" -eq 0 ]
+echo "hostile inputs: $failures failed, $skipped skipped"
+[ "$failures" -eq 0 ] || exit 1
+# ctest shows a run with skipped inputs as skipped (SKIP_RETURN_CODE), not as passed.
+[ "$skipped" -eq 0 ] || exit 77

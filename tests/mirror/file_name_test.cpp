@@ -1,4 +1,4 @@
-// The name the mirror image is offered under, and the file name shown without its folder.
+// The name the mirror image is offered under.
 #include <gtest/gtest.h>
 
 #include "mirror/file_name.h"
@@ -39,21 +39,6 @@ TEST(MirrorFileName, SlashSeparatesFoldersToo) {
   };
   for (const NameCase& c : cases) {
     EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
-  }
-}
-
-TEST(FileNameOnly, IsThePartAfterTheLastSeparator) {
-  const NameCase cases[] = {
-      {R"(C:\Games\RCT\Tracks\Wild MouseMirror.TD4)", "Wild MouseMirror.TD4"},
-      {"C:Coaster.TD4", "Coaster.TD4"},
-      {"Coaster.TD4", "Coaster.TD4"},
-      {R"(C:\Tracks\)", ""},
-      {"/home/ann/Tracks/Coaster.TD4", "Coaster.TD4"},
-      {"C:/Tracks/Coaster.TD4", "Coaster.TD4"},
-      {R"(/home/ann/a\b.TD4)", "b.TD4"},
-  };
-  for (const NameCase& c : cases) {
-    EXPECT_EQ(FileNameOnly(c.before), c.after) << c.before;
   }
 }
 

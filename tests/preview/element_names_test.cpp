@@ -1,4 +1,4 @@
-// The element names: the reference table they were copied from, and left and right
+// The element names: the table of names in element_names.txt, and left and right
 // exchanged wherever the mirror rule exchanges a code.
 #include "preview/element_names.h"
 
@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "mirror/mirror.h"
@@ -71,23 +72,22 @@ TEST(ElementNames, NoCodeTheMirrorKeepsIsHalfOfALeftRightPairOfClassicPieces) {
   }
 }
 
-TEST(ElementNames, MatchTheReferenceTable) {
-  std::ifstream tsv(FLIPWRIGHT_TRACK_ELEMENTS_TSV);
-  if (!tsv) {
-    GTEST_SKIP() << "no reference table at " << FLIPWRIGHT_TRACK_ELEMENTS_TSV;
-  }
+TEST(ElementNames, MatchTheTableOfNames) {
+  std::ifstream table(FLIPWRIGHT_ELEMENT_NAMES);
+  ASSERT_TRUE(table) << "cannot read " << FLIPWRIGHT_ELEMENT_NAMES;
   std::string line;
-  std::getline(tsv, line);  // the heading
-  unsigned rows = 0;
-  while (std::getline(tsv, line)) {
-    const size_t tab = line.find('\t');
-    ASSERT_NE(tab, std::string::npos) << line;
-    const unsigned code = static_cast<unsigned>(std::stoul(line.substr(0, tab), nullptr, 16));
-    ASSERT_LT(code, 256u);
-    EXPECT_EQ(ElementName(static_cast<uint8_t>(code)), line.substr(tab + 1)) << line;
-    ++rows;
+  std::set<unsigned> codes;
+  while (std::getline(table, line)) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    ASSERT_GT(line.size(), 4u) << line;
+    ASSERT_EQ(line.substr(2, 2), "  ") << line;
+    const unsigned code = static_cast<unsigned>(std::stoul(line.substr(0, 2), nullptr, 16));
+    EXPECT_TRUE(codes.insert(code).second) << "code " << code << " twice";
+    EXPECT_EQ(ElementName(static_cast<uint8_t>(code)), line.substr(4)) << line;
   }
-  EXPECT_EQ(rows, 256u);
+  EXPECT_EQ(codes.size(), 256u);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "design/contents.h"
 #include "mirror/mirror.h"
-#include "preview/maze_fixture.h"
 #include "support/designs.h"
+#include "support/maze_fixture.h"
 
 namespace flipwright {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "design/byte_stream.h"
 #include "design/contents.h"
-#include "design/open_design.h"
+#include "design/save_design.h"
 #include "support/test_files.h"
 
 namespace flipwright::test {

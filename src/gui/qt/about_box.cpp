@@ -124,8 +124,9 @@ void AboutBox::showEvent(QShowEvent* event) {
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {
-  // The box has no Cancel button, so Escape does not close it; Enter and the close box do.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  // QDialog closes on Escape; the box does so only as TAboutBox says.
+  if (!app::TAboutBox::EscapeCloses && event->key() == Qt::Key_Escape &&
+      event->modifiers() == Qt::NoModifier) {
     event->accept();
     return;
   }

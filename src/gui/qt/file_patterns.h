@@ -1,6 +1,6 @@
 // File dialog filters as the Windows common dialogs read and apply them, so that a filter
-// lists on Linux what it lists on Windows: patterns compare without regard to case, and a
-// pattern ending in ".*" also takes names that have no extension ("*.*" takes every name).
+// lists on Linux what it lists on Windows: each pattern is matched by
+// platform::MatchesWildcard, as the CLI matches its arguments.
 #pragma once
 
 #include <QList>
@@ -17,10 +17,7 @@ struct NameFilter {
 // Splits a filter of the form "description|pattern;pattern|description|pattern".
 QList<NameFilter> ParseFilter(const char* filter);
 
-// True when name (a file name without its folder) matches pattern: '*' stands for any run
-// of characters, '?' for any one.
-bool MatchesPattern(const QString& pattern, const QString& name);
-
+// True when name, a file name without its folder, matches one of patterns.
 bool MatchesAny(const QStringList& patterns, const QString& name);
 
 }  // namespace flipwright::gui

@@ -125,21 +125,25 @@ void ShowFromStart(QLineEdit* edit, const std::string& text) {
   edit->setCursorPosition(0);
 }
 
-// A control about to be disabled hands its focus to the next in the tab order, as the
-// Windows window does. Qt would hand it on as if Tab were pressed, and an edit box that
-// takes the focus from Tab selects its text and scrolls to its end, hiding the start of a
-// ride type's name.
+// A control about to be disabled hands its focus on where app::FocusAfterDisabling says.
+// Qt would hand it on as if Tab were pressed, and an edit box that takes the focus from
+// Tab selects its text and scrolls to its end, hiding the start of a ride type's name.
 void HandOnFocus(QWidget* leaving) {
   if (!leaving->hasFocus()) {
     return;
   }
-  for (QWidget* next = leaving->nextInFocusChain(); next != leaving;
-       next = next->nextInFocusChain()) {
-    if (next->window() == leaving->window() && next->isEnabled() && next->isVisible() &&
-        (next->focusPolicy() & Qt::TabFocus) != 0) {
-      next->setFocus(Qt::OtherFocusReason);
-      return;
-    }
+  QWidget* form = leaving->parentWidget();
+  auto named = [form](std::string_view name) {
+    return form->window()->findChild<QWidget*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  };
+  const std::string_view next =
+      app::FocusAfterDisabling(Bytes(leaving->objectName()), [&](std::string_view name) {
+        QWidget* w = named(name);
+        return w != nullptr && w->isEnabled() && w->isVisible();
+      });
+  if (QWidget* w = named(next)) {
+    w->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -323,12 +327,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::SetHint(const QString& hint) {
-  if (hint == CurrentHint) {
-    return;
-  }
-  CurrentHint = hint;
   if (Form != nullptr) {
-    Form->ShowHint(Bytes(hint));
+    Form->SetApplicationHint(Bytes(hint));
   }
 }
 

@@ -83,13 +83,11 @@ class MainWindow : public QMainWindow, public app::MainFormView {
  private:
   void BuildMenu();
   void BuildClientArea();
-  // The application's hint text: ShowHint runs only when it changes.
-  void SetHint(const QString& hint);
+  void SetHint(const QString& hint);  // passed on to TMainForm::SetApplicationHint
   void TakeFocusBack();
 
   app::TMainForm* Form = nullptr;
   AboutBox* About = nullptr;
-  QString CurrentHint;
 
   QMenuBar* MainMenu = nullptr;
   QMenu* FileMenu = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/about_box.h"
 #include "app/layout.h"
 #include "app/texts.h"
 #include "gui/win32/controls.h"
@@ -65,8 +66,12 @@ INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM 
     self->Build(dlg);
     return FALSE;  // Build has put the focus on the OK button
   }
+  if (self != nullptr && msg == WM_CLOSE) {  // the close box, which would otherwise be Esc's
+    self->Finish(dlg, IDCANCEL);
+    return TRUE;
+  }
   if (self != nullptr && msg == WM_COMMAND &&
-      (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+      (LOWORD(wParam) == IDOK || (LOWORD(wParam) == IDCANCEL && app::TAboutBox::EscapeCloses))) {
     self->Finish(dlg, LOWORD(wParam));
     return TRUE;
   }

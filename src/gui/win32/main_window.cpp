@@ -291,10 +291,10 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
   if (self == nullptr) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
-  return self->Handle(msg, wParam, lParam);
+  return self->HandleMessage(msg, wParam, lParam);
 }
 
-LRESULT MainWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CREATE:
       CreateComponents();
@@ -379,11 +379,11 @@ void MainWindow::Command(WORD id, WORD code) {
 
 void MainWindow::MenuSelect(WORD item, WORD flags, HMENU menu) {
   if (flags == 0xFFFF && menu == nullptr) {
-    Form->ShowHint("");  // the menu closed
+    Form->SetApplicationHint("");  // the menu closed
   } else if ((flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) != 0) {
-    Form->ShowHint("");  // items without a hint of their own
+    Form->SetApplicationHint("");  // items without a hint of their own
   } else {
-    Form->ShowHint(MenuItemHint(item));
+    Form->SetApplicationHint(MenuItemHint(item));
   }
 }
 
@@ -435,14 +435,28 @@ void MainWindow::DropFiles(HDROP drop) {
   Form->OpenFiles(paths);
 }
 
-void MainWindow::SetControlEnabled(HWND control, bool enabled) {
-  if (!enabled && GetFocus() == control) {
-    // A disabled control cannot keep the focus; hand it on as the Tab key would.
-    if (HWND next = GetNextDlgTabItem(Hwnd, control, FALSE); next != nullptr && next != control) {
-      SetFocus(next);
-    } else {
-      SetFocus(SpeedPanel);
+HWND MainWindow::InTabOrder(std::string_view component) const {
+  const std::pair<std::string_view, HWND> controls[] = {
+      {"SpeedPanel", SpeedPanel},
+      {"RideTypeEdit", RideTypeEdit},
+      {"NumTrackElementsEdit", NumTrackElementsEdit},
+      {"MirrorButton", MirrorButton}};
+  for (const auto& [name, control] : controls) {
+    if (name == component) {
+      return control;
     }
+  }
+  return nullptr;
+}
+
+void MainWindow::SetControlEnabled(HWND control, std::string_view component, bool enabled) {
+  if (!enabled && GetFocus() == control) {
+    // A disabled control cannot keep the focus; it goes where app/ says.
+    const std::string_view next = app::FocusAfterDisabling(component, [&](std::string_view name) {
+      HWND w = InTabOrder(name);
+      return w != nullptr && IsWindowEnabled(w) && IsWindowVisible(w);
+    });
+    SetFocus(InTabOrder(next));
   }
   EnableWindow(control, enabled ? TRUE : FALSE);
 }
@@ -450,14 +464,14 @@ void MainWindow::SetControlEnabled(HWND control, bool enabled) {
 void MainWindow::SetEnabled(app::Command command, bool enabled) {
   switch (command) {
     case app::Command::SaveBtn:
-      SetControlEnabled(SaveBtn, enabled);
+      SetControlEnabled(SaveBtn, "SaveBtn", enabled);
       break;
     case app::Command::SaveItem:
       EnableMenuItem(MainMenu, IDM_SAVEITEM,
                      static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
       break;
     case app::Command::MirrorButton:
-      SetControlEnabled(MirrorButton, enabled);
+      SetControlEnabled(MirrorButton, "MirrorButton", enabled);
       break;
     case app::Command::DesignItem:
       EnableMenuItem(MainMenu, IDM_DESIGNITEM,

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/main_form.h"
 #include "app/view.h"
@@ -58,12 +59,14 @@ class MainWindow : public app::MainFormView {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   void CreateComponents();
   void FitClientArea();
   void Command(WORD id, WORD code);
   void MenuSelect(WORD item, WORD flags, HMENU menu);
-  void SetControlEnabled(HWND control, bool enabled);
+  // component: control's name in app::kMainFormTabOrder, or its own for one outside it.
+  void SetControlEnabled(HWND control, std::string_view component, bool enabled);
+  HWND InTabOrder(std::string_view component) const;  // nullptr for a name outside it
   void DropFiles(HDROP drop);
   TTTOOLINFOW RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
   std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,

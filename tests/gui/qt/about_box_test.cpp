@@ -99,6 +99,24 @@ TEST(AboutBox, ComponentsTextsAndPlaces) {
   });
 }
 
+// Esc closes the box, from the memo as from the OK button, as on Windows.
+TEST(AboutBox, EscapeClosesTheBox) {
+  ShownProgram p;
+  for (const char* focused : {"OKButton", "Memo1"}) {
+    bool closed = false;
+    ShowAbout(p, [&](QDialog* box) {
+      auto* widget = Find<QWidget>(box, focused);
+      widget->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(widget, Qt::Key_Escape);
+      closed = !box->isVisible();
+      if (!closed) {
+        box->close();
+      }
+    });
+    EXPECT_TRUE(closed) << focused;
+  }
+}
+
 TEST(AboutBox, EnterInTheMemoBreaksTheLineAndTheTextStaysForTheNextShowing) {
   ShownProgram p;
   ShowAbout(p, [](QDialog* box) {
@@ -108,9 +126,6 @@ TEST(AboutBox, EnterInTheMemoBreaksTheLineAndTheTextStaysForTheNextShowing) {
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, "typed");
     QTest::keyClick(memo, Qt::Key_Return);
-    EXPECT_TRUE(box->isVisible());
-    // Escape is no Cancel button: only OK and the close box close the box.
-    QTest::keyClick(memo, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     QTest::mouseClick(Find<QPushButton>(box, "OKButton"), Qt::LeftButton);
   });

@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 #include "gui/qt/design_dialog.h"
-#include "preview/maze_fixture.h"
 #include "preview/maze_plan.h"
 #include "support/designs.h"
+#include "support/maze_fixture.h"
 #include "support/test_files.h"
 #include "widgets.h"
 

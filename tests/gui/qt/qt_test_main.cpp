@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "support/suite_result.h"
+
 namespace {
 
 // The offscreen platform says so each time a window asks for what it cannot do (raise,
@@ -33,5 +35,5 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // A test closes windows on purpose; that must not end the application.
   QApplication::setQuitOnLastWindowClosed(false);
-  return RUN_ALL_TESTS();
+  return flipwright::test::SuiteResult(RUN_ALL_TESTS());
 }

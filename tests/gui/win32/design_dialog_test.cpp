@@ -9,9 +9,9 @@
 
 #include "app/texts.h"
 #include "platform/wide_text.h"
-#include "preview/maze_fixture.h"
 #include "preview/maze_plan.h"
 #include "support/designs.h"
+#include "support/maze_fixture.h"
 #include "support/test_files.h"
 #include "window_fixture.h"
 

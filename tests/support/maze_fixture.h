@@ -1,4 +1,7 @@
-// A 3 x 3 hedge maze whose plan is known by hand, shared by the suites that draw it.
+// A 3 x 3 hedge maze whose plan is known by hand, shared by the suites that list or draw it.
+//   KnownPlanMazeEntries, KnownPlanMaze   its entries; the decoded design that holds them
+//   kEntranceWord, kExitWord              the words of its entrance and exit
+//   kSmallMazeHedgeLines, ...SolidQuarters what its plan draws
 //
 // Tiles x 1..3, y 0..2 (y grows north); a hedge runs round the outside except on the west
 // side of (1, 1), where the entrance at (0, 1) joins it, and the east side of (3, 1), where
