@@ -1,6 +1,8 @@
 // The parser of libraryfolders.vdf: tokens, blocks, and the paths of the libraries.
 #include "platform/steam_library.h"
 
+#include "platform/ascii_names.h"
+
 namespace flipwright::platform {
 
 namespace {
@@ -18,22 +20,6 @@ bool IsBlank(char c) {
 
 bool EndsBareWord(char c) {
   return IsBlank(c) || c == '"' || c == '{' || c == '}';
-}
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool IsNumber(std::string_view s) {
@@ -156,7 +142,7 @@ struct Parser {
           return false;
         }
       }
-      if (isText && pathOfBlock != nullptr && SameName(key.Text, "path")) {
+      if (isText && pathOfBlock != nullptr && SameAsciiName(key.Text, "path")) {
         *pathOfBlock = text;
       }
       if (library) {
@@ -195,7 +181,7 @@ std::optional<std::vector<std::string>> SteamLibraryPaths(std::string_view vdfTe
     if (key.Kind != TokenKind::Text) {
       return std::nullopt;
     }
-    const bool list = !found && SameName(key.Text, "libraryfolders");
+    const bool list = !found && SameAsciiName(key.Text, "libraryfolders");
     if (!parser.TopValue(list)) {
       return std::nullopt;
     }

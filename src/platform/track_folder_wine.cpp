@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ascii_names.h"
 #include "platform/os_error.h"
 #include "platform/wine_registry.h"
 
@@ -84,11 +85,6 @@ std::optional<std::string> DriveFolder(const std::string& prefix, char drive) {
     return std::nullopt;
   }
   return folder.string();
-}
-
-// Wine's drive letters, like the registry's names, compare without regard to case.
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace

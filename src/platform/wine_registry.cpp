@@ -4,28 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ascii_names.h"
+
 namespace flipwright::platform {
 
 namespace {
 
 // Wine registry files are ASCII (every other character is escaped), and key and value
 // names compare without regard to case, as in the registry itself.
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') {
     return c - '0';
@@ -333,12 +319,12 @@ Found Lookup(std::string_view text, std::string_view keyName, std::string_view v
     if (at < lineEnd && text[at] == '[') {
       ++at;
       std::string name;
-      inKey = ParseEscaped(text, at, ']', name) && SameName(name, keyName);
+      inKey = ParseEscaped(text, at, ']', name) && SameAsciiName(name, keyName);
       found.KeyFound = found.KeyFound || inKey;
     } else if (inKey && at < lineEnd && text[at] == '"') {
       ++at;
       std::string name;
-      if (ParseEscaped(text, at, '"', name) && SameName(name, valueName)) {
+      if (ParseEscaped(text, at, '"', name) && SameAsciiName(name, valueName)) {
         SkipBlanks(text, at);
         if (at >= text.size() || text[at] != '=') {
           Unreadable(valueName);
