@@ -74,8 +74,8 @@ void CheckOrdinary(const std::vector<uint8_t>& original, const ByteStream& mirro
 
 // Mirrors the maze a second time with the state the first run left, as the issue's
 // "mirror twice" asks, and checks what comes back: every coordinate and every tile word
-// whose mirror image is not itself a direction word; every direction entry holds the
-// maze's original direction.
+// whose mirror image is not itself a direction word; every entrance holds its own side
+// again, and every exit the maze's original direction.
 void CheckMazeTwice(const std::vector<uint8_t>& original, ByteStream mirrored, DesignState state,
                     const DesignState& scanned) {
   const std::vector<uint8_t> once = mirrored.Contents();
@@ -89,7 +89,10 @@ void CheckMazeTwice(const std::vector<uint8_t>& original, ByteStream mirrored, D
        e + 4 <= original.size() && n < static_cast<size_t>(scanned.ElementCount); e += 4, ++n) {
     FUZZ_CHECK(twice[e] == original[e]);
     FUZZ_CHECK(twice[e + 1] == original[e + 1]);
-    if (IsDirectionWord(original[e + 3])) {
+    if (original[e + 3] == kMazeEntranceMark) {
+      FUZZ_CHECK(twice[e + 3] == original[e + 3]);
+      FUZZ_CHECK(twice[e + 2] == original[e + 2]);
+    } else if (IsDirectionWord(original[e + 3])) {
       FUZZ_CHECK(twice[e + 3] == original[e + 3]);
       FUZZ_CHECK(twice[e + 2] == scanned.MazeDirection);
     } else if (!IsDirectionWord(once[e + 3])) {
