@@ -33,6 +33,9 @@ echo "fresh root ready in $((SECONDS - started)) s: $target"
 status=0
 unshare --mount --propagation private /bin/sh -c '
   target=$1
+  # The root a mount of its own, as a container'"'"'s is: the stages make mount namespaces
+  # of their own, which needs a root whose propagation can be changed.
+  mount --bind "$target" "$target"
   mount -t proc proc "$target/proc"
   mount --rbind /sys "$target/sys"
   mount --rbind /dev "$target/dev"
