@@ -191,7 +191,8 @@ void ClickAt(HWND control) {
 }
 
 ModalScript::ModalScript(std::vector<std::function<bool()>> steps, int timeoutMs)
-    : Steps(steps.begin(), steps.end()), Deadline(GetTickCount() + Patience(static_cast<DWORD>(timeoutMs))) {
+    : Steps(steps.begin(), steps.end()),
+      Deadline(GetTickCount() + Patience(static_cast<DWORD>(timeoutMs))) {
   CurrentScript = this;
   Timer = SetTimer(nullptr, 0, 30, Tick);
 }
