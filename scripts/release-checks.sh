@@ -2,13 +2,39 @@
 # scripts/stages/60-packages.sh and by the job the 32-bit virtual machine runs
 # (scripts/stages/70-windows-vm32.sh). Each check says what failed and ends the script.
 
+# shellcheck source=wine-prefix.sh
+. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+
 release_fail() {
   echo "packages: $*" >&2
   exit 1
 }
 
-# The JSON line of `flipwright-cli info --json` on the Wild Mouse the packages stage makes
-# (a Steel Wild Mouse with three track elements), read by the program at WHERE.
+# The version in the top CMakeLists.txt, which names the packages.
+release_version() {
+  local version
+  version=$(sed -n 's/^project(Flipwright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+  [ -n "$version" ] || release_fail "no version in CMakeLists.txt"
+  echo "$version"
+}
+
+# Writes DIR/Wild Mouse.TD4, the design check_info expects, from its decoded bytes with the
+# native CLI of build/: a Steel Wild Mouse with three track elements.
+#   make_wild_mouse DIR
+make_wild_mouse() {
+  local dir=$1
+  mkdir -p "$dir"
+  {
+    printf '\x36'
+    head -c 55 /dev/zero
+    printf '\x10\x00\x51\x02\x00\xff\xff\x00\xaa\xbb\xcc\xdd'
+  } >"$dir/wild-mouse.bin"
+  build/bin/flipwright-cli encode "$dir/wild-mouse.bin" -o "$dir/Wild Mouse.TD4" >/dev/null ||
+    release_fail "flipwright-cli could not encode the Wild Mouse"
+}
+
+# The JSON line of `flipwright-cli info --json` on make_wild_mouse's design, read by the
+# program at WHERE.
 #   check_info LINE WHERE
 check_info() {
   local line=$1 where=$2
@@ -20,8 +46,7 @@ check_info() {
 # The zip's two programs, started under LOADER from RUN_DIR, a folder that holds nothing but
 # what the zip holds, in a prefix of their own: the CLI gives its version and reads DESIGN
 # (a Unix path), the window shows its title on a virtual display (photographed into
-# SHOT.png with SHOT_TOOL, when given), and neither leaves a file in their folder. The
-# prefix is a copy of FLIPWRIGHT_WINE_TEMPLATE where that is set (see wine_run.sh).
+# SHOT.png with SHOT_TOOL, when given), and neither leaves a file in their folder.
 #   check_zip_programs LOADER RUN_DIR DESIGN VERSION [SHOT_TOOL SHOT]
 check_zip_programs() (
   loader=$1 run_dir=$2 design=$3 version=$4 shot_tool=${5:-} shot=${6:-}
@@ -30,17 +55,8 @@ check_zip_programs() (
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   WINEPREFIX=$(mktemp -d /tmp/flipwright-zip-wine.XXXXXX)
-  log=$WINEPREFIX.log
-  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$log"' EXIT
-  if [ -n "${FLIPWRIGHT_WINE_TEMPLATE:-}" ]; then
-    cp -a "$FLIPWRIGHT_WINE_TEMPLATE/." "$WINEPREFIX/"
-  else
-    DISPLAY= "$loader" wineboot -i >"$log" 2>&1 </dev/null || {
-      tail -40 "$log" >&2
-      release_fail "wineboot could not make the prefix the zip's programs run in"
-    }
-  fi
-  /usr/lib/wine/wineserver -w
+  trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+  make_wine_prefix "$loader" || release_fail "no prefix for the zip's programs to run in"
   cli_version=$(cd "$run_dir" && "$loader" flipwright-cli.exe --version </dev/null | tr -d '\r')
   [ "$cli_version" = "flipwright-cli $version" ] ||
     release_fail "flipwright-cli.exe --version says '$cli_version', the zip's name $version"

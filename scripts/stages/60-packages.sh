@@ -14,13 +14,12 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 started=$SECONDS
 root=$PWD
 
-version=$(sed -n 's/^project(Flipwright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
-zip=$root/build-windows-x86/Flipwright-$version-win32.zip
-deb=$root/build/flipwright_${version}_amd64.deb
 # shellcheck source=../release-checks.sh
 . scripts/release-checks.sh
 fail() { release_fail "$@"; }
+version=$(release_version)
+zip=$root/build-windows-x86/Flipwright-$version-win32.zip
+deb=$root/build/flipwright_${version}_amd64.deb
 
 work=$(mktemp -d /tmp/flipwright-packages.XXXXXX)
 target=$work/debian
@@ -42,16 +41,9 @@ echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
-# A design made from its decoded bytes by the CLI built beside the package: a Steel Wild
-# Mouse with three track elements.
+# A design made by the CLI built beside the package.
 designs=$work/designs
-mkdir -p "$designs"
-{
-  printf '\x36'
-  head -c 55 /dev/zero
-  printf '\x10\x00\x51\x02\x00\xff\xff\x00\xaa\xbb\xcc\xdd'
-} >"$designs/wild-mouse.bin"
-build/bin/flipwright-cli encode "$designs/wild-mouse.bin" -o "$designs/Wild Mouse.TD4"
+make_wild_mouse "$designs"
 ### The Windows zip
 
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')

@@ -23,8 +23,9 @@ if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   exit 0
 fi
 
-version=$(sed -n 's/^project(Flipwright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "vm32 stage: no version in CMakeLists.txt" >&2; exit 1; }
+# shellcheck source=../release-checks.sh
+. scripts/release-checks.sh
+version=$(release_version)
 
 # What the machine runs: every suite of the shipped build, the native screenshot tool, the
 # zip as the release workflow makes it, and a design for the zip's CLI to read.
@@ -38,14 +39,9 @@ zip=build-windows-x86/Flipwright-$version-win32.zip
 [ -f "$zip" ] || { echo "vm32 stage: the release workflow made no $zip" >&2; exit 1; }
 vm=$root/build-vm32
 rm -rf "$vm/zip"
-mkdir -p "$vm/zip/Flipwright" "$vm/zip/designs"
+mkdir -p "$vm/zip/Flipwright"
 unzip -q "$zip" -d "$vm/zip/Flipwright"
-{
-  printf '\x36'
-  head -c 55 /dev/zero
-  printf '\x10\x00\x51\x02\x00\xff\xff\x00\xaa\xbb\xcc\xdd'
-} >"$vm/zip/designs/wild-mouse.bin"
-build/bin/flipwright-cli encode "$vm/zip/designs/wild-mouse.bin" -o "$vm/zip/designs/Wild Mouse.TD4"
+make_wild_mouse "$vm/zip/designs"
 echo "vm32 stage: built in $((SECONDS - started)) s"
 
 machine_started=$SECONDS
@@ -64,16 +60,15 @@ echo "vm32 job: \$(uname -m) kernel \$(uname -r), \$(/usr/lib/wine/wine --versio
 # when the machine is busy: the limits are for a program that hangs, not a slow one.
 export walk_steps=1200 FLIPWRIGHT_WAIT_SCALE=10
 # One wineboot for the job's two prefixes, each a copy of it: emulated, it takes minutes.
-export FLIPWRIGHT_WINE_TEMPLATE=/tmp/flipwright-wine-template
+. scripts/release-checks.sh
 template_started=\$SECONDS
-WINEPREFIX=\$FLIPWRIGHT_WINE_TEMPLATE WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-  DISPLAY= /usr/lib/wine/wine wineboot -i >/tmp/wineboot.log 2>&1 </dev/null ||
-  { tail -40 /tmp/wineboot.log >&2; echo "vm32 job: wineboot could not make a prefix" >&2; exit 1; }
-WINEPREFIX=\$FLIPWRIGHT_WINE_TEMPLATE /usr/lib/wine/wineserver -w
+mkdir /tmp/flipwright-wine-template
+WINEPREFIX=/tmp/flipwright-wine-template WINEDEBUG=-all make_wine_prefix /usr/lib/wine/wine ||
+  { echo "vm32 job: no prefix to copy" >&2; exit 1; }
+export FLIPWRIGHT_WINE_TEMPLATE=/tmp/flipwright-wine-template
 echo "vm32 job: a fresh prefix in \$((SECONDS - template_started)) s"
 FLIPWRIGHT_TEST_TIMEOUT=900 FLIPWRIGHT_WALK_SECONDS=900 bash tests/gui/win32/wine_run.sh windows-x86 /usr/lib/wine/wine \
   $(printf %q "$shots")
-. scripts/release-checks.sh
 zip_started=\$SECONDS
 check_zip_programs /usr/lib/wine/wine $(printf %q "$vm/zip/Flipwright") \
   $(printf %q "$vm/zip/designs/Wild Mouse.TD4") $(printf %q "$version") \

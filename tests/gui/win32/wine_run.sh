@@ -10,8 +10,7 @@
 # PRESET is windows-x86 (the shipped 32-bit programs) or windows-x64 (their 64-bit twin);
 # LOADER the Wine loader that runs them. FLIPWRIGHT_TEST_TIMEOUT, when set, is each suite's
 # limit in seconds in place of the preset's, for an emulated machine; FLIPWRIGHT_WALK_SECONDS
-# the walk's (300); FLIPWRIGHT_WINE_TEMPLATE a prefix that wineboot has just made, copied
-# in place of making one.
+# the walk's (300); FLIPWRIGHT_WINE_TEMPLATE a prefix to copy (scripts/wine-prefix.sh).
 set -euo pipefail
 preset=$1
 loader=$2
@@ -43,12 +42,9 @@ cleanup() {
 }
 trap cleanup EXIT
 prefix_started=$SECONDS
-if [ -n "${FLIPWRIGHT_WINE_TEMPLATE:-}" ]; then
-  # A prefix made by wineboot moments before, copied: an emulated wineboot takes minutes.
-  cp -a "$FLIPWRIGHT_WINE_TEMPLATE/." "$WINEPREFIX/"
-else
-  step "wineboot (making the prefix $WINEPREFIX)" env DISPLAY= "$loader" wineboot -i
-fi
+# shellcheck source=../../../scripts/wine-prefix.sh
+. scripts/wine-prefix.sh
+make_wine_prefix "$loader" || { echo "wine_run: no prefix to run in" >&2; exit 1; }
 # A program that crashes must not leave Wine's crash dialog waiting for a click.
 step "turning off Wine's crash dialog" "$loader" reg add 'HKCU\Software\Wine\WineDbg' \
   /v ShowCrashDialog /t REG_DWORD /d 0 /f
