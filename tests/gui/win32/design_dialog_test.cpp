@@ -9,7 +9,7 @@
 
 #include "app/texts.h"
 #include "platform/wide_text.h"
-#include "preview/maze_plan.h"
+#include "preview/plan_style.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
 #include "support/test_files.h"
