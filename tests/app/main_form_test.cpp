@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/hint.h"
@@ -39,6 +40,9 @@ using test::SmallMaze;
 using test::TempDir;
 using test::TrackFile;
 using test::WriteFile;
+
+// A file dialog's start: the folder and the bare name it offers there.
+using Offered = std::pair<std::string, std::string>;
 
 // Everything a command may change that the user or a later command sees, so a test can
 // tell that a command left it alone.
@@ -361,7 +365,7 @@ TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
 
     // A Save now offers the design's own name, not the file that failed.
     Save(std::nullopt);
-    EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "Wild MouseMirror.TD4");
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Wild MouseMirror.TD4"));
   }
 }
 
@@ -430,7 +434,7 @@ TEST_F(MainFormTest, SaveAfterMirrorWritesTheMirrorImageUnderTheOfferedName) {
   Save(offered);
 
   ASSERT_EQ(View.SaveDialogCalls.size(), 1u);
-  EXPECT_EQ(View.SaveDialogCalls[0], std::make_pair(Dir.Path.string(), offered));
+  EXPECT_EQ(View.SaveDialogCalls[0], Offered(Dir.Path.string(), "Wild MouseMirror.TD4"));
   EXPECT_EQ(ReadFile(offered), TrackFile(mirrored, 2));
   EXPECT_EQ(ReadFile(original), originalFile);
   EXPECT_EQ(Form.FileName, offered);
@@ -459,7 +463,7 @@ TEST_F(MainFormTest, SaveAfterOpenWritesTheDesignBackInItsOwnVersion) {
 
     Save(path);
 
-    EXPECT_EQ(View.SaveDialogCalls.back().second, path);
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Ride.TD4"));
     EXPECT_EQ(ReadFile(path), file);
     EXPECT_EQ(View.StatusText, "Ride.TD4 saved");
     EXPECT_TRUE(View.MirrorEnabled());  // not mirrored yet
@@ -480,7 +484,7 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   MirrorTrackElements(expected, Form.Design);
   EXPECT_EQ(Form.TrackData.Contents(), expected.Contents());
   Save(Dir / "CopyMirror.TD4");
-  EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "CopyMirror.TD4");
+  EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "CopyMirror.TD4"));
   EXPECT_EQ(ReadFile(Dir / "CopyMirror.TD4"), TrackFile(expected.Contents(), 2));
 }
 
@@ -514,9 +518,10 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     // The Design dialog names the design as the caption does.
     EXPECT_EQ(Form.DesignContents().Caption, "Design - " + c.MirrorShown);
     // The save dialog is offered the whole name, in the design's own folder.
+    const std::string folder = c.Path.substr(0, c.Path.size() - c.Shown.size() - 1);
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
     Save(offered);
-    EXPECT_EQ(View.SaveDialogCalls.back().second, offered);
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(folder, c.MirrorShown));
     EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
     EXPECT_EQ(ReadFile(offered), TrackFile(Form.TrackData.Contents(), 2));
   }
@@ -571,7 +576,7 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     Form.MirrorButtonClick();
     EXPECT_EQ(View.Caption, "Flipwright - " + mirrorName);
     Save(Dir / mirrorName);
-    EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / mirrorName);
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), mirrorName));
     EXPECT_TRUE(View.Errors.empty());
     EXPECT_EQ(ReadFile(Dir / mirrorName), TrackFile(Form.TrackData.Contents(), 2));
     std::filesystem::remove(path);
@@ -612,63 +617,66 @@ TEST_F(MainFormTest, TheOpenDialogOffersTheNameLastConfirmedInIt) {
   Open(broken);              // a name confirmed is kept, though the design did not open
   Form.OpenFile(wildMouse);  // an open from outside is not the dialog's
   Open(std::nullopt);
-  EXPECT_EQ(View.OpenDialogNames, (std::vector<std::string>{"", wildMouse, wildMouse, broken}));
+  EXPECT_EQ(View.OpenDialogNames,
+            (std::vector<std::string>{"", "Wild Mouse.TD4", "Wild Mouse.TD4", "Broken.TD4"}));
+  EXPECT_EQ(View.OpenDialogDirs, std::vector<std::string>(4, Dir.Path.string()));
 }
 
-// A dialog that will not offer the name it is given (a path too long for the system's
-// dialog) is asked once more with the bare name in its folder.
-TEST_F(MainFormTest, ADialogThatRefusesTheNameOfferedIsAskedAgainWithTheBareName) {
+// Each dialog starts in the folder of the name it offers, with the bare name in its name
+// box; a bare name, or none, starts in the dialog's initial folder.
+TEST_F(MainFormTest, EachDialogStartsInTheFolderOfTheNameItOffersWithTheBareName) {
+  std::filesystem::create_directory(Dir.Path / "Elsewhere");
+  const std::string elsewhere = Dir / "Elsewhere";
+  const std::string initial = Dir.Path.parent_path().string();
   struct Case {
     const char* Label;
-    int Refusals;
-    bool OffersAPath;  // the name first offered has a folder part
-    std::vector<std::pair<std::string, std::string>> ExpectedCalls;
-    bool Saved;
+    std::string FileName;
+    Offered Expected;
   };
-  const std::string path = Dir / "Wild Mouse.TD4";
-  const std::string other = Dir.Path.parent_path().string();
-  const std::vector<Case> cases = {
-      {"refused once", 1, true, {{other, path}, {Dir.Path.string(), "Wild Mouse.TD4"}}, true},
-      {"refused twice", 2, true, {{other, path}, {Dir.Path.string(), "Wild Mouse.TD4"}}, false},
-      {"a bare name refused", 1, false, {{other, "Wild Mouse.TD4"}}, false},
+  const Case cases[] = {
+      {"none", "", {initial, ""}},
+      {"a bare name", "Wild Mouse.TD4", {initial, "Wild Mouse.TD4"}},
+      {"a path", elsewhere + "/Wild Mouse.TD4", {elsewhere, "Wild Mouse.TD4"}},
+      {"a path at the root", "/Wild Mouse.TD4", {"/", "Wild Mouse.TD4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    OpenWildMouse();
-    Form.FileName = c.OffersAPath ? path : "Wild Mouse.TD4";
-    Form.SaveDialogInitialDir = other;
-    WriteFile(path, {'o', 'l', 'd'});
-    View.SaveDialogCalls.clear();
-    View.Errors.clear();
-    View.RefusedNames = c.Refusals;
-    if (c.Saved) {
-      View.SaveAnswers.push_back(path);
-    }
-    Form.SaveItemClick();
-    EXPECT_EQ(View.SaveDialogCalls, c.ExpectedCalls);
-    if (c.Saved) {
-      EXPECT_TRUE(View.Errors.empty());
-      EXPECT_EQ(ReadFile(path), TrackFile(OrdinaryDesign(54, 120), 2));
-      EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 saved");
-    } else {
-      EXPECT_EQ(View.Errors, std::vector<std::string>{
-                                 "The file dialog could not be shown (the name is too long)"});
-      EXPECT_EQ(ReadFile(path), (Bytes{'o', 'l', 'd'}));
-      EXPECT_EQ(View.StatusText, "");
-    }
-    EXPECT_TRUE(View.SaveAnswers.empty());
+    Form.OpenDialogInitialDir = initial;
+    Form.SaveDialogInitialDir = initial;
+    Form.OpenDialogFileName = c.FileName;
+    Form.FileName = c.FileName;
+    Open(std::nullopt);
+    Save(std::nullopt);
+    EXPECT_EQ(Offered(View.OpenDialogDirs.back(), View.OpenDialogNames.back()), c.Expected);
+    EXPECT_EQ(View.SaveDialogCalls.back(), c.Expected);
+    // The initial folders stay the dialogs' own.
+    EXPECT_EQ(Form.OpenDialogInitialDir, initial);
+    EXPECT_EQ(Form.SaveDialogInitialDir, initial);
   }
+}
 
-  // The open dialog is asked the same way.
-  View.RefusedNames = 1;
-  View.Errors.clear();
-  View.OpenDialogNames.clear();
-  View.OpenAnswers.push_back(std::nullopt);
-  Form.OpenDialogFileName = path;
-  Form.OpenItemClick();
-  EXPECT_EQ(View.OpenDialogNames, (std::vector<std::string>{path, "Wild Mouse.TD4"}));
-  EXPECT_EQ(View.OpenDialogDirs.back(), Dir.Path.string());
-  EXPECT_TRUE(View.Errors.empty());
+// A dialog that cannot be shown at all ends its command with the error box, in the words of
+// the window logic, and asks no further dialog.
+TEST_F(MainFormTest, ADialogThatCannotBeShownEndsItsCommandWithTheErrorBox) {
+  const std::string path = OpenWildMouse();
+  const Bytes file = ReadFile(path);
+  const std::function<void()> commands[] = {[&] { Form.OpenItemClick(); },
+                                            [&] { Form.SaveItemClick(); }};
+  for (const auto& command : commands) {
+    View.Errors.clear();
+    View.Log.clear();
+    const Snapshot before = Take();
+    View.DialogFailure = 12290;
+    command();
+    EXPECT_EQ(View.Errors,
+              std::vector<std::string>{"The file dialog could not be shown (error 12290)"});
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(View.StatusText, "");
+    EXPECT_EQ(View.Log.back(), "error");  // no closing repaint
+    EXPECT_EQ(ReadFile(path), file);
+  }
+  EXPECT_EQ(View.OpenDialogNames.back(), "Wild Mouse.TD4");
+  EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Wild Mouse.TD4"));
 }
 
 TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
@@ -801,8 +809,7 @@ TEST_F(MainFormTest, OpenFileShowsTheDesignAsOpenDoesAndMovesBothDialogsToItsFol
   EXPECT_EQ(Form.SaveDialogInitialDir, downloads);
   Form.MirrorButtonClick();
   Save(std::nullopt);
-  EXPECT_EQ(View.SaveDialogCalls.back(),
-            std::make_pair(downloads, downloads + "/Wild MouseMirror.TD4"));
+  EXPECT_EQ(View.SaveDialogCalls.back(), Offered(downloads, "Wild MouseMirror.TD4"));
   Open(std::nullopt);
   EXPECT_EQ(View.OpenDialogDirs.back(), downloads);
 }

@@ -393,9 +393,9 @@ void MainWindow::TakeFocusBack() {
   }
 }
 
-std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  const auto path = OpenDialog().Execute(Text(initialDir), Text(fileName));
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& folder,
+                                                     const std::string& name) {
+  const auto path = OpenDialog().Execute(Text(folder), Text(name));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;
@@ -403,9 +403,9 @@ std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialD
   return Bytes(*path);
 }
 
-std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  const auto path = SaveDialog().Execute(Text(initialDir), Text(fileName));
+std::optional<std::string> MainWindow::RunSaveDialog(const std::string& folder,
+                                                     const std::string& name) {
+  const auto path = SaveDialog().Execute(Text(folder), Text(name));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;

@@ -58,10 +58,10 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
   void Repaint() override;
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
-  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
+  std::optional<std::string> RunOpenDialog(const std::string& folder,
+                                           const std::string& name) override;
+  std::optional<std::string> RunSaveDialog(const std::string& folder,
+                                           const std::string& name) override;
   void ShowError(const std::string& text) override;
   void ShowAboutBox() override;
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;

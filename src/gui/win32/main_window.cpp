@@ -4,7 +4,6 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +18,6 @@
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
-#include "platform/file_system.h"
 #include "platform/wide_text.h"
 
 namespace flipwright::gui {
@@ -42,23 +40,6 @@ std::wstring DialogFilter(const char* filter) {
   std::replace(text.begin(), text.end(), L'|', L'\0');
   text.push_back(L'\0');
   return text;
-}
-
-// Where a file dialog starts and the name it offers there. A name that holds a folder is
-// split: the folder goes to the dialog as its starting folder and the bare name alone in
-// its name box, where no length of the folder can make the dialog refuse it. A name
-// without a folder starts in initialDir.
-struct DialogStart {
-  std::string Folder;
-  std::string Name;
-};
-
-DialogStart StartOf(const std::string& initialDir, const std::string& fileName) {
-  std::string name = platform::FileName(fileName);
-  if (name.size() == fileName.size()) {
-    return {initialDir, fileName};
-  }
-  return {platform::FolderOf(fileName), std::move(name)};
 }
 
 const char* MenuItemHint(WORD id) {
@@ -484,24 +465,23 @@ void MainWindow::Repaint() {
   RedrawWindow(Hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  return RunFileDialog(false, initialDir, fileName);
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& folder,
+                                                     const std::string& name) {
+  return RunFileDialog(false, folder, name);
 }
 
-std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  return RunFileDialog(true, initialDir, fileName);
+std::optional<std::string> MainWindow::RunSaveDialog(const std::string& folder,
+                                                     const std::string& name) {
+  return RunFileDialog(true, folder, name);
 }
 
-std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& initialDir,
-                                                     const std::string& fileName) {
+std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& folder,
+                                                     const std::string& name) {
   const std::wstring filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
-  const DialogStart start = StartOf(initialDir, fileName);
-  const std::wstring folder = platform::WideText(start.Folder);
-  const std::wstring name = platform::WideText(start.Name);
-  std::vector<wchar_t> file(std::max(kFileNameBuffer, name.size() + 1), L'\0');
-  std::copy(name.begin(), name.end(), file.begin());
+  const std::wstring start = platform::WideText(folder);
+  const std::wstring offered = platform::WideText(name);
+  std::vector<wchar_t> file(std::max(kFileNameBuffer, offered.size() + 1), L'\0');
+  std::copy(offered.begin(), offered.end(), file.begin());
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = Hwnd;
@@ -509,7 +489,7 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = static_cast<DWORD>(file.size());
-  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  ofn.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
   // No lpstrDefExt: a name typed without an extension is used as typed.
   ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
                    : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
@@ -520,12 +500,7 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
   if (error == 0) {
     return std::nullopt;  // cancelled
   }
-  const std::string text =
-      "The file dialog could not be shown (error " + std::to_string(error) + ")";
-  if (error == FNERR_INVALIDFILENAME) {
-    throw app::FileNameRefused(text);
-  }
-  throw std::runtime_error(text);
+  throw app::FileDialogFailed(error);
 }
 
 void MainWindow::ShowError(const std::string& text) {

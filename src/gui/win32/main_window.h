@@ -48,10 +48,10 @@ class MainWindow : public app::MainFormView {
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
   void Repaint() override;
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
-  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
+  std::optional<std::string> RunOpenDialog(const std::string& folder,
+                                           const std::string& name) override;
+  std::optional<std::string> RunSaveDialog(const std::string& folder,
+                                           const std::string& name) override;
   void ShowError(const std::string& text) override;
   void ShowAboutBox() override;
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;
@@ -69,8 +69,8 @@ class MainWindow : public app::MainFormView {
   HWND InTabOrder(std::string_view component) const;  // nullptr for a name outside it
   void DropFiles(HDROP drop);
   TTTOOLINFOW RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
-  std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,
-                                           const std::string& fileName);
+  std::optional<std::string> RunFileDialog(bool save, const std::string& folder,
+                                           const std::string& name);
 
   HINSTANCE Instance;
   SystemCalls Calls;

@@ -435,49 +435,24 @@ TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
   EXPECT_EQ(Status(), "");
 }
 
-// A save dialog that refuses the name it is offered. The name comes bare in its folder from
-// the first ask on, so the one retry asks with the same; a dialog that refuses that too has
-// nothing left to be offered, and the error box says the dialog could not be shown.
-struct Refusal {
-  const char* Name;
-  int Refusals;  // of the two asks
-};
-
-class RefusedName : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
-
-TEST_P(RefusedName, IsAskedOnceMoreWithTheBareNameInItsFolder) {
+// A save dialog that refuses the name it is offered fails as any dialog that cannot be shown:
+// the error box, in the window logic's words. It was offered the bare name in the design's
+// folder, where no length of the folder can make it refuse, and is not asked again.
+TEST_F(WindowTest, ASaveDialogThatRefusesItsNameIsShownInTheErrorBox) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
-  const bool saves = GetParam().Refusals < 2;
-  for (int i = 0; i < GetParam().Refusals; ++i) {
-    TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
-  }
-  if (saves) {
-    TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  }
+  TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
   Command(IDM_SAVEITEM);
-  ASSERT_EQ(TheAnswers().Asked.size(), 3u);
-  for (size_t ask : {1u, 2u}) {
-    EXPECT_TRUE(TheAnswers().Asked[ask].Save) << ask;
-    EXPECT_EQ(TheAnswers().Asked[ask].OfferedFile, "Wild Mouse.TD4") << ask;
-    EXPECT_EQ(TheAnswers().Asked[ask].InitialDir, GameFolder + "\\Tracks") << ask;
-  }
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_TRUE(TheAnswers().Asked[1].Save);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Wild Mouse.TD4");
+  EXPECT_EQ(TheAnswers().Asked[1].InitialDir, GameFolder + "\\Tracks");
   EXPECT_TRUE(TheAnswers().Dialogs.empty());
-  if (saves) {
-    EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
-    EXPECT_TRUE(TheAnswers().Boxes.empty());
-  } else {
-    EXPECT_EQ(Status(), "");
-    ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
-    EXPECT_NE(TheAnswers().Boxes[0].Text.find("could not be shown"), std::string::npos)
-        << TheAnswers().Boxes[0].Text;
-  }
+  EXPECT_EQ(Status(), "");
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Text, app::FileDialogFailed(FNERR_INVALIDFILENAME).what());
 }
-
-INSTANTIATE_TEST_SUITE_P(Asks, RefusedName,
-                         ::testing::Values(Refusal{"Once", 1}, Refusal{"Twice", 2}),
-                         [](const ::testing::TestParamInfo<Refusal>& r) { return r.param.Name; });
 
 // A path in a folder tree as deep as the wide-character file functions reach, far beyond
 // the classic limit of MAX_PATH: the dialog's answer must come back whole, or the window
@@ -542,6 +517,7 @@ TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
   Command(IDM_OPENITEM);
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
+  EXPECT_EQ(TheAnswers().Boxes[0].Text, app::FileDialogFailed(CDERR_MEMALLOCFAILURE).what());
 }
 
 TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhenItCloses) {
