@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/hint.h"
 #include "app/texts.h"
 #include "design/errors.h"
@@ -735,7 +736,7 @@ TEST_F(MainFormTest, AboutShowsTheAboutBox) {
 
 TEST_F(MainFormTest, HintsReplaceTheStatusLine) {
   OpenWildMouse();
-  Form.ShowHint(std::string(LongHint(kOpenItemHint)));
+  Form.ShowHint(std::string(LongHint(CommandOf("OpenItem").Hint)));
   EXPECT_EQ(View.StatusText, "Open a file");
   Form.ShowHint("");  // the menu closed
   EXPECT_EQ(View.StatusText, "");
@@ -748,10 +749,10 @@ TEST_F(MainFormTest, TheHintReachesTheStatusLineOnlyWhenItChanges) {
   OpenWildMouse();
   Form.SetApplicationHint("");  // the File menu, which has no hint
   EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
-  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  Form.SetApplicationHint(std::string(LongHint(CommandOf("OpenItem").Hint)));
   EXPECT_EQ(View.StatusText, "Open a file");
   View.SetStatusText("something else");
-  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  Form.SetApplicationHint(std::string(LongHint(CommandOf("OpenItem").Hint)));
   EXPECT_EQ(View.StatusText, "something else");
   Form.SetApplicationHint("");  // the menu closed
   EXPECT_EQ(View.StatusText, "");
@@ -761,11 +762,12 @@ TEST(Hints, SplitIntoTooltipAndStatusText) {
   const struct {
     const char *Hint, *Short, *Long;
   } cases[] = {
-      {kOpenBtnHint, "Open", ""},
-      {kSaveBtnHint, "Save", ""},
-      {kExitBtnHint, "Exit", ""},
-      {kOpenItemHint, "Open a file", "Open a file"},
-      {kExitItemHint, "Exit application", "Exit application"},
+      {CommandOf("OpenBtn").Hint, "Open", ""},
+      {CommandOf("SaveBtn").Hint, "Save", ""},
+      {CommandOf("ExitBtn").Hint, "Exit", ""},
+      {CommandOf("OpenItem").Hint, "Open a file", "Open a file"},
+      {CommandOf("SaveItem").Hint, "Save current file", "Save current file"},
+      {CommandOf("ExitItem").Hint, "Exit application", "Exit application"},
       {"Tip|Status|more", "Tip", "Status|more"},
       {"", "", ""},
   };

@@ -23,7 +23,8 @@ class QToolButton;
 
 namespace flipwright::app {
 class TMainForm;
-}
+struct CommandRow;
+}  // namespace flipwright::app
 
 namespace flipwright::gui {
 
@@ -44,7 +45,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   MainWindow();
   ~MainWindow() override;
 
-  // Binds the components' events to form's handlers and the about box to About1.
+  // The handlers the components run are form's from now on; About1 shows about.
   void Attach(app::TMainForm& form, AboutBox& about);
 
   // Fixes the window's size and shows it in the centre of the screen.
@@ -83,27 +84,20 @@ class MainWindow : public QMainWindow, public app::MainFormView {
  private:
   void BuildMenu();
   void BuildClientArea();
-  void SetHint(const QString& hint);  // passed on to TMainForm::SetApplicationHint
+  void SetHint(const QString& hint);     // passed on to TMainForm::SetApplicationHint
+  void Run(const app::CommandRow& row);  // the handler of row
   void TakeFocusBack();
 
   app::TMainForm* Form = nullptr;
   AboutBox* About = nullptr;
 
+  // The components that the view sets; the others are found by name.
   QMenuBar* MainMenu = nullptr;
-  QMenu* FileMenu = nullptr;
-  QAction* OpenItem = nullptr;
   QAction* SaveItem = nullptr;
-  QAction* N1 = nullptr;
-  QAction* ExitItem = nullptr;
-  QMenu* ViewMenu = nullptr;
   QAction* DesignItem = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* About1 = nullptr;
   ClientArea* Client = nullptr;
   QFrame* SpeedPanel = nullptr;
-  QToolButton* OpenBtn = nullptr;
   QToolButton* SaveBtn = nullptr;
-  QToolButton* ExitBtn = nullptr;
   QStatusBar* StatusBar = nullptr;
   QLineEdit* RideTypeEdit = nullptr;
   QLineEdit* NumTrackElementsEdit = nullptr;

@@ -125,11 +125,11 @@ TEST(MainWindow, ToolButtonsAreFlatWithTooltipsAndTheirOwnDisabledPictures) {
   struct Button {
     const char* name;
     const char* tip;
-    Glyph glyph;
+    pictures::XpmLines glyph;
   };
-  for (const Button& b : {Button{"OpenBtn", "Open", Glyph::Open},
-                          {"SaveBtn", "Save", Glyph::Save},
-                          {"ExitBtn", "Exit", Glyph::Exit}}) {
+  for (const Button& b : {Button{"OpenBtn", "Open", pictures::OpenBtnGlyph},
+                          {"SaveBtn", "Save", pictures::SaveBtnGlyph},
+                          {"ExitBtn", "Exit", pictures::ExitBtnGlyph}}) {
     auto* button = p.Get<QToolButton>(b.name);
     EXPECT_EQ(button->toolTip(), b.tip) << b.name;
     EXPECT_TRUE(button->autoRaise()) << b.name;

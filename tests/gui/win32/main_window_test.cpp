@@ -145,7 +145,7 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
     EXPECT_NE(GetWindowLongA(Control(id), GWL_STYLE) & ES_READONLY, 0) << "control " << id;
     EXPECT_EQ(TextOf(Control(id)), "");
   }
-  EXPECT_EQ(TextOf(Control(IDC_MIRRORBUTTON)), app::kMirrorButtonCaption);
+  EXPECT_EQ(TextOf(Control(IDC_MIRRORBUTTON)), "Make Mirror Image");
   EXPECT_EQ(Status(), "");
   EXPECT_NE(SendMessageA(Control(IDC_STATUSBAR), SB_ISSIMPLE, 0, 0), 0);
 
@@ -190,21 +190,21 @@ std::string MenuText(HMENU menu, UINT position) {
 TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
   HMENU bar = Window().Menu();
   ASSERT_EQ(GetMenuItemCount(bar), 3);  // View, between the two, has its own test
-  EXPECT_EQ(MenuText(bar, 0), app::kFileMenuCaption);
-  EXPECT_EQ(MenuText(bar, 2), app::kHelpMenuCaption);
+  EXPECT_EQ(MenuText(bar, 0), "&File");
+  EXPECT_EQ(MenuText(bar, 2), "&Help");
   HMENU file = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(file), 4);
   EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDM_OPENITEM));
-  EXPECT_EQ(MenuText(file, 0), app::kOpenItemCaption);
+  EXPECT_EQ(MenuText(file, 0), "&Open...");
   EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(IDM_SAVEITEM));
-  EXPECT_EQ(MenuText(file, 1), app::kSaveItemCaption);
+  EXPECT_EQ(MenuText(file, 1), "&Save...");
   EXPECT_NE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR, 0u);
   EXPECT_EQ(GetMenuItemID(file, 3), static_cast<UINT>(IDM_EXITITEM));
-  EXPECT_EQ(MenuText(file, 3), std::string(app::kExitItemCaption) + "\t" + app::kExitItemShortcut);
+  EXPECT_EQ(MenuText(file, 3), "E&xit\tAlt+X");
   HMENU help = GetSubMenu(bar, 2);
   ASSERT_EQ(GetMenuItemCount(help), 1);
   EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(IDM_ABOUT1));
-  EXPECT_EQ(MenuText(help, 0), app::kAboutItemCaption);
+  EXPECT_EQ(MenuText(help, 0), "&About...");
 }
 
 // The text of the tool that owner's child control has in the window's tooltip control.
@@ -544,15 +544,15 @@ TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhe
   };
   // Alt+F opens the File menu with its first item highlighted; Down moves over the
   // separator; Escape twice leaves the menu.
-  ModalScript script({expectStatus(app::kOpenItemHint), press({VK_DOWN}),
-                      expectStatus(app::kSaveItemHint), press({VK_DOWN}),
-                      expectStatus(app::kExitItemHint), press({VK_ESCAPE}), press({VK_ESCAPE})});
+  ModalScript script({expectStatus("Open a file"), press({VK_DOWN}),
+                      expectStatus("Save current file"), press({VK_DOWN}),
+                      expectStatus("Exit application"), press({VK_ESCAPE}), press({VK_ESCAPE})});
   SetForegroundWindow(Main());
   PressKeys({VK_MENU, 'F'});
   PumpUntil(Window(), [&] { return script.Finished(); });
   Pump(Window(), 100);
   EXPECT_EQ(seen,
-            (std::vector<std::string>{app::kOpenItemHint, app::kSaveItemHint, app::kExitItemHint}));
+            (std::vector<std::string>{"Open a file", "Save current file", "Exit application"}));
   EXPECT_TRUE(PumpUntil(Window(), [&] { return Status().empty(); }));  // the menu closed
   EXPECT_TRUE(IsWindow(Main()));
 }
