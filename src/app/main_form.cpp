@@ -103,6 +103,15 @@ void TMainForm::FormPaint() {
   View.SetEnabled(Command::DesignItem, TrackLoaded);
 }
 
+// The form's Refresh: the enabling rule, then the window painted at once. The rule runs
+// here, where the repaint is asked for, and not in the toolkit's paint event, where
+// enabling a control or moving the focus would schedule further paints and move the
+// focus mid-paint; the front-ends run it too where the system shows or restores the window.
+void TMainForm::Refresh() {
+  FormPaint();
+  View.Repaint();
+}
+
 void TMainForm::ShowHint(const std::string& hint) {
   View.SetStatusText(hint);
 }
@@ -124,7 +133,7 @@ void TMainForm::OpenItemClick() {
       OpenDialogFileName = *path;
       LoadDesign(*path);
     }
-    View.Repaint();
+    Refresh();
   });
 }
 
@@ -152,7 +161,7 @@ bool TMainForm::OpenFromOutside(const std::vector<std::string>& paths) {
       View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix +
                          NotOpenedText(paths.size() - 1));
     }
-    View.Repaint();
+    Refresh();
   });
 }
 
@@ -192,7 +201,7 @@ void TMainForm::MirrorButtonClick() {
     View.SetCaption(CaptionText());
     MirrorDone = true;
     View.SetStatusText(kMirrorDoneText);
-    View.Repaint();
+    Refresh();
   });
 }
 
@@ -210,7 +219,7 @@ void TMainForm::SaveItemClick() {
       platform::WriteWholeFile(FileName, file.Data(), file.Size(), platform::Overwrite::Allowed);
       View.SetStatusText(platform::FileName(FileName) + kSavedSuffix);
     }
-    View.Repaint();
+    Refresh();
   });
 }
 

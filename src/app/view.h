@@ -34,7 +34,8 @@ class MainFormView {
   virtual void SetStatusText(const std::string& text) = 0;            // StatusBar
   virtual void SetEnabled(Command command, bool enabled) = 0;
 
-  // Repaints the window at once; the front-end's paint runs TMainForm::FormPaint.
+  // Paints the window at once. TMainForm has applied the enabling rule just before; the
+  // paint itself changes no control's state.
   virtual void Repaint() = 0;
 
   // The modal file dialogs, each started in folder (the system's default folder when it is

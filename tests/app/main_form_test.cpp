@@ -58,12 +58,12 @@ struct Snapshot {
 
 class MainFormTest : public ::testing::Test {
  protected:
-  MainFormTest() : Form(View, Folder) { View.Form = &Form; }
+  MainFormTest() : Form(View, Folder) {}
 
   void SetUp() override {
     Folder.Folder = Dir.Path.string();
     Form.FormCreate();
-    View.Repaint();  // the window is shown
+    Form.FormPaint();  // the window is shown
     View.Log.clear();
   }
 
@@ -176,7 +176,6 @@ TEST(MainFormStartUp, TrackFolderLookUpSetsBothDialogsFolders) {
     folder.Folder = c.Folder;
     folder.Error = c.Error;
     TMainForm form(view, folder);
-    view.Form = &form;
     form.FormCreate();
 
     EXPECT_EQ(form.OpenDialogInitialDir, c.ExpectedDir);
@@ -212,7 +211,6 @@ TEST(MainFormStartUp, TheFirstOpenDialogStartsWhereTheSearchFindsTheGame) {
     const auto search = platform::MakeWineTrackFolderSearch(home.Home(), home.Home() + "/.wine");
     FakeView view;
     TMainForm form(view, *search);
-    view.Form = &form;
     form.FormCreate();
     EXPECT_TRUE(view.Errors.empty());
     view.OpenAnswers.push_back(std::nullopt);
@@ -245,6 +243,36 @@ TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
     EXPECT_EQ(view.Enabled.at(Command::SaveItem), r.Save);
     EXPECT_EQ(view.Enabled.at(Command::MirrorButton), r.Mirror);
     EXPECT_EQ(view.Enabled.at(Command::DesignItem), r.Save);
+  }
+}
+
+// Each command applies the enabling rule where it asks for its closing repaint, before the
+// window paints: the paint itself, which this view does not hook, changes nothing.
+TEST_F(MainFormTest, EachCommandAppliesTheEnablingRuleBeforeItsClosingRepaint) {
+  struct Step {
+    const char* Label;
+    std::function<void()> Run;
+    bool Save, Mirror;
+  };
+  const std::string path = Put("Wild Mouse.TD4", OrdinaryDesign(54, 3));
+  const Step steps[] = {
+      {"cancelled open", [&] { Open(std::nullopt); }, false, false},
+      {"open", [&] { Open(path); }, true, true},
+      {"mirror", [&] { Form.MirrorButtonClick(); }, true, false},
+      {"save", [&] { Save(Dir / "Copy.TD4"); }, true, false},
+      {"open from outside", [&] { Form.OpenFile(path); }, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Label);
+    View.EnabledAtRepaint.reset();
+    step.Run();
+    ASSERT_TRUE(View.EnabledAtRepaint.has_value());
+    const std::map<Command, bool>& at = *View.EnabledAtRepaint;
+    EXPECT_EQ(at.at(Command::SaveBtn), step.Save);
+    EXPECT_EQ(at.at(Command::SaveItem), step.Save);
+    EXPECT_EQ(at.at(Command::DesignItem), step.Save);
+    EXPECT_EQ(at.at(Command::MirrorButton), step.Mirror);
+    EXPECT_EQ(View.Log.back(), "repaint");
   }
 }
 

@@ -21,18 +21,18 @@ namespace flipwright::test {
 
 class FakeView : public app::MainFormView {
  public:
-  app::TMainForm* Form = nullptr;  // whose FormPaint a repaint runs, as in a real window
-
   std::string Caption;
   std::string RideTypeText;
   std::string RideTypeHint;
   std::string NumTrackElementsText;
   std::string StatusText;
-  // A widget starts enabled; only FormPaint may change that.
+  // A widget starts enabled; only FormPaint may change that. A repaint does not: the form
+  // applies the rule itself before it asks for one.
   std::map<app::Command, bool> Enabled = {{app::Command::SaveBtn, true},
                                           {app::Command::SaveItem, true},
                                           {app::Command::MirrorButton, true},
                                           {app::Command::DesignItem, true}};
+  std::optional<std::map<app::Command, bool>> EnabledAtRepaint;  // as the last repaint found it
 
   // What the user picks in each dialog, in turn; a dialog with no answer left fails.
   std::deque<std::optional<std::string>> OpenAnswers;
@@ -68,9 +68,7 @@ class FakeView : public app::MainFormView {
   void SetEnabled(app::Command command, bool enabled) override { Enabled[command] = enabled; }
   void Repaint() override {
     Log.push_back("repaint");
-    if (Form != nullptr) {
-      Form->FormPaint();
-    }
+    EnabledAtRepaint = Enabled;
   }
   std::optional<std::string> RunOpenDialog(const std::string& folder,
                                            const std::string& name) override {

@@ -18,11 +18,13 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -160,13 +162,6 @@ QString TitleShownAsIs(const QString& text) {
   return shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
-void ClientArea::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (Form != nullptr) {
-    Form->FormPaint();
-  }
-}
-
 MainWindow::MainWindow() {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromLatin1(app::kApplicationTitle));
@@ -241,7 +236,7 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BuildClientArea() {
-  Client = new ClientArea(this);
+  Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("ClientArea"));
   // The status bar lies below the client area's widgets, in the main window's own bar.
   const QRect form = Placed("MainForm");
@@ -292,7 +287,6 @@ void MainWindow::BuildClientArea() {
 void MainWindow::Attach(app::TMainForm& form, AboutBox& about) {
   Form = &form;
   About = &about;
-  Client->Form = &form;
 }
 
 void MainWindow::Run(const app::CommandRow& row) {
@@ -319,6 +313,24 @@ bool MainWindow::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // Before the first paint of a showing, so that the window never shows a stale state: the
+  // rule enables and moves the focus, which a paint event must not.
+  if (Form != nullptr) {
+    Form->FormPaint();
+  }
+  QMainWindow::showEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && Form != nullptr &&
+      (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0 &&
+      (windowState() & Qt::WindowMinimized) == 0) {
+    Form->FormPaint();  // restored: the system repaints it next
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -398,8 +410,7 @@ void MainWindow::SetEnabled(app::Command command, bool enabled) {
 
 void MainWindow::Repaint() {
   repaint();
-  // The client area paints its own background, so Qt leaves it out of the window's repaint;
-  // it is the part whose paint runs FormPaint.
+  // The client area paints its own background, so Qt leaves it out of the window's repaint.
   Client->repaint();
 }
 

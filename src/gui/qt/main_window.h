@@ -30,16 +30,6 @@ namespace flipwright::gui {
 
 class AboutBox;
 
-// The window's client area below the menu; its paint runs FormPaint, as the form's does.
-class ClientArea : public QWidget {
- public:
-  using QWidget::QWidget;
-  app::TMainForm* Form = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
 class MainWindow : public QMainWindow, public app::MainFormView {
  public:
   MainWindow();
@@ -76,6 +66,10 @@ class MainWindow : public QMainWindow, public app::MainFormView {
 
  protected:
   bool event(QEvent* event) override;
+  // The system shows the window, or restores it from its minimised state: the enabling
+  // rule runs, as at every repaint, but here rather than in a paint event.
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // A design dropped on the window opens as from the command line; only local files are
   // taken up, and what else is dropped goes to the logic to be refused by name.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -95,7 +89,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   QMenuBar* MainMenu = nullptr;
   QAction* SaveItem = nullptr;
   QAction* DesignItem = nullptr;
-  ClientArea* Client = nullptr;
+  QWidget* Client = nullptr;  // the window's client area below the menu
   QFrame* SpeedPanel = nullptr;
   QToolButton* SaveBtn = nullptr;
   QStatusBar* StatusBar = nullptr;

@@ -322,12 +322,25 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       CreateComponents();
       return 0;
     case WM_PAINT: {
+      // The paint changes no control: the enabling rule runs where a repaint is asked for
+      // (Repaint's caller) and below, where the system shows or restores the window.
       PAINTSTRUCT ps;
       BeginPaint(Hwnd, &ps);
       EndPaint(Hwnd, &ps);
-      Form->FormPaint();
       return 0;
     }
+    case WM_SHOWWINDOW:
+      // About to be shown: the rule runs before the first paint of a showing.
+      if (wParam != FALSE) {
+        Form->FormPaint();
+      }
+      break;
+    case WM_SIZE:
+      // Restored from the task bar, about to be repainted.
+      if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+        Form->FormPaint();
+      }
+      break;
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;

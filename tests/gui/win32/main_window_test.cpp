@@ -557,6 +557,46 @@ TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhe
   EXPECT_TRUE(IsWindow(Main()));
 }
 
+// A paint changes no control's state: the rule runs where a repaint is asked for and where
+// the window is shown or restored, never inside WM_PAINT.
+TEST_F(WindowTest, APaintChangesNoEnabledStateAndNoFocus) {
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  SetFocus(Control(IDC_MIRRORBUTTON));
+  ASSERT_EQ(GetFocus(), Control(IDC_MIRRORBUTTON));
+
+  // Flags that no refresh has applied yet: the paint leaves everything as it was.
+  Front->Form().MirrorDone = true;
+  Front->Form().TrackLoaded = false;
+  RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump(Window(), 50);
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_EQ(GetFocus(), Control(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+
+  // Restored from the task bar, the window applies them before it is painted again.
+  ShowWindow(Main(), SW_MINIMIZE);
+  Pump(Window(), 50);
+  ShowWindow(Main(), SW_RESTORE);
+  Pump(Window(), 50);
+  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
+}
+
+TEST_F(WindowTest, ShowingTheWindowAppliesTheEnablingRule) {
+  ShowWindow(Main(), SW_HIDE);
+  Front->Form().TrackLoaded = true;
+  ShowWindow(Main(), SW_SHOWNORMAL);
+  Pump(Window(), 50);
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+}
+
 enum class ExitBy { AltX, ExitItem, ExitBtnClick };
 
 class Exit : public WindowTest, public ::testing::WithParamInterface<ExitBy> {};
