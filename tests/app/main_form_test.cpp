@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "support/designs.h"
 #include "support/fake_view.h"
 #include "support/test_files.h"
+#include "support/window_fixture.h"
 #ifndef _WIN32
 #include "platform/track_folder_wine.h"
 #include "support/fake_homes.h"
@@ -40,32 +40,16 @@ using test::ReadFile;
 using test::SmallMaze;
 using test::TempDir;
 using test::TrackFile;
+using test::WindowSnapshot;
 using test::WriteFile;
 
 // A file dialog's start: the folder and the bare name it offers there.
 using Offered = std::pair<std::string, std::string>;
 
-// Everything a command may change that the user or a later command sees, so a test can
-// tell that a command left it alone.
-struct Snapshot {
-  std::string Caption, RideTypeText, NumTrackElementsText, FileName;
-  std::map<Command, bool> Enabled;
-  Bytes TrackData;
-  std::tuple<uint8_t, int32_t, int32_t, uint8_t, uint8_t, uint8_t> Design;
-  bool TrackLoaded, MirrorDone;
-  bool operator==(const Snapshot&) const = default;
-};
-
+// The window created and shown, both dialogs starting in Dir as the game's track folder.
 class MainFormTest : public ::testing::Test {
  protected:
-  MainFormTest() : Form(View, Folder) {}
-
-  void SetUp() override {
-    Folder.Folder = Dir.Path.string();
-    Form.FormCreate();
-    Form.FormPaint();  // the window is shown
-    View.Log.clear();
-  }
+  MainFormTest() : W(Dir.Path.string()) {}
 
   std::string Put(const std::string& name, const Bytes& decoded, uint8_t version = 2) {
     const std::string path = Dir / name;
@@ -73,15 +57,8 @@ class MainFormTest : public ::testing::Test {
     return path;
   }
 
-  void Open(const std::optional<std::string>& answer) {
-    View.OpenAnswers.push_back(answer);
-    Form.OpenItemClick();
-  }
-
-  void Save(const std::optional<std::string>& answer) {
-    View.SaveAnswers.push_back(answer);
-    Form.SaveItemClick();
-  }
+  void Open(const std::optional<std::string>& answer) { W.Open(answer); }
+  void Save(const std::optional<std::string>& answer) { W.Save(answer); }
 
   // The ordinary ride of the examples: ride type 54 with 120 elements.
   std::string OpenWildMouse() {
@@ -113,24 +90,13 @@ class MainFormTest : public ::testing::Test {
     };
   }
 
-  Snapshot Take() const {
-    const DesignState& d = Form.Design;
-    return {
-        View.Caption,
-        View.RideTypeText,
-        View.NumTrackElementsText,
-        Form.FileName,
-        View.Enabled,
-        Form.TrackData.Contents(),
-        {d.FileVersion, d.ElementsOffset, d.ElementCount, d.MazeDirection, d.MazeMaxX, d.MazeMaxY},
-        Form.TrackLoaded,
-        Form.MirrorDone};
-  }
+  WindowSnapshot Take() const { return WindowSnapshot(W); }
 
   TempDir Dir;
-  FakeView View;
-  FakeTrackFolder Folder;
-  TMainForm Form;
+  test::Window W;
+  FakeView& View = W.View;
+  FakeTrackFolder& Folder = W.Folder;
+  TMainForm& Form = W.Form;
 };
 
 TEST_F(MainFormTest, StartsWithNoDesignAndOnlyTheAlwaysAvailableCommands) {
@@ -368,7 +334,7 @@ TEST_F(MainFormTest, OpenReadsTheMazeScanIntoTheDesignState) {
 
 TEST_F(MainFormTest, CancelledOpenOnlyEmptiesTheStatusLine) {
   OpenWildMouse();
-  const Snapshot before = Take();
+  const WindowSnapshot before = Take();
   Open(std::nullopt);
 
   EXPECT_EQ(Take(), before);
@@ -383,7 +349,7 @@ TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
-    const Snapshot before = Take();
+    const WindowSnapshot before = Take();
     Open(c.Path);
 
     ASSERT_EQ(View.Errors.size(), 1u);
@@ -618,7 +584,7 @@ TEST_F(MainFormTest, CancelledSaveOnlyEmptiesTheStatusLine) {
   OpenWildMouse();
   Form.MirrorButtonClick();
   View.Log.clear();
-  const Snapshot before = Take();
+  const WindowSnapshot before = Take();
   const std::vector<std::string> filesBefore = Listing(Dir.Path);
 
   Save(std::nullopt);
@@ -694,7 +660,7 @@ TEST_F(MainFormTest, ADialogThatCannotBeShownEndsItsCommandWithTheErrorBox) {
   for (const auto& command : commands) {
     View.Errors.clear();
     View.Log.clear();
-    const Snapshot before = Take();
+    const WindowSnapshot before = Take();
     View.DialogFailure = 12290;
     command();
     EXPECT_EQ(View.Errors,
@@ -858,7 +824,7 @@ TEST_F(MainFormTest, FailedOrRefusedOpenFileChangesNothing) {
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
-    const Snapshot before = Take();
+    const WindowSnapshot before = Take();
     const std::string openDir = Form.OpenDialogInitialDir;
     Form.OpenFile(c.Path);
 
@@ -895,7 +861,7 @@ TEST_F(MainFormTest, OpenFilesOpensTheFirstAndCountsTheOthers) {
 
 TEST_F(MainFormTest, ARefusedDropNamesWhatWasDroppedAndChangesNothing) {
   OpenWildMouse();
-  const Snapshot before = Take();
+  const WindowSnapshot before = Take();
   Form.RefuseDrop("https://example.org/Loop.TD4");
   EXPECT_EQ(View.Errors, std::vector<std::string>{"https://example.org/Loop.TD4 is not a file on "
                                                   "this computer; only track design files can "
