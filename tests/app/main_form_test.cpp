@@ -513,10 +513,10 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     // The Design dialog names the design as the caption does.
     EXPECT_EQ(Form.DesignContents().Caption, "Design - " + c.MirrorShown);
     // The save dialog is offered the whole name, in the design's own folder.
-    const std::string folder = c.Path.substr(0, c.Path.size() - c.Shown.size() - 1);
+    const std::string designFolder = c.Path.substr(0, c.Path.size() - c.Shown.size() - 1);
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
     Save(offered);
-    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(folder, c.MirrorShown));
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(designFolder, c.MirrorShown));
     EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
     EXPECT_EQ(ReadFile(offered), TrackFile(Form.TrackData.Contents(), 2));
   }
