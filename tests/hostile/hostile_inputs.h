@@ -20,15 +20,9 @@
 
 namespace flipwright::test {
 
-struct HostileInput {
-  std::string Name;
-  // Makes the input inside folder and returns the path to open.
-  std::function<std::string(const std::string& folder)> Make;
-  // Empty: the file opens as a design. Otherwise how the error text expected from Open
-  // begins.
-  std::function<std::string(const std::string& path)> Error;
-  // Only a user without the power to bypass file permissions sees the error.
-  bool NeedsUnprivileged = false;
+// A refused file's name, maker and error, where an empty Error means that the file opens
+// as a design.
+struct HostileInput : RefusedFile {
   // It opens, but its mirror image would encode past the file limit, so it is not saved.
   bool TooLargeToSave = false;
 };
@@ -68,7 +62,7 @@ inline std::string Join(const std::string& folder, const std::string& name) {
 inline std::vector<HostileInput> HostileInputs() {
   std::vector<HostileInput> inputs;
   for (const RefusedFile& r : RefusedFiles()) {
-    inputs.push_back({r.Name, r.Make, r.Error, r.NeedsUnprivileged});
+    inputs.push_back({r});
   }
   for (size_t n = 0; n <= 4; ++n) {
     inputs.push_back({std::to_string(n) + "-byte file",
