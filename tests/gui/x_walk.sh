@@ -71,9 +71,10 @@ wait_file() { wait_until "no file $1" written "$1"; }
 
 info() { xwininfo -id "$1" | awk -F: -v k="$2" '$1 ~ k {gsub(/ /, "", $2); print $2}'; }
 
-# Photographs window $1 with its frame into the file $2, once its picture holds still (the
-# same after walk_still), so that a window is taken drawn, not mid-paint. The frame extents
-# come from the window manager, and a window it left without a frame is taken alone.
+# Photographs window $1 with its frame into the file $2 once its picture holds still: a
+# shot after walk_still is the same as one before it, or as the one before that, which is
+# a caret blinking in a drawn window; so the window is taken drawn, not mid-paint. The frame
+# extents come from the window manager, and a window it left without a frame is taken alone.
 shoot() {
   local id="$1" file="$2" x y w h l r t b
   x="$(info "$id" 'Absolute upper-left X')"
@@ -84,15 +85,16 @@ shoot() {
     sed 's/.*= //; s/,/ /g') || true
   local area=($((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0})))
   "$walk_xshot" "$file" "${area[@]}"
-  # A caret that blinks in step with the shots would never hold still: after ten tries the
-  # picture is taken as it is.
+  rm -f "$file.before.png"
   for _ in $(seq 10); do
     sleep "$walk_still"
-    "$walk_xshot" "$file.next.png" "${area[@]}"
+    "$walk_xshot" "$file.next.png" "${area[@]}" >/dev/null
     cmp -s "$file" "$file.next.png" && break
+    cmp -s "$file.before.png" "$file.next.png" && break
+    mv "$file" "$file.before.png"
     mv "$file.next.png" "$file"
   done
-  rm -f "$file.next.png"
+  rm -f "$file.next.png" "$file.before.png"
   echo "screenshot $(basename "$file")"
 }
 
