@@ -5,6 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "design/contents.h"
+#include "support/designs.h"
+
 namespace flipwright::bench {
 
 // A decoded design of the size the game writes (8198 bytes), laid out like one: a long
@@ -12,25 +15,22 @@ namespace flipwright::bench {
 // repeat, and a tail of zeros with a handful of scattered values.
 inline std::vector<uint8_t> RealisticDesign() {
   std::mt19937 rng(8198);
-  std::vector<uint8_t> d(8198, 0);
-  d[0] = 54;
-  d[7] = 0x04;
-  for (size_t i = 8; i < 196; ++i) {
-    d[i] = rng() % 5 == 0 ? static_cast<uint8_t>(rng()) : 0;
-  }
-  size_t p = 196;
+  std::vector<uint8_t> d = test::MakeDesign(54, kLongHeaderFlag, {}, {}, [&rng](size_t offset) {
+    return offset > kFlagsOffset && rng() % 5 == 0 ? static_cast<uint8_t>(rng()) : uint8_t{0};
+  });
   for (int r = 0; r < 300;) {
     const uint8_t type = rng() % 2 == 0 ? 0 : static_cast<uint8_t>(rng() % 213);
     const int repeat = type == 0 ? 1 + static_cast<int>(rng() % 6) : 1;
     for (int k = 0; k < repeat && r < 300; ++k, ++r) {
-      d[p++] = type;
-      d[p++] = static_cast<uint8_t>(rng() % 8 == 0 ? rng() % 16 : 0);
+      d.push_back(type);
+      d.push_back(static_cast<uint8_t>(rng() % 8 == 0 ? rng() % 16 : 0));
     }
   }
-  d[p++] = 0xFF;
-  d[p++] = 0x00;
+  d.insert(d.end(), {0xFF, 0x00});
+  const size_t tail = d.size();
+  d.resize(8198, 0);
   for (int k = 0; k < 60; ++k) {
-    d[p + rng() % (d.size() - p)] = static_cast<uint8_t>(rng());
+    d[tail + rng() % (d.size() - tail)] = static_cast<uint8_t>(rng());
   }
   return d;
 }

@@ -7,6 +7,7 @@
 #include "design/byte_stream.h"
 #include "design/contents.h"
 #include "mirror/mirror.h"
+#include "support/designs.h"
 
 namespace flipwright::bench {
 namespace {
@@ -15,15 +16,13 @@ namespace {
 // end marker.
 ByteStream TrackDesign(DesignState& state) {
   std::mt19937 rng(4000);
-  std::vector<uint8_t> d(196, 0);
-  d[7] = kLongHeaderFlag;
+  test::Bytes list;
   for (int32_t r = 0; r < kMaxTrackElements; ++r) {
-    d.push_back(static_cast<uint8_t>(rng() % 255));
-    d.push_back(static_cast<uint8_t>(rng()));
+    list.push_back(static_cast<uint8_t>(rng() % 255));
+    list.push_back(static_cast<uint8_t>(rng()));
   }
-  d.push_back(0xFF);
-  d.push_back(0);
-  ByteStream s(std::move(d));
+  list.insert(list.end(), {0xFF, 0x00});
+  ByteStream s(test::MakeDesign(0, kLongHeaderFlag, list));
   CountTrackElements(s, state);
   return s;
 }
@@ -32,20 +31,21 @@ ByteStream TrackDesign(DesignState& state) {
 // one its end entry.
 ByteStream MazeDesign(DesignState& state) {
   std::mt19937 rng(2000);
-  std::vector<uint8_t> d(56, 0);
-  d[0] = kHedgeMaze;
+  test::Bytes entries;
   for (int32_t e = 0; e < kMaxMazeEntries; ++e) {
     const bool last = e == kMaxMazeEntries - 1;
     auto high = static_cast<uint8_t>(rng());
     if (high == 0x80) {
       high = 0x81;
     }
-    d.push_back(static_cast<uint8_t>(rng() % 64));
-    d.push_back(static_cast<uint8_t>(rng() % 64));
-    d.push_back(static_cast<uint8_t>(last ? 1 : rng()));
-    d.push_back(last ? 0x80 : e % 100 == 7 ? 0x08 : high);
+    const auto x = static_cast<uint8_t>(rng() % 64);
+    const auto y = static_cast<uint8_t>(rng() % 64);
+    const auto low = static_cast<uint8_t>(last ? 1 : rng());
+    high = last ? 0x80 : e % 100 == 7 ? 0x08 : high;
+    const test::Bytes entry = test::MazeEntry(x, y, static_cast<uint16_t>(high << 8 | low));
+    entries.insert(entries.end(), entry.begin(), entry.end());
   }
-  ByteStream s(std::move(d));
+  ByteStream s(test::MakeDesign(kHedgeMaze, 0, entries));
   ScanMaze(s, state);
   return s;
 }

@@ -5,58 +5,33 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "design/byte_stream.h"
-#include "design/save_design.h"
+#include "support/designs.h"
+#include "support/test_files.h"
 
-using Bytes = std::vector<uint8_t>;
+using namespace flipwright;
+using namespace flipwright::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-// A design's header: ride type at 0, flags at 7, the list from 56 or 196.
-Bytes Header(uint8_t rideType, uint8_t flags) {
-  Bytes h((flags & 4) != 0 ? 196 : 56, 0);
-  h[0] = rideType;
-  h[7] = flags;
-  for (size_t i = 8; i < h.size(); ++i) {
-    h[i] = static_cast<uint8_t>(i * 7);  // header bytes the program carries, not reads
-  }
-  return h;
-}
-
-Bytes Ride(uint8_t rideType, uint8_t flags, size_t records, bool endMarker) {
-  Bytes d = Header(rideType, flags);
-  for (size_t i = 0; i < records; ++i) {
-    d.push_back(static_cast<uint8_t>((i * 37) % 255));  // element types, never 0xFF
-    d.push_back(static_cast<uint8_t>(i));
-  }
-  if (endMarker) {
-    d.insert(d.end(), {0xFF, 0x00, 0x11, 0x22, 0x33});  // what follows the list is kept
-  }
-  return d;
-}
-
+// A maze of 4 x 3 tiles with walls of every kind, a direction entry that is not the end,
+// and the end entry with its direction when asked, then bytes that the program keeps.
 Bytes Maze(uint8_t flags, uint8_t direction, bool endEntry) {
-  Bytes d = Header(20, flags);
+  Bytes entries;
   for (uint8_t x = 0; x < 4; ++x) {
     for (uint8_t y = 0; y < 3; ++y) {
-      const uint16_t walls = static_cast<uint16_t>(0x1111u << (x + y) % 4);
-      d.insert(d.end(), {x, y, static_cast<uint8_t>(walls), static_cast<uint8_t>(walls >> 8)});
+      entries = Concat({entries, MazeEntry(x, y, static_cast<uint16_t>(0x1111u << (x + y) % 4))});
     }
   }
-  d.insert(d.end(), {1, 0, 0x02, 0x08});  // a direction entry that is not the end
-  if (endEntry) {
-    d.insert(d.end(), {2, 2, direction, 0x80, 9, 9, 9, 9});
+  entries = Concat({entries, MazeEntry(1, 0, 0x0802)});
+  if (!endEntry) {
+    return MakeDesign(kHedgeMaze, flags, entries, {}, Carried);
   }
-  return d;
-}
-
-Bytes File(const Bytes& design, uint8_t version) {
-  return flipwright::EncodeTrackFile(flipwright::ByteStream(design), version).Contents();
+  return MakeDesign(kHedgeMaze, flags, Concat({entries, MazeEntry(2, 2, 0x8000 | direction)}),
+                    {9, 9, 9, 9}, Carried);
 }
 
 class Corpus {
@@ -65,9 +40,7 @@ class Corpus {
     fs::create_directories(Dir);
   }
   void Add(const Bytes& bytes) {
-    std::ofstream f(Dir / ("seed-" + std::to_string(++Count)), std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+    WriteFile(Utf8Of(Dir / ("seed-" + std::to_string(++Count))), bytes);
   }
   void Add(const std::string& text) { Add(Bytes(text.begin(), text.end())); }
 
@@ -86,11 +59,11 @@ int main(int argc, char** argv) {
   const fs::path root = argv[1];
 
   const std::vector<Bytes> designs = {
-      Ride(54, 0x00, 120, true),
-      Ride(0, 0x04, 30, true),
-      Ride(90, 0x00, 5, true),
-      Ride(17, 0xFB, 0, true),
-      Ride(51, 0x00, 12, false),
+      OrdinaryDesign(54, 120, 0, EveryType),
+      OrdinaryDesign(0, 30, kLongHeaderFlag, EveryType),
+      OrdinaryDesign(90, 5, 0, EveryType),
+      OrdinaryDesign(17, 0, 0xFB, EveryType),
+      MakeDesign(51, 0, TrackRecords(12, EveryType), {}, Carried),  // no end marker
       Maze(0x00, 0, true),
       Maze(0x04, 1, true),
       Maze(0x00, 3, false),
@@ -104,7 +77,7 @@ int main(int argc, char** argv) {
   for (const Bytes& d : designs) {
     encoder.Add(d);
     for (const uint8_t version : {uint8_t{0}, uint8_t{2}}) {
-      const Bytes file = File(d, version);
+      const Bytes file = TrackFile(d, version);
       whole.Add(file);
       decoder.Add(file);
     }

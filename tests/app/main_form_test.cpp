@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "support/designs.h"
 #include "support/fake_view.h"
+#include "support/refused_files.h"
 #include "support/test_files.h"
 #include "support/window_fixture.h"
 #ifndef _WIN32
@@ -37,6 +38,8 @@ using test::MazeDesign;
 using test::MazeEntry;
 using test::OrdinaryDesign;
 using test::ReadFile;
+using test::RefusedFile;
+using test::RefusedFiles;
 using test::SmallMaze;
 using test::TempDir;
 using test::TrackFile;
@@ -66,28 +69,6 @@ class MainFormTest : public ::testing::Test {
     Open(path);
     View.Log.clear();
     return path;
-  }
-
-  // Files that Open must refuse, made in Dir, each with the start of its error text.
-  struct FailedOpen {
-    const char* Label;
-    std::string Path;
-    std::string ErrorStart;
-  };
-  std::vector<FailedOpen> FilesThatCannotOpen() const {
-    std::filesystem::create_directory(Dir.Path / "Folder.TD4");
-    const std::string large = Dir / "Large.TD4";
-    { std::ofstream create(large, std::ios::binary); }
-    std::filesystem::resize_file(large, kMaxDesignBytes + 1);
-    // Small on the disk, but its repeat blocks would decode past the limit.
-    const std::string bomb = Dir / "Bomb.TD4";
-    WriteFile(bomb, TrackFile(Bytes(kMaxDesignBytes + 1, 0x00), 2));
-    return {
-        {"missing", Dir / "Missing.TD4", "Cannot open file " + (Dir / "Missing.TD4") + ": "},
-        {"a folder", Dir / "Folder.TD4", "Cannot open file " + (Dir / "Folder.TD4") + ": "},
-        {"too large", large, TooLargeText(large, kMaxDesignBytes + 1)},
-        {"decodes too large", bomb, bomb + " is too large to be a track design (it would decode"},
-    };
   }
 
   WindowSnapshot Take() const { return WindowSnapshot(W); }
@@ -343,17 +324,21 @@ TEST_F(MainFormTest, CancelledOpenOnlyEmptiesTheStatusLine) {
 }
 
 TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
-  for (const FailedOpen& c : FilesThatCannotOpen()) {
-    SCOPED_TRACE(c.Label);
+  for (const RefusedFile& r : RefusedFiles()) {
+    if (r.NeedsUnprivileged) {
+      continue;  // refused or not by who runs the test; the hostile suites drop the power
+    }
+    SCOPED_TRACE(r.Name);
+    const std::string path = r.Make(Dir.Path.string());
     OpenWildMouse();
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
     const WindowSnapshot before = Take();
-    Open(c.Path);
+    Open(path);
 
     ASSERT_EQ(View.Errors.size(), 1u);
-    EXPECT_EQ(View.Errors[0].rfind(c.ErrorStart, 0), 0u) << View.Errors[0];
+    EXPECT_EQ(View.Errors[0].rfind(r.Error(path), 0), 0u) << View.Errors[0];
     EXPECT_EQ(Take(), before);  // name, caption, boxes, design and flags as they were
     EXPECT_EQ(View.StatusText, "");
     EXPECT_EQ(View.Log.back(), "error");  // no closing repaint
@@ -818,18 +803,22 @@ TEST_F(MainFormTest, OpenFromTheDialogKeepsTheTrackFolderForBothDialogs) {
 }
 
 TEST_F(MainFormTest, FailedOrRefusedOpenFileChangesNothing) {
-  for (const FailedOpen& c : FilesThatCannotOpen()) {
-    SCOPED_TRACE(c.Label);
+  for (const RefusedFile& r : RefusedFiles()) {
+    if (r.NeedsUnprivileged) {
+      continue;  // refused or not by who runs the test; the hostile suites drop the power
+    }
+    SCOPED_TRACE(r.Name);
+    const std::string path = r.Make(Dir.Path.string());
     OpenWildMouse();
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
     const WindowSnapshot before = Take();
     const std::string openDir = Form.OpenDialogInitialDir;
-    Form.OpenFile(c.Path);
+    Form.OpenFile(path);
 
     ASSERT_EQ(View.Errors.size(), 1u);
-    EXPECT_EQ(View.Errors[0].rfind(c.ErrorStart, 0), 0u) << View.Errors[0];
+    EXPECT_EQ(View.Errors[0].rfind(r.Error(path), 0), 0u) << View.Errors[0];
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(Form.OpenDialogInitialDir, openDir);
     EXPECT_EQ(Form.SaveDialogInitialDir, openDir);

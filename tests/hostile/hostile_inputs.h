@@ -1,14 +1,9 @@
 // The hostile and unusual files a Tracks folder may hold, made on demand in a folder: one
-// table that the core, CLI and window tests and the memory probe all walk.
+// table that the core, CLI and window tests and the memory probe all walk. The refused ones
+// are support/refused_files.h's; the tiny, garbage and largest ones open.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -20,19 +15,14 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "support/designs.h"
+#include "support/refused_files.h"
 #include "support/test_files.h"
 
 namespace flipwright::test {
 
-struct HostileInput {
-  std::string Name;
-  // Makes the input inside folder and returns the path to open.
-  std::function<std::string(const std::string& folder)> Make;
-  // Empty: the file opens as a design. Otherwise how the error text expected from Open
-  // begins.
-  std::function<std::string(const std::string& path)> Error;
-  // Only a user without the power to bypass file permissions sees the error.
-  bool NeedsUnprivileged = false;
+// A refused file's name, maker and error, where an empty Error means that the file opens
+// as a design.
+struct HostileInput : RefusedFile {
   // It opens, but its mirror image would encode past the file limit, so it is not saved.
   bool TooLargeToSave = false;
 };
@@ -69,55 +59,11 @@ inline std::string Join(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
-inline std::function<std::string(const std::string&)> SystemError(int err) {
-  return [err](const std::string& path) { return CannotOpenText(path, std::strerror(err)); };
-}
-
 inline std::vector<HostileInput> HostileInputs() {
   std::vector<HostileInput> inputs;
-  inputs.push_back({"missing file", [](const std::string& f) { return Join(f, "gone.TD4"); },
-                    SystemError(ENOENT)});
-  inputs.push_back({"folder given as a file",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "folder.TD4");
-                      std::filesystem::create_directory(p);
-                      return p;
-                    },
-                    SystemError(EISDIR)});
-  inputs.push_back({"file without read permission",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "locked.TD4");
-                      WriteFile(p, GoodFile());
-                      std::filesystem::permissions(p, std::filesystem::perms::none);
-                      return p;
-                    },
-                    SystemError(EACCES), true});
-  inputs.push_back({"FIFO without a writer",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "pipe.TD4");
-                      ::mkfifo(p.c_str(), 0644);
-                      return p;
-                    },
-                    [](const std::string& p) { return CannotOpenText(p, "not a regular file"); }});
-  inputs.push_back({"device that never ends",
-                    [](const std::string&) { return std::string("/dev/zero"); },
-                    [](const std::string& p) { return CannotOpenText(p, "not a regular file"); }});
-  inputs.push_back({"symlink loop",
-                    [](const std::string& f) {
-                      const std::string a = Join(f, "loop-a.TD4");
-                      const std::string b = Join(f, "loop-b.TD4");
-                      std::filesystem::create_symlink(b, a);
-                      std::filesystem::create_symlink(a, b);
-                      return a;
-                    },
-                    SystemError(ELOOP)});
-  inputs.push_back({"dangling symlink",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "dangling.TD4");
-                      std::filesystem::create_symlink(Join(f, "nowhere.TD4"), p);
-                      return p;
-                    },
-                    SystemError(ENOENT)});
+  for (const RefusedFile& r : RefusedFiles()) {
+    inputs.push_back({r});
+  }
   for (size_t n = 0; n <= 4; ++n) {
     inputs.push_back({std::to_string(n) + "-byte file",
                       [n](const std::string& f) {
@@ -148,35 +94,6 @@ inline std::vector<HostileInput> HostileInputs() {
                       return p;
                     },
                     nullptr, false, true});
-  inputs.push_back({"file just over 16 MiB",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "large.TD4");
-                      WriteFile(p, {});
-                      std::filesystem::resize_file(p, kMaxDesignBytes + 1);
-                      return p;
-                    },
-                    [](const std::string& p) { return TooLargeText(p, kMaxDesignBytes + 1); }});
-  inputs.push_back({"1 GiB sparse file",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "huge.TD4");
-                      WriteFile(p, {});
-                      std::filesystem::resize_file(p, uint64_t{1} << 30);
-                      return p;
-                    },
-                    [](const std::string& p) { return TooLargeText(p, uint64_t{1} << 30); }});
-  // Every 0x82 block stands for 127 bytes: 264 KB on disk that would take more than 16 MiB.
-  inputs.push_back({"body that decodes past 16 MiB",
-                    [](const std::string& f) {
-                      const std::string p = Join(f, "bomb.TD4");
-                      Bytes b;
-                      for (size_t i = 0; i <= kMaxDesignBytes / 127; ++i) {
-                        b.insert(b.end(), {0x82, 0x14});
-                      }
-                      b.insert(b.end(), {0, 0, 0, 0});
-                      WriteFile(p, b);
-                      return p;
-                    },
-                    [](const std::string& p) { return p + " is too large to be a track design"; }});
   return inputs;
 }
 

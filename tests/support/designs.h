@@ -1,13 +1,18 @@
 // Decoded designs built from their parts, and the track design files that hold them.
 //   HeaderBytes(flags)     where the element list starts: 196 with the long-header bit, else 56
 //   MakeDesign             header, element list, bytes behind the list
+//   Zeros, Patterned, Carried   what a header holds besides the ride type and the flags
 //   PatternedDesign        the same with no header byte zero, for transforms that must keep them
-//   OrdinaryDesign         a ride of n track elements; MazeDesign, MazeEntry, SmallMaze: mazes
+//   TrackRecords           n track element records of FewSymmetric or EveryType, no end
+//                          marker; OrdinaryDesign a ride of them
+//   MazeDesign, MazeEntry, SmallMaze: mazes
 //   TrackFile              the whole file that Save writes for a design in a file version
+// The tests, the fuzzers' seeds and the benchmarks all build their designs here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "design/byte_stream.h"
@@ -26,18 +31,22 @@ inline constexpr size_t HeaderBytes(uint8_t flags) {
 }
 
 // What a header holds at offset, besides the ride type and the flags byte.
-using HeaderFill = uint8_t (*)(size_t offset);
+using HeaderFill = std::function<uint8_t(size_t offset)>;
 inline uint8_t Zeros(size_t) {
   return 0;
 }
 inline uint8_t Patterned(size_t offset) {
   return static_cast<uint8_t>(offset * 37 + 11);
 }
+// Zeros up to the flags byte, then bytes that the program carries and does not read.
+inline uint8_t Carried(size_t offset) {
+  return static_cast<uint8_t>(offset <= kFlagsOffset ? 0 : offset * 7);
+}
 
 // A header of HeaderBytes(flags) bytes from fill, the ride type at offset 0 and flags at
 // offset 7; then list (its end record included, or not, as the test wants); then tail.
 inline Bytes MakeDesign(uint8_t rideType, uint8_t flags, const Bytes& list, const Bytes& tail = {},
-                        HeaderFill fill = Zeros) {
+                        const HeaderFill& fill = Zeros) {
   Bytes d(HeaderBytes(flags));
   for (size_t i = 0; i < d.size(); ++i) {
     d[i] = fill(i);
@@ -57,19 +66,33 @@ inline Bytes PatternedDesign(uint8_t rideType, bool longHeader, const Bytes& lis
   return MakeDesign(rideType, flags, list, tail, Patterned);
 }
 
-// An ordinary ride: elementCount track element records (few of them of a symmetric type),
-// the end marker and a few bytes behind the list. The header's bytes after the flags byte
-// are not zero, and must come back as they were.
-inline Bytes OrdinaryDesign(uint8_t rideType, int elementCount, uint8_t flags = 0) {
+// The type of record i: FewSymmetric's are seldom of a type that mirrors to itself;
+// EveryType's are spread over all that a list may hold, the end marker aside.
+using RecordType = uint8_t (*)(int i);
+inline uint8_t FewSymmetric(int i) {
+  return static_cast<uint8_t>(1 + i % 200);
+}
+inline uint8_t EveryType(int i) {
+  return static_cast<uint8_t>((i * 37) % 255);
+}
+
+// elementCount track element records, without the end marker.
+inline Bytes TrackRecords(int elementCount, RecordType typeOf = FewSymmetric) {
   Bytes list;
   for (int i = 0; i < elementCount; ++i) {
-    list.push_back(static_cast<uint8_t>(1 + i % 200));
+    list.push_back(typeOf(i));
     list.push_back(static_cast<uint8_t>(i));
   }
-  list.insert(list.end(), {0xFF, 0x00});
-  return MakeDesign(rideType, flags, list, {0x11, 0x22, 0x33}, [](size_t offset) {
-    return static_cast<uint8_t>(offset <= kFlagsOffset ? 0 : offset * 7);
-  });
+  return list;
+}
+
+// An ordinary ride: elementCount track element records, the end marker and a few bytes
+// behind the list. The header's bytes after the flags byte are not zero, and must come back
+// as they were.
+inline Bytes OrdinaryDesign(uint8_t rideType, int elementCount, uint8_t flags = 0,
+                            RecordType typeOf = FewSymmetric) {
+  return MakeDesign(rideType, flags, Concat({TrackRecords(elementCount, typeOf), {0xFF, 0x00}}),
+                    {0x11, 0x22, 0x33}, Carried);
 }
 
 // One maze entry: x, y and the little-endian word.

@@ -35,7 +35,7 @@ cd "$work"  # the open dialog starts in the current folder when no game is insta
 app_pid=$!
 main="$(wait_window Flipwright)"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-sleep 0.5
+wait_focus "$main"
 
 width="$(info "$main" Width)"
 height="$(info "$main" Height)"
@@ -57,43 +57,43 @@ shoot "$main" "$shots/main-window.png"
 # Help, About...: the about box.
 keys alt+h a
 about="$(wait_window ' About Flipwright')"
-sleep 0.5
 aw="$(info "$about" Width)"
 ah="$(info "$about" Height)"
 echo "about box: $aw x $ah"
 [ "$aw" -eq 298 ] && [ "$ah" -eq 240 ] || fail "about box is $aw x $ah, not 298 x 240"
 shoot "$about" "$shots/about-box.png"
+wait_focus "$about"
 keys Return  # OK has the focus
 wait_gone ' About Flipwright'
 
 # File, Open...: the dialog starts here; type the name and confirm.
+wait_focus "$main"
 keys alt+f o
 dialog="$(wait_window Open)"
-sleep "$walk_dialog_settle"
+wait_focus "$dialog"
 shoot "$dialog" "$shots/open-dialog.png"
-xdotool type --delay 40 "Wild Mouse.TD4"
+xdotool type --delay "$walk_type_delay" "Wild Mouse.TD4"
 keys Return
 wait_gone Open
 wait_window 'Flipwright - Wild Mouse.TD4' >/dev/null
-sleep 0.3
 shoot "$main" "$shots/main-window-open.png"
 
 # Make Mirror Image: Tab from the speed panel over both boxes to the button.
+wait_focus "$main"
 keys Tab Tab Tab space
 wait_window 'Flipwright - Wild MouseMirror.TD4' >/dev/null
 # File, Save...: the mirror's name is offered; confirm it.
-save_offered
+save_offered "$main" "$work/Wild MouseMirror.TD4"
 shoot "$main" "$shots/main-window-saved.png"
-[ -f "$work/Wild MouseMirror.TD4" ] || fail "Save wrote no Wild MouseMirror.TD4"
 cmp "$work/Wild MouseMirror.TD4" "$work/cli.TD4" || fail "the window wrote other bytes than the CLI"
 
 # View, Design...: the element lists as opened and as they are now, the changed rows marked.
 keys alt+v d
 design="$(wait_window 'Design - Wild MouseMirror.TD4')"
-sleep 0.5
 hints="$(xprop -id "$design" WM_NORMAL_HINTS)"
 grep -q "maximum size" <<<"$hints" && fail "the Design dialog is not resizable: $hints"
 shoot "$design" "$shots/design-ride.png"
+wait_focus "$design"
 keys Return  # Close is the default button
 wait_gone 'Design - Wild MouseMirror.TD4'
 
@@ -108,21 +108,23 @@ wait_gone 'Design - Wild MouseMirror.TD4'
 } >"$work/maze.bin"
 "$bin/flipwright-cli" encode "$work/maze.bin" -o "$work/maze.TD4" >/dev/null
 "$bin/flipwright-cli" plan "$work/maze.TD4" --both -o "$shots/plan-maze.svg" >/dev/null
-open_typed maze.TD4
+open_typed "$main" maze.TD4
 wait_window 'Flipwright - maze.TD4' >/dev/null
 # Make Mirror Image with the mouse: the focus is wherever the last dialog left it.
 xdotool mousemove --window "$main" 116 $((menu + 132)) click 1
 wait_window 'Flipwright - mazeMirror.TD4' >/dev/null
+wait_focus "$main"
 keys alt+v d
 design="$(wait_window 'Design - mazeMirror.TD4')"
-sleep 0.5
 shoot "$design" "$shots/design-maze.png"
+wait_focus "$design"
 keys Return
 wait_gone 'Design - mazeMirror.TD4'
 
 # Alt+X ends the program at once.
+wait_focus "$main"
 keys alt+x
-wait_exit Alt+X 50
+wait_exit Alt+X
 
 # A double-click on a design in the file manager: the desktop runs the entry's Exec line
 # with %f replaced by the file's path, from a folder of its own.
@@ -141,17 +143,17 @@ if [ -n "$desktop_entry" ]; then
   app_pid=$!
   main="$(wait_window 'Flipwright - Loop Ride.TD4')"
   xdotool windowactivate --sync "$main" 2>/dev/null || true
-  sleep 0.5
+  wait_focus "$main"
   shoot "$main" "$shots/main-window-from-file-manager.png"
   keys Tab Tab Tab space
   wait_window 'Flipwright - Loop RideMirror.TD4' >/dev/null
   # The Save dialog starts in the design's own folder, not the one the program started in.
-  save_offered
-  [ -f "$work/Downloads/Loop RideMirror.TD4" ] || fail "Save did not write beside the design"
+  save_offered "$main" "$work/Downloads/Loop RideMirror.TD4"
   cmp "$work/Downloads/Loop RideMirror.TD4" "$work/cli-loop.TD4" ||
     fail "the window opened from the desktop wrote other bytes than the CLI"
+  wait_focus "$main"
   keys alt+x
-  wait_exit Alt+X 50
+  wait_exit Alt+X
   [ -z "$(ls "$work/elsewhere")" ] || fail "something was written where the program started"
 fi
 echo "x11_session: ok"

@@ -24,10 +24,7 @@ walk_xshot="$xshot"
 # walk_steps, slower still.
 walk_steps="${walk_steps:-200}"
 walk_key_delay=100
-walk_key_pause=0.5
 walk_type_delay=60
-walk_dialog_settle=1
-walk_settle=0.5
 # shellcheck source=../x_walk.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../x_walk.sh"
 trap walk_cleanup EXIT
@@ -39,14 +36,13 @@ click_client() {
   local id="$1" height
   height="$(info "$id" Height)"
   xdotool mousemove --window "$id" "$2" $((height - 176 + $3)) click 1
-  sleep 0.5
 }
 
 "$loader" "$exes/flipwright.exe" &
 app_pid=$!
 main="$(wait_window Flipwright)"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-sleep 1
+wait_focus "$main"
 width="$(info "$main" Width)"
 [ "$width" -eq 227 ] || fail "main window is $width wide, not 227"
 shoot "$main" "$shots/win32-walk-1-started.png"
@@ -54,66 +50,67 @@ shoot "$main" "$shots/win32-walk-1-started.png"
 # The Open button, in the speed panel at 10,2, 25 x 25: the real Open dialog, in Tracks.
 click_client "$main" 22 14
 dialog="$(wait_window Open)"
-sleep 1
+wait_focus "$dialog"
 shoot "$dialog" "$shots/win32-walk-2-open-dialog.png"
-xdotool type --delay 60 "Wild Mouse.TD4"
+xdotool type --delay "$walk_type_delay" "Wild Mouse.TD4"
 keys Return
 wait_gone Open
 wait_window 'Flipwright - Wild Mouse.TD4' >/dev/null
-sleep 0.5
 shoot "$main" "$shots/win32-walk-3-opened.png"
 
 # Make Mirror Image, at 40,120, 153 x 25.
 click_client "$main" 116 132
 wait_window 'Flipwright - Wild MouseMirror.TD4' >/dev/null
-sleep 0.5
 shoot "$main" "$shots/win32-walk-4-mirrored.png"
 
 # File, Save...: the real Save dialog offers the mirror image's name in Tracks; Enter.
+wait_focus "$main"
 keys alt+f s
 save="$(wait_window 'Save As')"
-sleep "$walk_dialog_settle"
+wait_focus "$save"
 shoot "$save" "$shots/win32-walk-5-save-dialog.png"
 keys Return
 wait_gone 'Save As'
-sleep "$walk_settle"
+wait_file "$tracks/Wild MouseMirror.TD4"
 shoot "$main" "$shots/win32-walk-6-saved.png"
-[ -f "$tracks/Wild MouseMirror.TD4" ] || fail "Save wrote no Wild MouseMirror.TD4 in $tracks"
 cmp "$tracks/Wild MouseMirror.TD4" "$expected" ||
   fail "the window wrote other bytes than flipwright-cli.exe mirror"
 
 # File, Open... on a name that is not there: the real error box, closed with Enter; the
 # window keeps the design it had.
-open_typed Missing.TD4
+open_typed "$main" Missing.TD4
 box="$(wait_window Flipwright)"
-sleep 0.5
 shoot "$box" "$shots/win32-walk-7-error-box.png"
+wait_focus "$box"
 keys Return
 wait_gone Flipwright
 xdotool search --onlyvisible --name '^Flipwright - Wild MouseMirror.TD4$' >/dev/null ||
   fail "a failed Open changed the window's caption"
 
 # Help, About...: the about box, closed with Enter on OK.
+wait_focus "$main"
 keys alt+h a
 about="$(wait_window ' About Flipwright')"
-sleep 0.5
 shoot "$about" "$shots/win32-walk-8-about-box.png"
+wait_focus "$about"
 keys Return
 wait_gone ' About Flipwright'
 
 # View, Design...: the element lists as opened and as they are now, the changed rows
 # marked; closed with Enter on Close.
+wait_focus "$main"
 keys alt+v d
 design="$(wait_window 'Design - Wild MouseMirror.TD4')"
-sleep 0.5
 shoot "$design" "$shots/win32-walk-9-design.png"
+wait_focus "$design"
 keys Return
 wait_gone 'Design - Wild MouseMirror.TD4'
 
 # Alt+X ends the program, with exit code 0.
 xdotool windowactivate --sync "$main" 2>/dev/null || true
+wait_focus "$main"
 keys alt+x
-wait_exit Alt+X 100
+wait_exit Alt+X
 
 # flipwright.exe "C:\Downloads\Loop Ride.TD4": a path with a blank, as Explorer quotes it.
 downloads="$WINEPREFIX/drive_c/Downloads"
@@ -123,24 +120,24 @@ cp "$tracks/Wild Mouse.TD4" "$downloads/Loop Ride.TD4"
 app_pid=$!
 main="$(wait_window 'Flipwright - Loop Ride.TD4')"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-sleep 1
+wait_focus "$main"
 shoot "$main" "$shots/win32-walk-10-from-command-line.png"
 click_client "$main" 116 132
 wait_window 'Flipwright - Loop RideMirror.TD4' >/dev/null
-save_offered
-[ -f "$downloads/Loop RideMirror.TD4" ] || fail "Save did not write beside the design it opened"
+save_offered "$main" "$downloads/Loop RideMirror.TD4"
 cmp "$downloads/Loop RideMirror.TD4" "$expected" ||
   fail "the window started with a file wrote other bytes than flipwright-cli.exe mirror"
+wait_focus "$main"
 keys alt+x
-wait_exit Alt+X 100
+wait_exit Alt+X
 
 # --help: the usage line in a box of its own; Enter closes it and the program ends with 0.
 "$loader" "$exes/flipwright.exe" --help &
 app_pid=$!
 usage="$(wait_window Flipwright)"
-sleep 0.5
 shoot "$usage" "$shots/win32-walk-11-usage.png"
 xdotool windowactivate --sync "$usage" 2>/dev/null || true
+wait_focus "$usage"
 keys Return
-wait_exit "Enter in the usage box" 100
+wait_exit "Enter in the usage box"
 echo "wine_session: ok"
