@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/texts.h"
@@ -33,21 +34,21 @@ std::string NotALocalFileText(const std::string& item) {
   return item + " is not a file on this computer; only track design files can be opened";
 }
 
-// Runs a file dialog (one of the view's) offering fileName in folder. A name the dialog
-// refuses (a path grown too long by "Mirror", say) must not make the command impossible:
-// the bare name is offered once more, in its own folder.
-template <typename Dialog>
-std::optional<std::string> Offering(Dialog&& dialog, const std::string& folder,
-                                    const std::string& fileName) {
-  try {
-    return dialog(folder, fileName);
-  } catch (const FileNameRefused&) {
-    const std::string bare = platform::FileName(fileName);
-    if (bare.size() == fileName.size()) {
-      throw;
-    }
-    return dialog(platform::FolderOf(fileName), bare);
+// Where a file dialog starts and the bare name it offers there. A name that holds a folder
+// starts the dialog in that folder with the name part alone in its name box, where no
+// length of the folder can make the system's dialog refuse it; a bare name, or none,
+// starts in initialDir.
+struct DialogStart {
+  std::string Folder;
+  std::string Name;
+};
+
+DialogStart StartOf(const std::string& initialDir, const std::string& fileName) {
+  std::string name = platform::FileName(fileName);
+  if (name.size() == fileName.size()) {
+    return {initialDir, fileName};
   }
+  return {platform::FolderOf(fileName), std::move(name)};
 }
 
 // Runs one handler's steps; an error ends them where it is raised and goes to the error
@@ -64,6 +65,10 @@ bool Guarded(MainFormView& view, Steps&& steps) {
 }
 
 }  // namespace
+
+FileDialogFailed::FileDialogFailed(unsigned long code)
+    : std::runtime_error("The file dialog could not be shown (error " + std::to_string(code) + ")"),
+      Code(code) {}
 
 TMainForm::TMainForm(MainFormView& view, platform::TrackFolderLookup& trackFolder)
     : View(view), TrackFolder(trackFolder) {}
@@ -96,6 +101,15 @@ void TMainForm::FormPaint() {
   View.SetEnabled(Command::DesignItem, TrackLoaded);
 }
 
+// The form's Refresh: the enabling rule, then the window painted at once. The rule runs
+// here, where the repaint is asked for, and not in the toolkit's paint event, where
+// enabling a control or moving the focus would schedule further paints and move the
+// focus mid-paint; the front-ends run it too where the system shows or restores the window.
+void TMainForm::Refresh() {
+  FormPaint();
+  View.Repaint();
+}
+
 void TMainForm::ShowHint(const std::string& hint) {
   View.SetStatusText(hint);
 }
@@ -111,15 +125,13 @@ void TMainForm::SetApplicationHint(const std::string& hint) {
 void TMainForm::OpenItemClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    const auto path =
-        Offering([&](const std::string& folder,
-                     const std::string& name) { return View.RunOpenDialog(folder, name); },
-                 OpenDialogInitialDir, OpenDialogFileName);
+    const DialogStart start = StartOf(OpenDialogInitialDir, OpenDialogFileName);
+    const auto path = View.RunOpenDialog(start.Folder, start.Name);
     if (path) {
       OpenDialogFileName = *path;
       LoadDesign(*path);
     }
-    View.Repaint();
+    Refresh();
   });
 }
 
@@ -147,7 +159,7 @@ bool TMainForm::OpenFromOutside(const std::vector<std::string>& paths) {
       View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix +
                          NotOpenedText(paths.size() - 1));
     }
-    View.Repaint();
+    Refresh();
   });
 }
 
@@ -185,17 +197,15 @@ void TMainForm::MirrorButtonClick() {
     View.SetCaption(CaptionText());
     MirrorDone = true;
     View.SetStatusText(kMirrorDoneText);
-    View.Repaint();
+    Refresh();
   });
 }
 
 void TMainForm::SaveItemClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    const auto path =
-        Offering([&](const std::string& folder,
-                     const std::string& name) { return View.RunSaveDialog(folder, name); },
-                 SaveDialogInitialDir, FileName);
+    const DialogStart start = StartOf(SaveDialogInitialDir, FileName);
+    const auto path = View.RunSaveDialog(start.Folder, start.Name);
     if (path) {
       FileName = *path;
       View.SetCaption(CaptionText());
@@ -205,7 +215,7 @@ void TMainForm::SaveItemClick() {
       platform::WriteWholeFile(FileName, file.Data(), file.Size(), platform::Overwrite::Allowed);
       View.SetStatusText(platform::FileName(FileName) + kSavedSuffix);
     }
-    View.Repaint();
+    Refresh();
   });
 }
 

@@ -20,6 +20,9 @@ class TMainForm {
   // Handlers, under the names the window binds them by. Each catches what it raises and
   // shows it in the error box; none throws.
   void FormCreate();
+  // The enabling rule, for every repaint of the window: each command's closing repaint
+  // (Refresh) runs it, and each front-end when the system shows the window or restores it,
+  // never from inside its paint event.
   void FormPaint();
   void ShowHint(const std::string& hint);  // the application's current hint text changed
   void OpenItemClick();                    // OpenBtn, OpenItem
@@ -69,6 +72,7 @@ class TMainForm {
 
  private:
   std::string CaptionText() const;  // ProgramName - the file name without its folder
+  void Refresh();                   // each command's closing repaint
   // Open's steps after its dialog: read path, and show it only once all of it was read.
   void LoadDesign(const std::string& path);
   // OpenFiles' steps: the first of paths loaded, the rest counted. False if it failed.

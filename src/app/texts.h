@@ -1,6 +1,6 @@
-// The texts the front-ends put in the two windows themselves: captions, menu items,
-// hints, dialog filters. The status line's texts and the error box's, which the commands
-// make, are main_form.cpp's.
+// The texts the front-ends put in the windows themselves: captions, dialog filters, the
+// about box's. The commands' captions, hints and shortcuts are in commands.h; the status
+// line's texts and the error box's, which the commands make, are main_form.cpp's.
 #pragma once
 
 #include "flipwright_version.h"
@@ -11,29 +11,6 @@ inline constexpr const char* kApplicationTitle = "Flipwright";  // also the erro
 
 // The window's command line, as --help shows it.
 inline constexpr const char* kWindowUsage = "Usage: flipwright [FILE.TD4]";
-
-// Menu items: caption (with its access key) and long hint, the status-line text.
-inline constexpr const char* kFileMenuCaption = "&File";
-inline constexpr const char* kOpenItemCaption = "&Open...";
-inline constexpr const char* kOpenItemHint = "Open a file";
-inline constexpr const char* kSaveItemCaption = "&Save...";
-inline constexpr const char* kSaveItemHint = "Save current file";
-inline constexpr const char* kExitItemCaption = "E&xit";
-inline constexpr const char* kExitItemHint = "Exit application";
-inline constexpr const char* kExitItemShortcut = "Alt+X";
-inline constexpr const char* kViewMenuCaption = "&View";
-inline constexpr const char* kDesignItemCaption = "&Design...";
-inline constexpr const char* kDesignItemHint = "";
-inline constexpr const char* kHelpMenuCaption = "&Help";
-inline constexpr const char* kAboutItemCaption = "&About...";
-inline constexpr const char* kAboutItemHint = "";
-
-// Tool buttons: hints in two parts, tooltip|status text. The status parts are empty.
-inline constexpr const char* kOpenBtnHint = "Open|";
-inline constexpr const char* kSaveBtnHint = "Save|";
-inline constexpr const char* kExitBtnHint = "Exit|";
-
-inline constexpr const char* kMirrorButtonCaption = "Make Mirror Image";
 
 // Dialog filters, as pairs of description and pattern.
 inline constexpr const char* kOpenFilter = "Track Files (*.TD4)|*.TD4|All Files (*.*)|*.*";

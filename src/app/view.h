@@ -13,11 +13,13 @@ namespace flipwright::app {
 // The commands whose enabled state FormPaint sets; every other one is always enabled.
 enum class Command { SaveBtn, SaveItem, MirrorButton, DesignItem };
 
-// Raised by a file dialog that will not start with the name it was asked to offer (one too
-// long for the system's dialog, say); the text says so, should it reach the error box.
-class FileNameRefused : public std::runtime_error {
+// Raised by a front-end whose file dialog could not be shown at all, with the system's code
+// for the failure; a cancel is no failure. The error box's text is made in main_form.cpp,
+// with the others, so no front-end words it.
+class FileDialogFailed : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileDialogFailed(unsigned long code);
+  unsigned long Code;
 };
 
 class MainFormView {
@@ -32,17 +34,19 @@ class MainFormView {
   virtual void SetStatusText(const std::string& text) = 0;            // StatusBar
   virtual void SetEnabled(Command command, bool enabled) = 0;
 
-  // Repaints the window at once; the front-end's paint runs TMainForm::FormPaint.
+  // Paints the window at once. TMainForm has applied the enabling rule just before; the
+  // paint itself changes no control's state.
   virtual void Repaint() = 0;
 
-  // The modal file dialogs, each offering fileName (which may be empty) in initialDir (or,
-  // when that is empty, in the system's default folder). Each returns the full path
-  // confirmed, or nothing when the user cancelled; throws FileNameRefused when the dialog
-  // will not offer fileName.
-  virtual std::optional<std::string> RunOpenDialog(const std::string& initialDir,
-                                                   const std::string& fileName) = 0;
-  virtual std::optional<std::string> RunSaveDialog(const std::string& initialDir,
-                                                   const std::string& fileName) = 0;
+  // The modal file dialogs, each started in folder (the system's default folder when it is
+  // empty) offering name, a bare file name without a folder, or empty. TMainForm decides
+  // both; the front-end passes them on as they are. Each returns the full path confirmed,
+  // or nothing when the user cancelled; throws FileDialogFailed when the dialog cannot be
+  // shown.
+  virtual std::optional<std::string> RunOpenDialog(const std::string& folder,
+                                                   const std::string& name) = 0;
+  virtual std::optional<std::string> RunSaveDialog(const std::string& folder,
+                                                   const std::string& name) = 0;
 
   // The standard error box: caption kApplicationTitle, the error's text, an OK button.
   virtual void ShowError(const std::string& text) = 0;

@@ -1,8 +1,6 @@
 // The subcommands of flipwright-cli: info, decode, encode, mirror, elements and plan.
 #include "cli/commands.h"
 
-#include "cli/plan_svg.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -27,6 +25,7 @@
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
+#include "preview/plan_svg.h"
 
 namespace flipwright::cli {
 
@@ -455,7 +454,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
       return;
     }
     const std::string name = platform::FileName(file);
-    std::vector<TitledPlan> plans;
+    std::vector<preview::TitledPlan> plans;
     if (choice != PlanChoice::Mirrored) {
       plans.push_back({choice == PlanChoice::Both ? name + " (as opened)" : name,
                        preview::BuildMazePlan(d.TrackData, d.State)});
@@ -465,7 +464,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
       plans.push_back({platform::FileName(MirrorFileName(file)) + " (mirror image)",
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
-    const std::string svg = PlanSvg(plans);
+    const std::string svg = preview::PlanSvg(plans);
     WriteOutput(output, std::vector<uint8_t>(svg.begin(), svg.end()), force, r);
   } catch (const DesignError& e) {
     r.Fail(e.what());

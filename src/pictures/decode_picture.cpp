@@ -40,19 +40,6 @@ std::optional<int> Number(std::string_view word) {
   return value;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 bool IsNone(std::string_view value) {
   constexpr std::string_view kNone = "none";
   if (value.size() != kNone.size()) {
@@ -75,13 +62,13 @@ std::optional<Colour> ParseColour(std::string_view value) {
     return std::nullopt;
   }
   std::uint8_t channel[3];
-  for (int i = 0; i < 3; ++i) {
-    const int high = HexDigit(value[static_cast<std::size_t>(1 + 2 * i)]);
-    const int low = HexDigit(value[static_cast<std::size_t>(2 + 2 * i)]);
-    if (high < 0 || low < 0) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    // from_chars takes no sign for an unsigned type, so only two hex digits pass.
+    const char* first = value.data() + 1 + 2 * i;
+    const auto [end, error] = std::from_chars(first, first + 2, channel[i], 16);
+    if (error != std::errc{} || end != first + 2) {
       return std::nullopt;
     }
-    channel[i] = static_cast<std::uint8_t>(high * 16 + low);
   }
   return Colour{channel[0], channel[1], channel[2], 255};
 }

@@ -1,6 +1,7 @@
 // The parser of Wine's registry text: keys, values, escapes and the types of string data.
 #include "platform/wine_registry.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -13,16 +14,9 @@ namespace {
 // Wine registry files are ASCII (every other character is escaped), and key and value
 // names compare without regard to case, as in the registry itself.
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
+  unsigned digit = 0;
+  const auto [end, error] = std::from_chars(&c, &c + 1, digit, 16);
+  return error == std::errc{} && end == &c + 1 ? static_cast<int>(digit) : -1;
 }
 
 // Builds UTF-8 text from the UTF-16 code units of the escapes and the file's own bytes,

@@ -176,45 +176,4 @@ MazePlan BuildMazePlan(const ByteStream& TrackData, const DesignState& state) {
   return plan;
 }
 
-uint32_t KindColour(PrimitiveKind kind) {
-  switch (kind) {
-    case PrimitiveKind::Grid:
-      return 0xB8B8B8;
-    case PrimitiveKind::Path:
-      return 0xF2EBCF;
-    case PrimitiveKind::Hedge:
-      return 0x1F5F1F;
-    case PrimitiveKind::Entrance:
-      return 0x2A62C8;
-    case PrimitiveKind::Exit:
-      return 0xC83A2A;
-  }
-  return 0;
-}
-
-uint32_t KindFillColour(PrimitiveKind kind) {
-  const uint32_t colour = KindColour(kind);
-  if (kind != PrimitiveKind::Entrance && kind != PrimitiveKind::Exit) {
-    return colour;
-  }
-  // A quarter of the colour over white.
-  uint32_t tint = 0;
-  for (unsigned shift = 0; shift < 24; shift += 8) {
-    const uint32_t channel = (colour >> shift) & 0xFFu;
-    tint |= ((channel + 3u * 0xFFu) / 4u) << shift;
-  }
-  return tint;
-}
-
-const char* KindLabel(PrimitiveKind kind) {
-  switch (kind) {
-    case PrimitiveKind::Entrance:
-      return "Entrance";
-    case PrimitiveKind::Exit:
-      return "Exit";
-    default:
-      return "";
-  }
-}
-
 }  // namespace flipwright::preview

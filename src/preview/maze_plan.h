@@ -2,7 +2,6 @@
 // GDI) draws the same picture from the same list and knows nothing of the maze format.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "design/byte_stream.h"
@@ -16,6 +15,9 @@ inline constexpr int kTileUnits = 4;
 inline constexpr int kMaxPlanTiles = 256;
 
 enum class PrimitiveKind { Grid, Path, Hedge, Entrance, Exit };
+inline constexpr PrimitiveKind kPrimitiveKinds[] = {PrimitiveKind::Grid, PrimitiveKind::Path,
+                                                    PrimitiveKind::Hedge, PrimitiveKind::Entrance,
+                                                    PrimitiveKind::Exit};
 
 // A rectangle (X0, Y0 its top-left corner, X1, Y1 its bottom-right, X0 <= X1, Y0 <= Y1) or a
 // line from (X0, Y0) to (X1, Y1), in plan units. The plan's space runs x to the right and y
@@ -48,23 +50,5 @@ struct MazePlan {
 // The plan of the entries that ScanMaze counted (MazeEntryRows), as far as they lie whole
 // inside the design. At most kMaxPlanTiles tiles each way, whatever the design holds.
 MazePlan BuildMazePlan(const ByteStream& TrackData, const DesignState& state);
-
-// Colours as 0xRRGGBB, one set for every painter: hedges dark green, paths light.
-uint32_t KindColour(PrimitiveKind kind);
-
-// The fill of a rectangle: the kind's colour, but an entrance's or exit's tile only
-// tinted with it, so that its label and its door stand out.
-uint32_t KindFillColour(PrimitiveKind kind);
-
-// The label drawn on an entrance's or exit's tile: "Entrance" or "Exit"; empty otherwise.
-const char* KindLabel(PrimitiveKind kind);
-
-// The centre of a rectangle primitive, in plan units, for its label.
-inline int CentreX(const Primitive& p) {
-  return (p.X0 + p.X1) / 2;
-}
-inline int CentreY(const Primitive& p) {
-  return (p.Y0 + p.Y1) / 2;
-}
 
 }  // namespace flipwright::preview

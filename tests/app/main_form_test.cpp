@@ -8,9 +8,10 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/hint.h"
 #include "app/texts.h"
 #include "design/errors.h"
@@ -19,6 +20,7 @@
 #include "support/designs.h"
 #include "support/fake_view.h"
 #include "support/test_files.h"
+#include "support/window_fixture.h"
 #ifndef _WIN32
 #include "platform/track_folder_wine.h"
 #include "support/fake_homes.h"
@@ -38,29 +40,16 @@ using test::ReadFile;
 using test::SmallMaze;
 using test::TempDir;
 using test::TrackFile;
+using test::WindowSnapshot;
 using test::WriteFile;
 
-// Everything a command may change that the user or a later command sees, so a test can
-// tell that a command left it alone.
-struct Snapshot {
-  std::string Caption, RideTypeText, NumTrackElementsText, FileName;
-  std::map<Command, bool> Enabled;
-  Bytes TrackData;
-  std::tuple<uint8_t, int32_t, int32_t, uint8_t, uint8_t, uint8_t> Design;
-  bool TrackLoaded, MirrorDone;
-  bool operator==(const Snapshot&) const = default;
-};
+// A file dialog's start: the folder and the bare name it offers there.
+using Offered = std::pair<std::string, std::string>;
 
+// The window created and shown, both dialogs starting in Dir as the game's track folder.
 class MainFormTest : public ::testing::Test {
  protected:
-  MainFormTest() : Form(View, Folder) { View.Form = &Form; }
-
-  void SetUp() override {
-    Folder.Folder = Dir.Path.string();
-    Form.FormCreate();
-    View.Repaint();  // the window is shown
-    View.Log.clear();
-  }
+  MainFormTest() : W(Dir.Path.string()) {}
 
   std::string Put(const std::string& name, const Bytes& decoded, uint8_t version = 2) {
     const std::string path = Dir / name;
@@ -68,15 +57,8 @@ class MainFormTest : public ::testing::Test {
     return path;
   }
 
-  void Open(const std::optional<std::string>& answer) {
-    View.OpenAnswers.push_back(answer);
-    Form.OpenItemClick();
-  }
-
-  void Save(const std::optional<std::string>& answer) {
-    View.SaveAnswers.push_back(answer);
-    Form.SaveItemClick();
-  }
+  void Open(const std::optional<std::string>& answer) { W.Open(answer); }
+  void Save(const std::optional<std::string>& answer) { W.Save(answer); }
 
   // The ordinary ride of the examples: ride type 54 with 120 elements.
   std::string OpenWildMouse() {
@@ -108,24 +90,13 @@ class MainFormTest : public ::testing::Test {
     };
   }
 
-  Snapshot Take() const {
-    const DesignState& d = Form.Design;
-    return {
-        View.Caption,
-        View.RideTypeText,
-        View.NumTrackElementsText,
-        Form.FileName,
-        View.Enabled,
-        Form.TrackData.Contents(),
-        {d.FileVersion, d.ElementsOffset, d.ElementCount, d.MazeDirection, d.MazeMaxX, d.MazeMaxY},
-        Form.TrackLoaded,
-        Form.MirrorDone};
-  }
+  WindowSnapshot Take() const { return WindowSnapshot(W); }
 
   TempDir Dir;
-  FakeView View;
-  FakeTrackFolder Folder;
-  TMainForm Form;
+  test::Window W;
+  FakeView& View = W.View;
+  FakeTrackFolder& Folder = W.Folder;
+  TMainForm& Form = W.Form;
 };
 
 TEST_F(MainFormTest, StartsWithNoDesignAndOnlyTheAlwaysAvailableCommands) {
@@ -171,7 +142,6 @@ TEST(MainFormStartUp, TrackFolderLookUpSetsBothDialogsFolders) {
     folder.Folder = c.Folder;
     folder.Error = c.Error;
     TMainForm form(view, folder);
-    view.Form = &form;
     form.FormCreate();
 
     EXPECT_EQ(form.OpenDialogInitialDir, c.ExpectedDir);
@@ -207,7 +177,6 @@ TEST(MainFormStartUp, TheFirstOpenDialogStartsWhereTheSearchFindsTheGame) {
     const auto search = platform::MakeWineTrackFolderSearch(home.Home(), home.Home() + "/.wine");
     FakeView view;
     TMainForm form(view, *search);
-    view.Form = &form;
     form.FormCreate();
     EXPECT_TRUE(view.Errors.empty());
     view.OpenAnswers.push_back(std::nullopt);
@@ -240,6 +209,36 @@ TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
     EXPECT_EQ(view.Enabled.at(Command::SaveItem), r.Save);
     EXPECT_EQ(view.Enabled.at(Command::MirrorButton), r.Mirror);
     EXPECT_EQ(view.Enabled.at(Command::DesignItem), r.Save);
+  }
+}
+
+// Each command applies the enabling rule where it asks for its closing repaint, before the
+// window paints: the paint itself, which this view does not hook, changes nothing.
+TEST_F(MainFormTest, EachCommandAppliesTheEnablingRuleBeforeItsClosingRepaint) {
+  struct Step {
+    const char* Label;
+    std::function<void()> Run;
+    bool Save, Mirror;
+  };
+  const std::string path = Put("Wild Mouse.TD4", OrdinaryDesign(54, 3));
+  const Step steps[] = {
+      {"cancelled open", [&] { Open(std::nullopt); }, false, false},
+      {"open", [&] { Open(path); }, true, true},
+      {"mirror", [&] { Form.MirrorButtonClick(); }, true, false},
+      {"save", [&] { Save(Dir / "Copy.TD4"); }, true, false},
+      {"open from outside", [&] { Form.OpenFile(path); }, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Label);
+    View.EnabledAtRepaint.reset();
+    step.Run();
+    ASSERT_TRUE(View.EnabledAtRepaint.has_value());
+    const std::map<Command, bool>& at = *View.EnabledAtRepaint;
+    EXPECT_EQ(at.at(Command::SaveBtn), step.Save);
+    EXPECT_EQ(at.at(Command::SaveItem), step.Save);
+    EXPECT_EQ(at.at(Command::DesignItem), step.Save);
+    EXPECT_EQ(at.at(Command::MirrorButton), step.Mirror);
+    EXPECT_EQ(View.Log.back(), "repaint");
   }
 }
 
@@ -335,7 +334,7 @@ TEST_F(MainFormTest, OpenReadsTheMazeScanIntoTheDesignState) {
 
 TEST_F(MainFormTest, CancelledOpenOnlyEmptiesTheStatusLine) {
   OpenWildMouse();
-  const Snapshot before = Take();
+  const WindowSnapshot before = Take();
   Open(std::nullopt);
 
   EXPECT_EQ(Take(), before);
@@ -350,7 +349,7 @@ TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
-    const Snapshot before = Take();
+    const WindowSnapshot before = Take();
     Open(c.Path);
 
     ASSERT_EQ(View.Errors.size(), 1u);
@@ -361,7 +360,7 @@ TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
 
     // A Save now offers the design's own name, not the file that failed.
     Save(std::nullopt);
-    EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "Wild MouseMirror.TD4");
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Wild MouseMirror.TD4"));
   }
 }
 
@@ -430,7 +429,7 @@ TEST_F(MainFormTest, SaveAfterMirrorWritesTheMirrorImageUnderTheOfferedName) {
   Save(offered);
 
   ASSERT_EQ(View.SaveDialogCalls.size(), 1u);
-  EXPECT_EQ(View.SaveDialogCalls[0], std::make_pair(Dir.Path.string(), offered));
+  EXPECT_EQ(View.SaveDialogCalls[0], Offered(Dir.Path.string(), "Wild MouseMirror.TD4"));
   EXPECT_EQ(ReadFile(offered), TrackFile(mirrored, 2));
   EXPECT_EQ(ReadFile(original), originalFile);
   EXPECT_EQ(Form.FileName, offered);
@@ -459,7 +458,7 @@ TEST_F(MainFormTest, SaveAfterOpenWritesTheDesignBackInItsOwnVersion) {
 
     Save(path);
 
-    EXPECT_EQ(View.SaveDialogCalls.back().second, path);
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Ride.TD4"));
     EXPECT_EQ(ReadFile(path), file);
     EXPECT_EQ(View.StatusText, "Ride.TD4 saved");
     EXPECT_TRUE(View.MirrorEnabled());  // not mirrored yet
@@ -480,7 +479,7 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   MirrorTrackElements(expected, Form.Design);
   EXPECT_EQ(Form.TrackData.Contents(), expected.Contents());
   Save(Dir / "CopyMirror.TD4");
-  EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / "CopyMirror.TD4");
+  EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "CopyMirror.TD4"));
   EXPECT_EQ(ReadFile(Dir / "CopyMirror.TD4"), TrackFile(expected.Contents(), 2));
 }
 
@@ -514,9 +513,10 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     // The Design dialog names the design as the caption does.
     EXPECT_EQ(Form.DesignContents().Caption, "Design - " + c.MirrorShown);
     // The save dialog is offered the whole name, in the design's own folder.
+    const std::string designFolder = c.Path.substr(0, c.Path.size() - c.Shown.size() - 1);
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
     Save(offered);
-    EXPECT_EQ(View.SaveDialogCalls.back().second, offered);
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(designFolder, c.MirrorShown));
     EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
     EXPECT_EQ(ReadFile(offered), TrackFile(Form.TrackData.Contents(), 2));
   }
@@ -571,7 +571,7 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     Form.MirrorButtonClick();
     EXPECT_EQ(View.Caption, "Flipwright - " + mirrorName);
     Save(Dir / mirrorName);
-    EXPECT_EQ(View.SaveDialogCalls.back().second, Dir / mirrorName);
+    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), mirrorName));
     EXPECT_TRUE(View.Errors.empty());
     EXPECT_EQ(ReadFile(Dir / mirrorName), TrackFile(Form.TrackData.Contents(), 2));
     std::filesystem::remove(path);
@@ -584,7 +584,7 @@ TEST_F(MainFormTest, CancelledSaveOnlyEmptiesTheStatusLine) {
   OpenWildMouse();
   Form.MirrorButtonClick();
   View.Log.clear();
-  const Snapshot before = Take();
+  const WindowSnapshot before = Take();
   const std::vector<std::string> filesBefore = Listing(Dir.Path);
 
   Save(std::nullopt);
@@ -612,63 +612,66 @@ TEST_F(MainFormTest, TheOpenDialogOffersTheNameLastConfirmedInIt) {
   Open(broken);              // a name confirmed is kept, though the design did not open
   Form.OpenFile(wildMouse);  // an open from outside is not the dialog's
   Open(std::nullopt);
-  EXPECT_EQ(View.OpenDialogNames, (std::vector<std::string>{"", wildMouse, wildMouse, broken}));
+  EXPECT_EQ(View.OpenDialogNames,
+            (std::vector<std::string>{"", "Wild Mouse.TD4", "Wild Mouse.TD4", "Broken.TD4"}));
+  EXPECT_EQ(View.OpenDialogDirs, std::vector<std::string>(4, Dir.Path.string()));
 }
 
-// A dialog that will not offer the name it is given (a path too long for the system's
-// dialog) is asked once more with the bare name in its folder.
-TEST_F(MainFormTest, ADialogThatRefusesTheNameOfferedIsAskedAgainWithTheBareName) {
+// Each dialog starts in the folder of the name it offers, with the bare name in its name
+// box; a bare name, or none, starts in the dialog's initial folder.
+TEST_F(MainFormTest, EachDialogStartsInTheFolderOfTheNameItOffersWithTheBareName) {
+  std::filesystem::create_directory(Dir.Path / "Elsewhere");
+  const std::string elsewhere = Dir / "Elsewhere";
+  const std::string initial = Dir.Path.parent_path().string();
   struct Case {
     const char* Label;
-    int Refusals;
-    bool OffersAPath;  // the name first offered has a folder part
-    std::vector<std::pair<std::string, std::string>> ExpectedCalls;
-    bool Saved;
+    std::string FileName;
+    Offered Expected;
   };
-  const std::string path = Dir / "Wild Mouse.TD4";
-  const std::string other = Dir.Path.parent_path().string();
-  const std::vector<Case> cases = {
-      {"refused once", 1, true, {{other, path}, {Dir.Path.string(), "Wild Mouse.TD4"}}, true},
-      {"refused twice", 2, true, {{other, path}, {Dir.Path.string(), "Wild Mouse.TD4"}}, false},
-      {"a bare name refused", 1, false, {{other, "Wild Mouse.TD4"}}, false},
+  const Case cases[] = {
+      {"none", "", {initial, ""}},
+      {"a bare name", "Wild Mouse.TD4", {initial, "Wild Mouse.TD4"}},
+      {"a path", elsewhere + "/Wild Mouse.TD4", {elsewhere, "Wild Mouse.TD4"}},
+      {"a path at the root", "/Wild Mouse.TD4", {"/", "Wild Mouse.TD4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    OpenWildMouse();
-    Form.FileName = c.OffersAPath ? path : "Wild Mouse.TD4";
-    Form.SaveDialogInitialDir = other;
-    WriteFile(path, {'o', 'l', 'd'});
-    View.SaveDialogCalls.clear();
-    View.Errors.clear();
-    View.RefusedNames = c.Refusals;
-    if (c.Saved) {
-      View.SaveAnswers.push_back(path);
-    }
-    Form.SaveItemClick();
-    EXPECT_EQ(View.SaveDialogCalls, c.ExpectedCalls);
-    if (c.Saved) {
-      EXPECT_TRUE(View.Errors.empty());
-      EXPECT_EQ(ReadFile(path), TrackFile(OrdinaryDesign(54, 120), 2));
-      EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 saved");
-    } else {
-      EXPECT_EQ(View.Errors, std::vector<std::string>{
-                                 "The file dialog could not be shown (the name is too long)"});
-      EXPECT_EQ(ReadFile(path), (Bytes{'o', 'l', 'd'}));
-      EXPECT_EQ(View.StatusText, "");
-    }
-    EXPECT_TRUE(View.SaveAnswers.empty());
+    Form.OpenDialogInitialDir = initial;
+    Form.SaveDialogInitialDir = initial;
+    Form.OpenDialogFileName = c.FileName;
+    Form.FileName = c.FileName;
+    Open(std::nullopt);
+    Save(std::nullopt);
+    EXPECT_EQ(Offered(View.OpenDialogDirs.back(), View.OpenDialogNames.back()), c.Expected);
+    EXPECT_EQ(View.SaveDialogCalls.back(), c.Expected);
+    // The initial folders stay the dialogs' own.
+    EXPECT_EQ(Form.OpenDialogInitialDir, initial);
+    EXPECT_EQ(Form.SaveDialogInitialDir, initial);
   }
+}
 
-  // The open dialog is asked the same way.
-  View.RefusedNames = 1;
-  View.Errors.clear();
-  View.OpenDialogNames.clear();
-  View.OpenAnswers.push_back(std::nullopt);
-  Form.OpenDialogFileName = path;
-  Form.OpenItemClick();
-  EXPECT_EQ(View.OpenDialogNames, (std::vector<std::string>{path, "Wild Mouse.TD4"}));
-  EXPECT_EQ(View.OpenDialogDirs.back(), Dir.Path.string());
-  EXPECT_TRUE(View.Errors.empty());
+// A dialog that cannot be shown at all ends its command with the error box, in the words of
+// the window logic, and asks no further dialog.
+TEST_F(MainFormTest, ADialogThatCannotBeShownEndsItsCommandWithTheErrorBox) {
+  const std::string path = OpenWildMouse();
+  const Bytes file = ReadFile(path);
+  const std::function<void()> commands[] = {[&] { Form.OpenItemClick(); },
+                                            [&] { Form.SaveItemClick(); }};
+  for (const auto& command : commands) {
+    View.Errors.clear();
+    View.Log.clear();
+    const WindowSnapshot before = Take();
+    View.DialogFailure = 12290;
+    command();
+    EXPECT_EQ(View.Errors,
+              std::vector<std::string>{"The file dialog could not be shown (error 12290)"});
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(View.StatusText, "");
+    EXPECT_EQ(View.Log.back(), "error");  // no closing repaint
+    EXPECT_EQ(ReadFile(path), file);
+  }
+  EXPECT_EQ(View.OpenDialogNames.back(), "Wild Mouse.TD4");
+  EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Wild Mouse.TD4"));
 }
 
 TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
@@ -727,7 +730,7 @@ TEST_F(MainFormTest, AboutShowsTheAboutBox) {
 
 TEST_F(MainFormTest, HintsReplaceTheStatusLine) {
   OpenWildMouse();
-  Form.ShowHint(std::string(LongHint(kOpenItemHint)));
+  Form.ShowHint(std::string(LongHint(CommandOf("OpenItem").Hint)));
   EXPECT_EQ(View.StatusText, "Open a file");
   Form.ShowHint("");  // the menu closed
   EXPECT_EQ(View.StatusText, "");
@@ -740,10 +743,10 @@ TEST_F(MainFormTest, TheHintReachesTheStatusLineOnlyWhenItChanges) {
   OpenWildMouse();
   Form.SetApplicationHint("");  // the File menu, which has no hint
   EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
-  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  Form.SetApplicationHint(std::string(LongHint(CommandOf("OpenItem").Hint)));
   EXPECT_EQ(View.StatusText, "Open a file");
   View.SetStatusText("something else");
-  Form.SetApplicationHint(std::string(LongHint(kOpenItemHint)));
+  Form.SetApplicationHint(std::string(LongHint(CommandOf("OpenItem").Hint)));
   EXPECT_EQ(View.StatusText, "something else");
   Form.SetApplicationHint("");  // the menu closed
   EXPECT_EQ(View.StatusText, "");
@@ -753,11 +756,12 @@ TEST(Hints, SplitIntoTooltipAndStatusText) {
   const struct {
     const char *Hint, *Short, *Long;
   } cases[] = {
-      {kOpenBtnHint, "Open", ""},
-      {kSaveBtnHint, "Save", ""},
-      {kExitBtnHint, "Exit", ""},
-      {kOpenItemHint, "Open a file", "Open a file"},
-      {kExitItemHint, "Exit application", "Exit application"},
+      {CommandOf("OpenBtn").Hint, "Open", ""},
+      {CommandOf("SaveBtn").Hint, "Save", ""},
+      {CommandOf("ExitBtn").Hint, "Exit", ""},
+      {CommandOf("OpenItem").Hint, "Open a file", "Open a file"},
+      {CommandOf("SaveItem").Hint, "Save current file", "Save current file"},
+      {CommandOf("ExitItem").Hint, "Exit application", "Exit application"},
       {"Tip|Status|more", "Tip", "Status|more"},
       {"", "", ""},
   };
@@ -801,8 +805,7 @@ TEST_F(MainFormTest, OpenFileShowsTheDesignAsOpenDoesAndMovesBothDialogsToItsFol
   EXPECT_EQ(Form.SaveDialogInitialDir, downloads);
   Form.MirrorButtonClick();
   Save(std::nullopt);
-  EXPECT_EQ(View.SaveDialogCalls.back(),
-            std::make_pair(downloads, downloads + "/Wild MouseMirror.TD4"));
+  EXPECT_EQ(View.SaveDialogCalls.back(), Offered(downloads, "Wild MouseMirror.TD4"));
   Open(std::nullopt);
   EXPECT_EQ(View.OpenDialogDirs.back(), downloads);
 }
@@ -821,7 +824,7 @@ TEST_F(MainFormTest, FailedOrRefusedOpenFileChangesNothing) {
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
-    const Snapshot before = Take();
+    const WindowSnapshot before = Take();
     const std::string openDir = Form.OpenDialogInitialDir;
     Form.OpenFile(c.Path);
 
@@ -858,7 +861,7 @@ TEST_F(MainFormTest, OpenFilesOpensTheFirstAndCountsTheOthers) {
 
 TEST_F(MainFormTest, ARefusedDropNamesWhatWasDroppedAndChangesNothing) {
   OpenWildMouse();
-  const Snapshot before = Take();
+  const WindowSnapshot before = Take();
   Form.RefuseDrop("https://example.org/Loop.TD4");
   EXPECT_EQ(View.Errors, std::vector<std::string>{"https://example.org/Loop.TD4 is not a file on "
                                                   "this computer; only track design files can "

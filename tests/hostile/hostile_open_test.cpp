@@ -14,9 +14,9 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
-#include "hostile/window.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
+#include "support/window_fixture.h"
 
 namespace flipwright::test {
 namespace {

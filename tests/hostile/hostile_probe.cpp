@@ -12,7 +12,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
-#include "hostile/window.h"
+#include "support/window_fixture.h"
 
 using namespace flipwright;
 

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"short hex colour", {"1 1 1 1", "a c #FFF", "a"}},
                     BadCase{"long hex colour", {"1 1 1 1", "a c #FFFF00000000", "a"}},
                     BadCase{"non-hex digit", {"1 1 1 1", "a c #00G000", "a"}},
+                    BadCase{"signed channel", {"1 1 1 1", "a c #-10000", "a"}},
+                    BadCase{"plus-signed channel", {"1 1 1 1", "a c #00+100", "a"}},
                     BadCase{"key declared twice", {"1 1 2 1", "a c #000000", "a c #FFFFFF", "a"}}),
     [](const testing::TestParamInfo<BadCase>& test) {
       std::string name;

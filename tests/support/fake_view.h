@@ -21,26 +21,27 @@ namespace flipwright::test {
 
 class FakeView : public app::MainFormView {
  public:
-  app::TMainForm* Form = nullptr;  // whose FormPaint a repaint runs, as in a real window
-
   std::string Caption;
   std::string RideTypeText;
   std::string RideTypeHint;
   std::string NumTrackElementsText;
   std::string StatusText;
-  // A widget starts enabled; only FormPaint may change that.
+  // A widget starts enabled; only FormPaint may change that. A repaint does not: the form
+  // applies the rule itself before it asks for one.
   std::map<app::Command, bool> Enabled = {{app::Command::SaveBtn, true},
                                           {app::Command::SaveItem, true},
                                           {app::Command::MirrorButton, true},
                                           {app::Command::DesignItem, true}};
+  std::optional<std::map<app::Command, bool>> EnabledAtRepaint;  // as the last repaint found it
 
   // What the user picks in each dialog, in turn; a dialog with no answer left fails.
   std::deque<std::optional<std::string>> OpenAnswers;
   std::deque<std::optional<std::string>> SaveAnswers;
-  std::vector<std::string> OpenDialogDirs;
+  std::vector<std::string> OpenDialogDirs;   // the folder each open dialog started in
   std::vector<std::string> OpenDialogNames;  // the name each open dialog offered
-  int RefusedNames = 0;                      // so many dialogs in turn refuse the name offered them
-  std::vector<std::pair<std::string, std::string>> SaveDialogCalls;  // initial folder, name
+  std::vector<std::pair<std::string, std::string>> SaveDialogCalls;  // folder, name offered
+  // The next dialog cannot be shown and fails with this code, as a system's dialog may.
+  std::optional<unsigned long> DialogFailure;
   std::vector<std::string> Errors;
   std::vector<std::string> Log;
   int AboutShown = 0;
@@ -67,23 +68,21 @@ class FakeView : public app::MainFormView {
   void SetEnabled(app::Command command, bool enabled) override { Enabled[command] = enabled; }
   void Repaint() override {
     Log.push_back("repaint");
-    if (Form != nullptr) {
-      Form->FormPaint();
-    }
+    EnabledAtRepaint = Enabled;
   }
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
-                                           const std::string& fileName) override {
+  std::optional<std::string> RunOpenDialog(const std::string& folder,
+                                           const std::string& name) override {
     Log.push_back("open dialog");
-    OpenDialogDirs.push_back(initialDir);
-    OpenDialogNames.push_back(fileName);
-    RefuseName();
+    OpenDialogDirs.push_back(folder);
+    OpenDialogNames.push_back(name);
+    Fail();
     return Answer(OpenAnswers);
   }
-  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
-                                           const std::string& fileName) override {
+  std::optional<std::string> RunSaveDialog(const std::string& folder,
+                                           const std::string& name) override {
     Log.push_back("save dialog");
-    SaveDialogCalls.emplace_back(initialDir, fileName);
-    RefuseName();
+    SaveDialogCalls.emplace_back(folder, name);
+    Fail();
     return Answer(SaveAnswers);
   }
   void ShowError(const std::string& text) override {
@@ -112,10 +111,11 @@ class FakeView : public app::MainFormView {
   bool MirrorEnabled() const { return Enabled.at(app::Command::MirrorButton); }
 
  private:
-  void RefuseName() {
-    if (RefusedNames > 0) {
-      --RefusedNames;
-      throw app::FileNameRefused("The file dialog could not be shown (the name is too long)");
+  void Fail() {
+    if (DialogFailure) {
+      const unsigned long code = *DialogFailure;
+      DialogFailure.reset();
+      throw app::FileDialogFailed(code);
     }
   }
   static std::optional<std::string> Answer(std::deque<std::optional<std::string>>& answers) {

@@ -13,15 +13,11 @@
 #include <algorithm>
 
 #include "app/texts.h"
+#include "preview/plan_style.h"
 
 namespace flipwright::gui {
 
 namespace {
-
-// The most pixels a plan unit is drawn at, the size the SVG drawing has: a small maze in a
-// large window stays a plan, not a poster.
-constexpr double kMaxUnitPixels = 14.0;
-constexpr int kMargin = 8;
 
 QColor Colour(uint32_t rgb) {
   return QColor(static_cast<int>((rgb >> 16) & 0xFFu), static_cast<int>((rgb >> 8) & 0xFFu),
@@ -72,9 +68,10 @@ PlanView::PlanView(const preview::MazePlan& plan, QWidget* parent) : QWidget(par
 }
 
 QSize PlanView::sizeHint() const {
-  const double scale = kMaxUnitPixels * 0.75;
-  return QSize(std::min(480, static_cast<int>(Plan.Width * scale) + 2 * kMargin),
-               std::min(480, static_cast<int>(Plan.Height * scale) + 2 * kMargin));
+  const double scale = preview::kPlanUnitPixels * 0.75;
+  const int margins = 2 * preview::kPlanMargin;
+  return QSize(std::min(480, static_cast<int>(Plan.Width * scale) + margins),
+               std::min(480, static_cast<int>(Plan.Height * scale) + margins));
 }
 
 QSize PlanView::minimumSizeHint() const {
@@ -87,23 +84,17 @@ void PlanView::paintEvent(QPaintEvent*) {
   }
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double room =
-      std::min((width() - 2.0 * kMargin) / Plan.Width, (height() - 2.0 * kMargin) / Plan.Height);
-  const double scale = std::clamp(room, 0.5, kMaxUnitPixels);
-  const double left = (width() - Plan.Width * scale) / 2;
-  const double top = (height() - Plan.Height * scale) / 2;
-  auto at = [&](int x, int y) { return QPointF(left + x * scale, top + y * scale); };
+  const preview::PlanFit fit = preview::FitPlan(Plan, width(), height());
+  auto at = [&](int x, int y) {
+    return QPointF(fit.Left + x * fit.Scale, fit.Top + y * fit.Scale);
+  };
 
-  const double tile = preview::kTileUnits * scale;
+  const double tile = preview::kTileUnits * fit.Scale;
   for (const preview::Primitive& p : Plan.Primitives) {
     if (p.IsLine) {
-      const bool door =
-          p.Kind == preview::PrimitiveKind::Entrance || p.Kind == preview::PrimitiveKind::Exit;
-      const double width = p.Kind == preview::PrimitiveKind::Grid ? 1.0
-                           : door                                 ? std::max(3.0, tile * 0.14)
-                                                                  : std::max(2.0, tile * 0.1);
-      QPen pen(Colour(preview::KindColour(p.Kind)), width);
-      pen.setCapStyle(door || p.Kind == preview::PrimitiveKind::Grid ? Qt::FlatCap : Qt::SquareCap);
+      const preview::LineStyle style = preview::PlanLineStyle(p, fit.Scale);
+      QPen pen(Colour(style.Colour), style.Width);
+      pen.setCapStyle(style.Cap == preview::LineCap::Square ? Qt::SquareCap : Qt::FlatCap);
       painter.setPen(pen);
       painter.drawLine(at(p.X0, p.Y0), at(p.X1, p.Y1));
     } else {
@@ -111,10 +102,10 @@ void PlanView::paintEvent(QPaintEvent*) {
                        Colour(preview::KindFillColour(p.Kind)));
     }
   }
-  // Labels last, over everything they sit on, in a size that fits a tile.
+  // Labels last, over everything they sit on.
   QFont font = painter.font();
   font.setBold(true);
-  font.setPixelSize(std::max(7, static_cast<int>(tile / 5)));
+  font.setPixelSize(preview::LabelPixels(fit.Scale));
   painter.setFont(font);
   for (const preview::Primitive& p : Plan.Primitives) {
     const char* label = preview::KindLabel(p.Kind);

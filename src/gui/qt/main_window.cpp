@@ -18,15 +18,20 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string_view>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/hint.h"
 #include "app/layout.h"
 #include "app/main_form.h"
@@ -70,22 +75,25 @@ class MenuStyle : public QProxyStyle {
   }
 };
 
-QAction* AddItem(QMenu* menu, const char* objectName, const char* caption, const char* hint) {
-  QAction* item = menu->addAction(QString::fromLatin1(caption));
-  item->setObjectName(QString::fromLatin1(objectName));
-  item->setData(QString::fromLatin1(hint));  // the long hint, for the status line
-  return item;
+QString Latin1(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QToolButton* AddToolButton(QWidget* panel, const char* objectName, const char* hint, Glyph glyph) {
+// The component of that name under root, built from the commands' table or the layout.
+template <typename T>
+T* Named(QObject* root, std::string_view name) {
+  return root->findChild<T*>(Latin1(name));
+}
+
+QToolButton* AddToolButton(QWidget* panel, const app::CommandRow& row) {
   auto* button = new QToolButton(panel);
-  button->setObjectName(QString::fromLatin1(objectName));
-  button->setGeometry(Placed(objectName));
+  button->setObjectName(Latin1(row.Component));
+  button->setGeometry(Placed(row.Component));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
-  button->setIcon(ToolButtonIcon(glyph));
+  button->setIcon(ToolButtonIcon(*row.Glyph));
   button->setIconSize(QSize(kGlyphSize, kGlyphSize));
-  button->setToolTip(Text(app::ShortHint(hint)));
+  button->setToolTip(Text(app::ShortHint(row.Hint)));
   return button;
 }
 
@@ -154,13 +162,6 @@ QString TitleShownAsIs(const QString& text) {
   return shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
-void ClientArea::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (Form != nullptr) {
-    Form->FormPaint();
-  }
-}
-
 MainWindow::MainWindow() {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromLatin1(app::kApplicationTitle));
@@ -194,40 +195,48 @@ void MainWindow::BuildMenu() {
   auto* menuStyle = new MenuStyle;
   menuStyle->setParent(this);
 
-  FileMenu = new QMenu(QString::fromLatin1(app::kFileMenuCaption), MainMenu);
-  FileMenu->setObjectName(QStringLiteral("FileMenu"));
-  FileMenu->setStyle(menuStyle);
-  OpenItem = AddItem(FileMenu, "OpenItem", app::kOpenItemCaption, app::kOpenItemHint);
-  SaveItem = AddItem(FileMenu, "SaveItem", app::kSaveItemCaption, app::kSaveItemHint);
-  N1 = FileMenu->addSeparator();
-  N1->setObjectName(QStringLiteral("N1"));
-  ExitItem = AddItem(FileMenu, "ExitItem", app::kExitItemCaption, app::kExitItemHint);
-  ExitItem->setShortcut(QKeySequence(QString::fromLatin1(app::kExitItemShortcut)));
-  MainMenu->addMenu(FileMenu);
+  std::map<std::string_view, QMenu*> menus;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    switch (row.Kind) {
+      case app::CommandKind::Menu: {
+        auto* menu = new QMenu(QString::fromLatin1(row.Caption), MainMenu);
+        menu->setObjectName(Latin1(row.Component));
+        menu->setStyle(menuStyle);
+        MainMenu->addMenu(menu);
+        // The status line empties when the menu closes.
+        connect(menu, &QMenu::aboutToHide, this, [this] { SetHint(QString()); });
+        menus[row.Component] = menu;
+        break;
+      }
+      case app::CommandKind::MenuItem: {
+        QAction* item = menus.at(row.Parent)->addAction(QString::fromLatin1(row.Caption));
+        item->setObjectName(Latin1(row.Component));
+        item->setData(Text(app::LongHint(row.Hint)));  // for the status line
+        if (row.Keys.Key != 0) {
+          item->setShortcut(QKeySequence(QString::fromStdString(app::ShortcutText(row.Keys))));
+        }
+        connect(item, &QAction::triggered, this, [this, &row] { Run(row); });
+        break;
+      }
+      case app::CommandKind::Separator:
+        menus.at(row.Parent)->addSeparator()->setObjectName(Latin1(row.Component));
+        break;
+      case app::CommandKind::ToolButton:
+      case app::CommandKind::PushButton:
+        break;  // the client area's
+    }
+  }
+  SaveItem = Named<QAction>(this, "SaveItem");
+  DesignItem = Named<QAction>(this, "DesignItem");
 
-  ViewMenu = new QMenu(QString::fromLatin1(app::kViewMenuCaption), MainMenu);
-  ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-  ViewMenu->setStyle(menuStyle);
-  DesignItem = AddItem(ViewMenu, "DesignItem", app::kDesignItemCaption, app::kDesignItemHint);
-  MainMenu->addMenu(ViewMenu);
-
-  Help1 = new QMenu(QString::fromLatin1(app::kHelpMenuCaption), MainMenu);
-  Help1->setObjectName(QStringLiteral("Help1"));
-  Help1->setStyle(menuStyle);
-  About1 = AddItem(Help1, "About1", app::kAboutItemCaption, app::kAboutItemHint);
-  MainMenu->addMenu(Help1);
-
-  // The status line follows the highlighted menu or menu item, and empties when the menu
-  // closes. The bar reports its menus (which have no hint) and, passed on, their items.
+  // The status line follows the highlighted menu or menu item. The bar reports its menus
+  // (which have no hint) and, passed on, their items.
   connect(MainMenu, &QMenuBar::hovered, this,
           [this](QAction* item) { SetHint(item->data().toString()); });
-  for (QMenu* menu : {FileMenu, ViewMenu, Help1}) {
-    connect(menu, &QMenu::aboutToHide, this, [this] { SetHint(QString()); });
-  }
 }
 
 void MainWindow::BuildClientArea() {
-  Client = new ClientArea(this);
+  Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("ClientArea"));
   // The status bar lies below the client area's widgets, in the main window's own bar.
   const QRect form = Placed("MainForm");
@@ -243,21 +252,30 @@ void MainWindow::BuildClientArea() {
   SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
   SpeedPanel->setGeometry(Placed("SpeedPanel"));
   SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  OpenBtn = AddToolButton(SpeedPanel, "OpenBtn", app::kOpenBtnHint, Glyph::Open);
-  SaveBtn = AddToolButton(SpeedPanel, "SaveBtn", app::kSaveBtnHint, Glyph::Save);
-  ExitBtn = AddToolButton(SpeedPanel, "ExitBtn", app::kExitBtnHint, Glyph::Exit);
-
-  // Created in tab order: RideTypeEdit, NumTrackElementsEdit, MirrorButton.
   RideTypeEdit = AddReadOnlyEdit(Client, "RideTypeEdit");
   NumTrackElementsEdit = AddReadOnlyEdit(Client, "NumTrackElementsEdit");
-  MirrorButton = new QPushButton(QString::fromLatin1(app::kMirrorButtonCaption), Client);
-  MirrorButton->setObjectName(QStringLiteral("MirrorButton"));
-  MirrorButton->setGeometry(Placed("MirrorButton"));
-  // Enter clicks the focused button, as Space does and as on Windows; outside a dialog Qt
-  // does that only for a button set so.
-  MirrorButton->setAutoDefault(true);
-  setTabOrder(RideTypeEdit, NumTrackElementsEdit);
-  setTabOrder(NumTrackElementsEdit, MirrorButton);
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Kind == app::CommandKind::ToolButton) {
+      QToolButton* button = AddToolButton(Named<QWidget>(Client, row.Parent), row);
+      connect(button, &QToolButton::clicked, this, [this, &row] { Run(row); });
+    } else if (row.Kind == app::CommandKind::PushButton) {
+      auto* button = new QPushButton(QString::fromLatin1(row.Caption), Client);
+      button->setObjectName(Latin1(row.Component));
+      button->setGeometry(Placed(row.Component));
+      // Enter clicks the focused button, as Space does and as on Windows; outside a dialog
+      // Qt does that only for a button set so.
+      button->setAutoDefault(true);
+      connect(button, &QPushButton::clicked, this, [this, &row] { Run(row); });
+    }
+  }
+  SaveBtn = Named<QToolButton>(Client, "SaveBtn");
+  MirrorButton = Named<QPushButton>(Client, "MirrorButton");
+  // The layout's tab order from its second entry on: the first, SpeedPanel, takes the focus
+  // only when the window first shows.
+  const auto& order = app::kMainFormTabOrder;
+  for (size_t i = 2; i < std::size(order); ++i) {
+    setTabOrder(Named<QWidget>(Client, order[i - 1]), Named<QWidget>(Client, order[i]));
+  }
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -269,16 +287,12 @@ void MainWindow::BuildClientArea() {
 void MainWindow::Attach(app::TMainForm& form, AboutBox& about) {
   Form = &form;
   About = &about;
-  Client->Form = &form;
-  connect(OpenItem, &QAction::triggered, this, [this] { Form->OpenItemClick(); });
-  connect(OpenBtn, &QToolButton::clicked, this, [this] { Form->OpenItemClick(); });
-  connect(SaveItem, &QAction::triggered, this, [this] { Form->SaveItemClick(); });
-  connect(SaveBtn, &QToolButton::clicked, this, [this] { Form->SaveItemClick(); });
-  connect(ExitItem, &QAction::triggered, this, [this] { Form->ExitItemClick(); });
-  connect(ExitBtn, &QToolButton::clicked, this, [this] { Form->ExitItemClick(); });
-  connect(About1, &QAction::triggered, this, [this] { Form->About1Click(); });
-  connect(DesignItem, &QAction::triggered, this, [this] { Form->DesignItemClick(); });
-  connect(MirrorButton, &QPushButton::clicked, this, [this] { Form->MirrorButtonClick(); });
+}
+
+void MainWindow::Run(const app::CommandRow& row) {
+  if (Form != nullptr && row.Runs != nullptr) {
+    (Form->*row.Runs)();
+  }
 }
 
 void MainWindow::ShowCentred() {
@@ -299,6 +313,24 @@ bool MainWindow::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // Before the first paint of a showing, so that the window never shows a stale state: the
+  // rule enables and moves the focus, which a paint event must not.
+  if (Form != nullptr) {
+    Form->FormPaint();
+  }
+  QMainWindow::showEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && Form != nullptr &&
+      (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0 &&
+      (windowState() & Qt::WindowMinimized) == 0) {
+    Form->FormPaint();  // restored: the system repaints it next
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -378,8 +410,7 @@ void MainWindow::SetEnabled(app::Command command, bool enabled) {
 
 void MainWindow::Repaint() {
   repaint();
-  // The client area paints its own background, so Qt leaves it out of the window's repaint;
-  // it is the part whose paint runs FormPaint.
+  // The client area paints its own background, so Qt leaves it out of the window's repaint.
   Client->repaint();
 }
 
@@ -393,9 +424,9 @@ void MainWindow::TakeFocusBack() {
   }
 }
 
-std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  const auto path = OpenDialog().Execute(Text(initialDir), Text(fileName));
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& folder,
+                                                     const std::string& name) {
+  const auto path = OpenDialog().Execute(Text(folder), Text(name));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;
@@ -403,9 +434,9 @@ std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialD
   return Bytes(*path);
 }
 
-std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  const auto path = SaveDialog().Execute(Text(initialDir), Text(fileName));
+std::optional<std::string> MainWindow::RunSaveDialog(const std::string& folder,
+                                                     const std::string& name) {
+  const auto path = SaveDialog().Execute(Text(folder), Text(name));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;

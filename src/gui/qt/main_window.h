@@ -23,28 +23,19 @@ class QToolButton;
 
 namespace flipwright::app {
 class TMainForm;
-}
+struct CommandRow;
+}  // namespace flipwright::app
 
 namespace flipwright::gui {
 
 class AboutBox;
-
-// The window's client area below the menu; its paint runs FormPaint, as the form's does.
-class ClientArea : public QWidget {
- public:
-  using QWidget::QWidget;
-  app::TMainForm* Form = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
 
 class MainWindow : public QMainWindow, public app::MainFormView {
  public:
   MainWindow();
   ~MainWindow() override;
 
-  // Binds the components' events to form's handlers and the about box to About1.
+  // The handlers the components run are form's from now on; About1 shows about.
   void Attach(app::TMainForm& form, AboutBox& about);
 
   // Fixes the window's size and shows it in the centre of the screen.
@@ -58,10 +49,10 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
   void Repaint() override;
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
-  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
+  std::optional<std::string> RunOpenDialog(const std::string& folder,
+                                           const std::string& name) override;
+  std::optional<std::string> RunSaveDialog(const std::string& folder,
+                                           const std::string& name) override;
   void ShowError(const std::string& text) override;
   void ShowAboutBox() override;
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;
@@ -75,6 +66,10 @@ class MainWindow : public QMainWindow, public app::MainFormView {
 
  protected:
   bool event(QEvent* event) override;
+  // The system shows the window, or restores it from its minimised state: the enabling
+  // rule runs, as at every repaint, but here rather than in a paint event.
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // A design dropped on the window opens as from the command line; only local files are
   // taken up, and what else is dropped goes to the logic to be refused by name.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -83,27 +78,20 @@ class MainWindow : public QMainWindow, public app::MainFormView {
  private:
   void BuildMenu();
   void BuildClientArea();
-  void SetHint(const QString& hint);  // passed on to TMainForm::SetApplicationHint
+  void SetHint(const QString& hint);     // passed on to TMainForm::SetApplicationHint
+  void Run(const app::CommandRow& row);  // the handler of row
   void TakeFocusBack();
 
   app::TMainForm* Form = nullptr;
   AboutBox* About = nullptr;
 
+  // The components that the view sets; the others are found by name.
   QMenuBar* MainMenu = nullptr;
-  QMenu* FileMenu = nullptr;
-  QAction* OpenItem = nullptr;
   QAction* SaveItem = nullptr;
-  QAction* N1 = nullptr;
-  QAction* ExitItem = nullptr;
-  QMenu* ViewMenu = nullptr;
   QAction* DesignItem = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* About1 = nullptr;
-  ClientArea* Client = nullptr;
+  QWidget* Client = nullptr;  // the window's client area below the menu
   QFrame* SpeedPanel = nullptr;
-  QToolButton* OpenBtn = nullptr;
   QToolButton* SaveBtn = nullptr;
-  QToolButton* ExitBtn = nullptr;
   QStatusBar* StatusBar = nullptr;
   QLineEdit* RideTypeEdit = nullptr;
   QLineEdit* NumTrackElementsEdit = nullptr;

@@ -20,23 +20,11 @@ QImage Decode(pictures::XpmLines xpm) {
   return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);  // a copy
 }
 
-pictures::XpmLines GlyphData(Glyph glyph) {
-  switch (glyph) {
-    case Glyph::Open:
-      return pictures::OpenBtnGlyph;
-    case Glyph::Save:
-      return pictures::SaveBtnGlyph;
-    case Glyph::Exit:
-      break;
-  }
-  return pictures::ExitBtnGlyph;
-}
-
 }  // namespace
 
-QIcon ToolButtonIcon(Glyph glyph) {
+QIcon ToolButtonIcon(pictures::XpmLines glyph) {
   static_assert(kGlyphSize == pictures::kGlyphSize);
-  const QImage both = Decode(GlyphData(glyph));
+  const QImage both = Decode(glyph);
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(both.copy(0, 0, kGlyphSize, kGlyphSize)), QIcon::Normal);
   icon.addPixmap(QPixmap::fromImage(both.copy(kGlyphSize, 0, kGlyphSize, kGlyphSize)),

@@ -7,13 +7,15 @@
 #include <QList>
 #include <QPixmap>
 
+#include "pictures/pictures.h"
+
 namespace flipwright::gui {
 
-enum class Glyph { Open, Save, Exit };
 inline constexpr int kGlyphSize = 20;
 
-// The enabled image as the normal picture, the grey one as the disabled picture.
-QIcon ToolButtonIcon(Glyph glyph);
+// A tool button's glyph (pictures.h): the enabled image as the normal picture, the grey one
+// as the disabled picture.
+QIcon ToolButtonIcon(pictures::XpmLines glyph);
 
 // Every size of the window's icon that the picture data holds.
 QList<QImage> MainFormIconImages();

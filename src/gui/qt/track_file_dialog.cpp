@@ -65,13 +65,12 @@ void TrackFileDialog::UseFilter(const QString& description) {
   Proxy->SetPatterns({});
 }
 
-std::optional<QString> TrackFileDialog::Execute(const QString& initialDir,
-                                                const QString& fileName) {
-  if (!initialDir.isEmpty()) {
-    Widget->setDirectory(initialDir);
+std::optional<QString> TrackFileDialog::Execute(const QString& folder, const QString& name) {
+  if (!folder.isEmpty()) {
+    Widget->setDirectory(folder);
   }
-  if (!fileName.isEmpty()) {
-    Widget->selectFile(fileName);
+  if (!name.isEmpty()) {
+    Widget->selectFile(name);
   }
   UseFilter(Widget->selectedNameFilter());
   const int result = Widget->exec();

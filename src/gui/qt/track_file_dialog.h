@@ -34,9 +34,9 @@ class TrackFileDialog {
   TrackFileDialog(QWidget* parent, const QString& objectName, QFileDialog::AcceptMode mode,
                   const char* filter);
 
-  // Runs the dialog modally in initialDir (the dialog's own folder when empty), offering
-  // fileName (a full path, or empty). Returns the full path confirmed, or nothing.
-  std::optional<QString> Execute(const QString& initialDir, const QString& fileName);
+  // Runs the dialog modally in folder (the dialog's own folder when empty), offering name
+  // (a bare file name, or empty). Returns the full path confirmed, or nothing.
+  std::optional<QString> Execute(const QString& folder, const QString& name);
 
   QFileDialog& Dialog() { return *Widget; }
 

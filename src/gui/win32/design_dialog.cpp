@@ -10,6 +10,7 @@
 #include "gui/win32/resource.h"
 #include "gui/win32/window_parts.h"
 #include "platform/wide_text.h"
+#include "preview/plan_style.h"
 
 namespace flipwright::gui {
 
@@ -26,9 +27,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kRowHeight = 16;
 constexpr int kListExtent = 720;  // room to scroll to the end of the longest names
-// The most pixels a plan unit is drawn at, the size of the SVG drawing.
-constexpr double kMaxUnitPixels = 14.0;
-constexpr int kPlanMargin = 8;
 constexpr COLORREF kChangedRow = RGB(0xFF, 0xF0, 0xB0);
 constexpr DWORD kStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_MODALFRAME;
@@ -38,16 +36,12 @@ COLORREF Colour(uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu);
 }
 
-HPEN LinePen(preview::PrimitiveKind kind, double tile) {
-  const COLORREF colour = Colour(preview::KindColour(kind));
-  if (kind == preview::PrimitiveKind::Grid) {
-    return CreatePen(PS_SOLID, 1, colour);
-  }
-  const bool door = kind != preview::PrimitiveKind::Hedge;
-  const double width = door ? std::max(3.0, tile * 0.14) : std::max(2.0, tile * 0.1);
-  LOGBRUSH brush{BS_SOLID, colour, 0};
-  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | (door ? PS_ENDCAP_FLAT : PS_ENDCAP_SQUARE),
-                      static_cast<DWORD>(width + 0.5), &brush, 0, nullptr);
+HPEN LinePen(const preview::Primitive& line, double unitPixels) {
+  const preview::LineStyle style = preview::PlanLineStyle(line, unitPixels);
+  LOGBRUSH brush{BS_SOLID, Colour(style.Colour), 0};
+  const DWORD cap = style.Cap == preview::LineCap::Square ? PS_ENDCAP_SQUARE : PS_ENDCAP_FLAT;
+  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | cap, static_cast<DWORD>(style.Width + 0.5), &brush,
+                      0, nullptr);
 }
 
 void PaintPlan(HDC dc, const RECT& area, const preview::MazePlan& plan) {
@@ -55,20 +49,17 @@ void PaintPlan(HDC dc, const RECT& area, const preview::MazePlan& plan) {
   if (plan.Empty || plan.Width == 0 || plan.Height == 0) {
     return;
   }
-  const double width = area.right - area.left;
-  const double height = area.bottom - area.top;
-  const double room = std::min((width - 2.0 * kPlanMargin) / plan.Width,
-                               (height - 2.0 * kPlanMargin) / plan.Height);
-  const double scale = std::clamp(room, 0.5, kMaxUnitPixels);
-  const double left = area.left + (width - plan.Width * scale) / 2;
-  const double top = area.top + (height - plan.Height * scale) / 2;
-  auto px = [&](int x) { return static_cast<int>(left + x * scale + 0.5); };
-  auto py = [&](int y) { return static_cast<int>(top + y * scale + 0.5); };
-  const double tile = preview::kTileUnits * scale;
+  const preview::PlanFit fit =
+      preview::FitPlan(plan, area.right - area.left, area.bottom - area.top);
+  const double left = area.left + fit.Left;
+  const double top = area.top + fit.Top;
+  auto px = [&](int x) { return static_cast<int>(left + x * fit.Scale + 0.5); };
+  auto py = [&](int y) { return static_cast<int>(top + y * fit.Scale + 0.5); };
+  const double tile = preview::kTileUnits * fit.Scale;
 
   for (const preview::Primitive& p : plan.Primitives) {
     if (p.IsLine) {
-      HPEN pen = LinePen(p.Kind, tile);
+      HPEN pen = LinePen(p, fit.Scale);
       HGDIOBJ old = SelectObject(dc, pen);
       MoveToEx(dc, px(p.X0), py(p.Y0), nullptr);
       LineTo(dc, px(p.X1), py(p.Y1));
@@ -81,9 +72,9 @@ void PaintPlan(HDC dc, const RECT& area, const preview::MazePlan& plan) {
       DeleteObject(brush);
     }
   }
-  // Labels last, over everything they sit on, in a size that fits a tile.
-  HFONT font = MakeFont(std::max(7, static_cast<int>(tile / 5)), FW_BOLD, DEFAULT_PITCH | FF_SWISS,
-                        L"Arial");
+  // Labels last, over everything they sit on.
+  HFONT font =
+      MakeFont(preview::LabelPixels(fit.Scale), FW_BOLD, DEFAULT_PITCH | FF_SWISS, L"Arial");
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   for (const preview::Primitive& p : plan.Primitives) {

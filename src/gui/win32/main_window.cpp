@@ -4,12 +4,15 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/hint.h"
 #include "app/layout.h"
 #include "app/texts.h"
@@ -19,7 +22,6 @@
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
 #include "pictures/pictures.h"
-#include "platform/file_system.h"
 #include "platform/wide_text.h"
 
 namespace flipwright::gui {
@@ -44,79 +46,92 @@ std::wstring DialogFilter(const char* filter) {
   return text;
 }
 
-// Where a file dialog starts and the name it offers there. A name that holds a folder is
-// split: the folder goes to the dialog as its starting folder and the bare name alone in
-// its name box, where no length of the folder can make the dialog refuse it. A name
-// without a folder starts in initialDir.
-struct DialogStart {
-  std::string Folder;
-  std::string Name;
+// The identifier each component goes by, as a menu item or a child window, in WM_COMMAND.
+constexpr std::pair<std::string_view, int> kIds[] = {
+    {"OpenItem", IDM_OPENITEM},
+    {"SaveItem", IDM_SAVEITEM},
+    {"ExitItem", IDM_EXITITEM},
+    {"DesignItem", IDM_DESIGNITEM},
+    {"About1", IDM_ABOUT1},
+    {"SpeedPanel", IDC_SPEEDPANEL},
+    {"OpenBtn", IDC_OPENBTN},
+    {"SaveBtn", IDC_SAVEBTN},
+    {"ExitBtn", IDC_EXITBTN},
+    {"StatusBar", IDC_STATUSBAR},
+    {"RideTypeEdit", IDC_RIDETYPEEDIT},
+    {"NumTrackElementsEdit", IDC_NUMTRACKELEMENTSEDIT},
+    {"MirrorButton", IDC_MIRRORBUTTON},
 };
 
-DialogStart StartOf(const std::string& initialDir, const std::string& fileName) {
-  std::string name = platform::FileName(fileName);
-  if (name.size() == fileName.size()) {
-    return {initialDir, fileName};
-  }
-  return {platform::FolderOf(fileName), std::move(name)};
-}
-
-const char* MenuItemHint(WORD id) {
-  switch (id) {
-    case IDM_OPENITEM:
-      return app::kOpenItemHint;
-    case IDM_SAVEITEM:
-      return app::kSaveItemHint;
-    case IDM_EXITITEM:
-      return app::kExitItemHint;
-    case IDM_ABOUT1:
-      return app::kAboutItemHint;
-    case IDM_DESIGNITEM:
-      return app::kDesignItemHint;
-    default:
-      return "";  // the menus themselves, the separator, the system menu
-  }
-}
-
-// The menu bar, from the captions the Qt window shows too. The item that has a shortcut
-// shows it after a tab, where the system's menus align shortcuts.
-HMENU BuildMainMenu() {
-  struct Item {
-    UINT Id;  // 0: a separator
-    const char* Caption;
-    const char* Shortcut;
-  };
-  struct Popup {
-    const char* Caption;
-    std::vector<Item> Items;
-  };
-  const Popup popups[] = {
-      {app::kFileMenuCaption,
-       {{IDM_OPENITEM, app::kOpenItemCaption, nullptr},
-        {IDM_SAVEITEM, app::kSaveItemCaption, nullptr},
-        {0, nullptr, nullptr},
-        {IDM_EXITITEM, app::kExitItemCaption, app::kExitItemShortcut}}},
-      {app::kViewMenuCaption, {{IDM_DESIGNITEM, app::kDesignItemCaption, nullptr}}},
-      {app::kHelpMenuCaption, {{IDM_ABOUT1, app::kAboutItemCaption, nullptr}}},
-  };
-  HMENU bar = CreateMenu();
-  for (const Popup& popup : popups) {
-    HMENU menu = CreatePopupMenu();
-    for (const Item& item : popup.Items) {
-      if (item.Id == 0) {
-        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        continue;
-      }
-      std::string caption = item.Caption;
-      if (item.Shortcut != nullptr) {
-        caption += std::string("\t") + item.Shortcut;
-      }
-      AppendMenuW(menu, MF_STRING, item.Id, platform::WideText(caption).c_str());
+constexpr int IdOf(std::string_view component) {
+  for (const auto& [name, id] : kIds) {
+    if (name == component) {
+      return id;
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
-                platform::WideText(popup.Caption).c_str());
+  }
+  throw std::invalid_argument("a component without an identifier");
+}
+
+// The command whose component has identifier id, or null: the edit boxes' notifications,
+// the dialog keys' IDOK and IDCANCEL, the menus themselves and the system menu have none.
+const app::CommandRow* CommandWithId(WORD id) {
+  for (const auto& [name, known] : kIds) {
+    if (known != id) {
+      continue;
+    }
+    for (const app::CommandRow& row : app::kMainFormCommands) {
+      if (row.Component == name) {
+        return &row;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// The menu bar, built by walking the commands. An item with a shortcut shows it after a
+// tab, where the system's menus align shortcuts.
+HMENU BuildMainMenu() {
+  HMENU bar = CreateMenu();
+  std::map<std::string_view, HMENU> menus;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    switch (row.Kind) {
+      case app::CommandKind::Menu: {
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                    platform::WideText(row.Caption).c_str());
+        menus[row.Component] = menu;
+        break;
+      }
+      case app::CommandKind::MenuItem: {
+        std::string caption = row.Caption;
+        if (row.Keys.Key != 0) {
+          caption += "\t" + app::ShortcutText(row.Keys);
+        }
+        AppendMenuW(menus.at(row.Parent), MF_STRING, static_cast<UINT_PTR>(IdOf(row.Component)),
+                    platform::WideText(caption).c_str());
+        break;
+      }
+      case app::CommandKind::Separator:
+        AppendMenuW(menus.at(row.Parent), MF_SEPARATOR, 0, nullptr);
+        break;
+      case app::CommandKind::ToolButton:
+      case app::CommandKind::PushButton:
+        break;  // the window's children
+    }
   }
   return bar;
+}
+
+// The commands' shortcuts, which work wherever the focus is in the window.
+HACCEL BuildAccelerators() {
+  std::vector<ACCEL> keys;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Keys.Key != 0) {
+      keys.push_back({static_cast<BYTE>(FVIRTKEY | (row.Keys.Alt ? FALT : 0)),
+                      static_cast<WORD>(row.Keys.Key), static_cast<WORD>(IdOf(row.Component))});
+    }
+  }
+  return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
@@ -146,10 +161,13 @@ MainWindow::~MainWindow() {
   if (Hwnd != nullptr) {
     DestroyWindow(Hwnd);
   }
-  for (HIMAGELIST& list : Glyphs) {
+  for (HIMAGELIST list : Glyphs) {
     if (list != nullptr) {
       ImageList_Destroy(list);
     }
+  }
+  if (Accelerators != nullptr) {
+    DestroyAcceleratorTable(Accelerators);
   }
   if (Font != nullptr) {
     DeleteObject(Font);
@@ -162,7 +180,7 @@ bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
   RegisterControlClasses(Instance);
   RegisterWindowClass(Instance, WindowProc);
   MainMenu = BuildMainMenu();
-  Accelerators = LoadAcceleratorsW(Instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+  Accelerators = BuildAccelerators();
   RECT frame{0, 0, kForm.Width, kForm.Height};
   AdjustWindowRectEx(&frame, kStyle, TRUE, kExStyle);
   if (CreateWindowExW(kExStyle, kWindowClass, platform::WideText(app::kApplicationTitle).c_str(),
@@ -200,18 +218,40 @@ void MainWindow::CreateComponents() {
                     app::PlaceOf(app::kMainFormLayout, component), Font);
   };
 
-  // Created in the tab order: SpeedPanel, RideTypeEdit, NumTrackElementsEdit, MirrorButton.
   SpeedPanel = child(0, kPanelClass, "", WS_CLIPCHILDREN, "SpeedPanel", Hwnd, IDC_SPEEDPANEL);
-  OpenBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "OpenBtn", SpeedPanel, IDC_OPENBTN);
-  SaveBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "SaveBtn", SpeedPanel, IDC_SAVEBTN);
-  ExitBtn = child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, "ExitBtn", SpeedPanel, IDC_EXITBTN);
+  Tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd, nullptr,
+                         Instance, nullptr);
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Kind != app::CommandKind::ToolButton) {
+      continue;
+    }
+    const HWND panel = Control(IdOf(row.Parent));
+    const HWND button =
+        child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, row.Component, panel, IdOf(row.Component));
+    Glyphs.push_back(MakeGlyphImages(*row.Glyph));
+    SetSpeedButtonImages(button, Glyphs.back());
+    std::wstring tip = platform::WideText(app::ShortHint(row.Hint));
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the control
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = panel;
+    tool.uId = reinterpret_cast<UINT_PTR>(button);
+    tool.lpszText = tip.data();
+    SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
   const DWORD readOnly = WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
   RideTypeEdit =
       child(WS_EX_CLIENTEDGE, L"EDIT", "", readOnly, "RideTypeEdit", Hwnd, IDC_RIDETYPEEDIT);
   NumTrackElementsEdit = child(WS_EX_CLIENTEDGE, L"EDIT", "", readOnly, "NumTrackElementsEdit",
                                Hwnd, IDC_NUMTRACKELEMENTSEDIT);
-  MirrorButton = child(0, L"BUTTON", app::kMirrorButtonCaption, WS_TABSTOP | BS_PUSHBUTTON,
-                       "MirrorButton", Hwnd, IDC_MIRRORBUTTON);
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Kind == app::CommandKind::PushButton) {
+      child(0, L"BUTTON", row.Caption, WS_TABSTOP | BS_PUSHBUTTON, row.Component, Hwnd,
+            IdOf(row.Component));
+    }
+  }
+  MirrorButton = GetDlgItem(Hwnd, IDC_MIRRORBUTTON);
   // The status bar keeps the system's font, and its place: the control would otherwise
   // move itself to the bottom of its parent.
   const app::Bounds bar = app::PlaceOf(app::kMainFormLayout, "StatusBar");
@@ -220,26 +260,13 @@ void MainWindow::CreateComponents() {
                               bar.Top, bar.Width, bar.Height, Hwnd,
                               reinterpret_cast<HMENU>(IDC_STATUSBAR), Instance, nullptr);
   SendMessageW(StatusBar, SB_SIMPLE, TRUE, 0);
-
-  const pictures::XpmLines glyphs[3] = {pictures::OpenBtnGlyph, pictures::SaveBtnGlyph,
-                                        pictures::ExitBtnGlyph};
-  const HWND buttons[3] = {OpenBtn, SaveBtn, ExitBtn};
-  const char* const hints[3] = {app::kOpenBtnHint, app::kSaveBtnHint, app::kExitBtnHint};
-  Tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd, nullptr,
-                         Instance, nullptr);
-  for (int i = 0; i < 3; ++i) {
-    Glyphs[i] = MakeGlyphImages(glyphs[i]);
-    SetSpeedButtonImages(buttons[i], Glyphs[i]);
-    std::wstring tip = platform::WideText(app::ShortHint(hints[i]));
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the control
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = SpeedPanel;
-    tool.uId = reinterpret_cast<UINT_PTR>(buttons[i]);
-    tool.lpszText = tip.data();
-    SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // Tab and Shift+Tab follow the children's order, which the layout's tab order sets.
+  const auto& order = app::kMainFormTabOrder;
+  for (size_t i = 1; i < std::size(order); ++i) {
+    SetWindowPos(Control(IdOf(order[i])), Control(IdOf(order[i - 1])), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+
   // Its text comes with the ride type's name; an empty tip is not shown.
   TTTOOLINFOW rideTypeTool = RideTypeTool();
   wchar_t none[] = L"";
@@ -252,12 +279,6 @@ HWND MainWindow::Control(int id) const {
   switch (id) {
     case IDC_SPEEDPANEL:
       return SpeedPanel;
-    case IDC_OPENBTN:
-      return OpenBtn;
-    case IDC_SAVEBTN:
-      return SaveBtn;
-    case IDC_EXITBTN:
-      return ExitBtn;
     case IDC_STATUSBAR:
       return StatusBar;
     case IDC_RIDETYPEEDIT:
@@ -267,7 +288,8 @@ HWND MainWindow::Control(int id) const {
     case IDC_MIRRORBUTTON:
       return MirrorButton;
     default:
-      return nullptr;
+      // The tool buttons, the panel's children.
+      return SpeedPanel != nullptr ? GetDlgItem(SpeedPanel, id) : nullptr;
   }
 }
 
@@ -300,12 +322,25 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       CreateComponents();
       return 0;
     case WM_PAINT: {
+      // The paint changes no control: the enabling rule runs where a repaint is asked for
+      // (Repaint's caller) and below, where the system shows or restores the window.
       PAINTSTRUCT ps;
       BeginPaint(Hwnd, &ps);
       EndPaint(Hwnd, &ps);
-      Form->FormPaint();
       return 0;
     }
+    case WM_SHOWWINDOW:
+      // About to be shown: the rule runs before the first paint of a showing.
+      if (wParam != FALSE) {
+        Form->FormPaint();
+      }
+      break;
+    case WM_SIZE:
+      // Restored from the task bar, about to be repainted.
+      if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+        Form->FormPaint();
+      }
+      break;
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
@@ -348,43 +383,27 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::Command(WORD id, WORD code) {
-  switch (id) {
-    case IDM_OPENITEM:
-    case IDC_OPENBTN:
-      Form->OpenItemClick();
-      break;
-    case IDM_SAVEITEM:
-    case IDC_SAVEBTN:
-      Form->SaveItemClick();
-      break;
-    case IDM_EXITITEM:
-    case IDC_EXITBTN:
-      Form->ExitItemClick();
-      break;
-    case IDM_ABOUT1:
-      Form->About1Click();
-      break;
-    case IDM_DESIGNITEM:
-      Form->DesignItemClick();
-      break;
-    case IDC_MIRRORBUTTON:
-      if (code == BN_CLICKED) {
-        Form->MirrorButtonClick();
-      }
-      break;
-    default:
-      break;  // notifications of the edit boxes, and the dialog keys' IDOK and IDCANCEL
+  const app::CommandRow* row = CommandWithId(id);
+  if (row == nullptr || row->Runs == nullptr) {
+    return;
   }
+  // A push button also reports its focus; only its click runs the command.
+  if (row->Kind == app::CommandKind::PushButton && code != BN_CLICKED) {
+    return;
+  }
+  (Form->*row->Runs)();
 }
 
 void MainWindow::MenuSelect(WORD item, WORD flags, HMENU menu) {
   if (flags == 0xFFFF && menu == nullptr) {
     Form->SetApplicationHint("");  // the menu closed
-  } else if ((flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) != 0) {
-    Form->SetApplicationHint("");  // items without a hint of their own
-  } else {
-    Form->SetApplicationHint(MenuItemHint(item));
+    return;
   }
+  // The menus themselves, the separator and the system menu have no hint of their own.
+  const app::CommandRow* row =
+      (flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) != 0 ? nullptr : CommandWithId(item);
+  const bool hinted = row != nullptr && row->Kind == app::CommandKind::MenuItem;
+  Form->SetApplicationHint(hinted ? std::string(app::LongHint(row->Hint)) : "");
 }
 
 void MainWindow::SetCaption(const std::string& text) {
@@ -435,28 +454,14 @@ void MainWindow::DropFiles(HDROP drop) {
   Form->OpenFiles(paths);
 }
 
-HWND MainWindow::InTabOrder(std::string_view component) const {
-  const std::pair<std::string_view, HWND> controls[] = {
-      {"SpeedPanel", SpeedPanel},
-      {"RideTypeEdit", RideTypeEdit},
-      {"NumTrackElementsEdit", NumTrackElementsEdit},
-      {"MirrorButton", MirrorButton}};
-  for (const auto& [name, control] : controls) {
-    if (name == component) {
-      return control;
-    }
-  }
-  return nullptr;
-}
-
 void MainWindow::SetControlEnabled(HWND control, std::string_view component, bool enabled) {
   if (!enabled && GetFocus() == control) {
     // A disabled control cannot keep the focus; it goes where app/ says.
     const std::string_view next = app::FocusAfterDisabling(component, [&](std::string_view name) {
-      HWND w = InTabOrder(name);
+      HWND w = Control(IdOf(name));
       return w != nullptr && IsWindowEnabled(w) && IsWindowVisible(w);
     });
-    SetFocus(InTabOrder(next));
+    SetFocus(Control(IdOf(next)));
   }
   EnableWindow(control, enabled ? TRUE : FALSE);
 }
@@ -464,7 +469,7 @@ void MainWindow::SetControlEnabled(HWND control, std::string_view component, boo
 void MainWindow::SetEnabled(app::Command command, bool enabled) {
   switch (command) {
     case app::Command::SaveBtn:
-      SetControlEnabled(SaveBtn, "SaveBtn", enabled);
+      SetControlEnabled(Control(IDC_SAVEBTN), "SaveBtn", enabled);
       break;
     case app::Command::SaveItem:
       EnableMenuItem(MainMenu, IDM_SAVEITEM,
@@ -484,24 +489,23 @@ void MainWindow::Repaint() {
   RedrawWindow(Hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-std::optional<std::string> MainWindow::RunOpenDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  return RunFileDialog(false, initialDir, fileName);
+std::optional<std::string> MainWindow::RunOpenDialog(const std::string& folder,
+                                                     const std::string& name) {
+  return RunFileDialog(false, folder, name);
 }
 
-std::optional<std::string> MainWindow::RunSaveDialog(const std::string& initialDir,
-                                                     const std::string& fileName) {
-  return RunFileDialog(true, initialDir, fileName);
+std::optional<std::string> MainWindow::RunSaveDialog(const std::string& folder,
+                                                     const std::string& name) {
+  return RunFileDialog(true, folder, name);
 }
 
-std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& initialDir,
-                                                     const std::string& fileName) {
+std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::string& folder,
+                                                     const std::string& name) {
   const std::wstring filter = DialogFilter(save ? app::kSaveFilter : app::kOpenFilter);
-  const DialogStart start = StartOf(initialDir, fileName);
-  const std::wstring folder = platform::WideText(start.Folder);
-  const std::wstring name = platform::WideText(start.Name);
-  std::vector<wchar_t> file(std::max(kFileNameBuffer, name.size() + 1), L'\0');
-  std::copy(name.begin(), name.end(), file.begin());
+  const std::wstring start = platform::WideText(folder);
+  const std::wstring offered = platform::WideText(name);
+  std::vector<wchar_t> file(std::max(kFileNameBuffer, offered.size() + 1), L'\0');
+  std::copy(offered.begin(), offered.end(), file.begin());
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = Hwnd;
@@ -509,7 +513,7 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = file.data();
   ofn.nMaxFile = static_cast<DWORD>(file.size());
-  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  ofn.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
   // No lpstrDefExt: a name typed without an extension is used as typed.
   ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
                    : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
@@ -520,12 +524,7 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
   if (error == 0) {
     return std::nullopt;  // cancelled
   }
-  const std::string text =
-      "The file dialog could not be shown (error " + std::to_string(error) + ")";
-  if (error == FNERR_INVALIDFILENAME) {
-    throw app::FileNameRefused(text);
-  }
-  throw std::runtime_error(text);
+  throw app::FileDialogFailed(error);
 }
 
 void MainWindow::ShowError(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/view.h"
@@ -48,10 +49,10 @@ class MainWindow : public app::MainFormView {
   void SetStatusText(const std::string& text) override;
   void SetEnabled(app::Command command, bool enabled) override;
   void Repaint() override;
-  std::optional<std::string> RunOpenDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
-  std::optional<std::string> RunSaveDialog(const std::string& initialDir,
-                                           const std::string& fileName) override;
+  std::optional<std::string> RunOpenDialog(const std::string& folder,
+                                           const std::string& name) override;
+  std::optional<std::string> RunSaveDialog(const std::string& folder,
+                                           const std::string& name) override;
   void ShowError(const std::string& text) override;
   void ShowAboutBox() override;
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;
@@ -66,11 +67,10 @@ class MainWindow : public app::MainFormView {
   void MenuSelect(WORD item, WORD flags, HMENU menu);
   // component: control's name in app::kMainFormTabOrder, or its own for one outside it.
   void SetControlEnabled(HWND control, std::string_view component, bool enabled);
-  HWND InTabOrder(std::string_view component) const;  // nullptr for a name outside it
   void DropFiles(HDROP drop);
   TTTOOLINFOW RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
-  std::optional<std::string> RunFileDialog(bool save, const std::string& initialDir,
-                                           const std::string& fileName);
+  std::optional<std::string> RunFileDialog(bool save, const std::string& folder,
+                                           const std::string& name);
 
   HINSTANCE Instance;
   SystemCalls Calls;
@@ -82,16 +82,13 @@ class MainWindow : public app::MainFormView {
   HACCEL Accelerators = nullptr;
   HFONT Font = nullptr;
   HWND SpeedPanel = nullptr;
-  HWND OpenBtn = nullptr;
-  HWND SaveBtn = nullptr;
-  HWND ExitBtn = nullptr;
   HWND StatusBar = nullptr;
   HWND RideTypeEdit = nullptr;
   HWND NumTrackElementsEdit = nullptr;
   HWND MirrorButton = nullptr;
   HWND Tips = nullptr;
-  HIMAGELIST Glyphs[3] = {nullptr, nullptr, nullptr};
-  HWND Focused = nullptr;  // the control that had the focus when the window was deactivated
+  std::vector<HIMAGELIST> Glyphs;  // the tool buttons' pictures
+  HWND Focused = nullptr;          // the control that had the focus when the window was deactivated
 };
 
 }  // namespace flipwright::gui

@@ -3,7 +3,6 @@
 #pragma once
 
 #define IDI_FLIPWRIGHT 1
-#define IDR_ACCELERATORS 101
 
 // Menu items, numbered apart from IDOK and IDCANCEL, which the dialog keys send.
 #define IDM_OPENITEM 1001

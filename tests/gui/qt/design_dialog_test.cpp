@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "gui/qt/design_dialog.h"
-#include "preview/maze_plan.h"
+#include "preview/plan_style.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
 #include "support/test_files.h"

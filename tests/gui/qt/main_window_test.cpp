@@ -125,11 +125,11 @@ TEST(MainWindow, ToolButtonsAreFlatWithTooltipsAndTheirOwnDisabledPictures) {
   struct Button {
     const char* name;
     const char* tip;
-    Glyph glyph;
+    pictures::XpmLines glyph;
   };
-  for (const Button& b : {Button{"OpenBtn", "Open", Glyph::Open},
-                          {"SaveBtn", "Save", Glyph::Save},
-                          {"ExitBtn", "Exit", Glyph::Exit}}) {
+  for (const Button& b : {Button{"OpenBtn", "Open", pictures::OpenBtnGlyph},
+                          {"SaveBtn", "Save", pictures::SaveBtnGlyph},
+                          {"ExitBtn", "Exit", pictures::ExitBtnGlyph}}) {
     auto* button = p.Get<QToolButton>(b.name);
     EXPECT_EQ(button->toolTip(), b.tip) << b.name;
     EXPECT_TRUE(button->autoRaise()) << b.name;
@@ -162,6 +162,52 @@ TEST(MainWindow, FocusStartsOnTheSpeedPanelAndTabFollowsTheOrder) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
   }
+}
+
+// A paint changes no control's state: the rule runs where a repaint is asked for and where
+// the window is shown or restored. Enabling, or moving the focus, inside a paint event
+// would schedule further paints and move the focus mid-paint.
+TEST(MainWindow, APaintChangesNoEnabledStateAndNoFocus) {
+  ShownProgram p;
+  auto* mirror = p.Get<QPushButton>("MirrorButton");
+  // A design open, the rule applied, the focus on MirrorButton.
+  p.Program.Form.TrackLoaded = true;
+  p.Program.Form.FormPaint();
+  mirror->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(WaitFor([&] { return mirror->hasFocus(); }));
+
+  // Flags that no refresh has applied yet: the paints leave everything as it was.
+  p.Program.Form.MirrorDone = true;
+  p.Program.Form.TrackLoaded = false;
+  p.Get<QWidget>("ClientArea")->repaint();
+  p.Program.Window.repaint();
+  QTest::qWait(50);
+  EXPECT_TRUE(mirror->isEnabled());
+  EXPECT_TRUE(mirror->hasFocus());
+  EXPECT_TRUE(p.Get<QToolButton>("SaveBtn")->isEnabled());
+  EXPECT_TRUE(p.Get<QAction>("SaveItem")->isEnabled());
+
+  // Restored from the task bar, the window applies them before it is painted again.
+  p.Program.Window.showMinimized();
+  p.Program.Window.showNormal();
+  EXPECT_TRUE(WaitFor([&] { return !mirror->isEnabled(); }));
+  EXPECT_FALSE(p.Get<QToolButton>("SaveBtn")->isEnabled());
+  EXPECT_FALSE(p.Get<QAction>("SaveItem")->isEnabled());
+  EXPECT_FALSE(mirror->hasFocus());
+}
+
+TEST(MainWindow, ShowingTheWindowAppliesTheEnablingRule) {
+  test::FakeTrackFolder lookup;
+  FrontEnd program(lookup);
+  program.Form.TrackLoaded = true;  // before the window first shows
+  program.Show();
+  EXPECT_TRUE(program.Window.findChild<QToolButton*>(QStringLiteral("SaveBtn"))->isEnabled());
+  EXPECT_TRUE(program.Window.findChild<QPushButton*>(QStringLiteral("MirrorButton"))->isEnabled());
+  program.Form.MirrorDone = true;
+  program.Window.hide();
+  program.Window.show();
+  EXPECT_FALSE(program.Window.findChild<QPushButton*>(QStringLiteral("MirrorButton"))->isEnabled());
+  program.Window.close();
 }
 
 // Opens the File menu with the mouse, as a user would, and returns it.

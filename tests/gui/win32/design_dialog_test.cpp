@@ -9,7 +9,7 @@
 
 #include "app/texts.h"
 #include "platform/wide_text.h"
-#include "preview/maze_plan.h"
+#include "preview/plan_style.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
 #include "support/test_files.h"
@@ -64,12 +64,12 @@ TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
   ASSERT_EQ(GetMenuItemCount(bar), 3);
   char text[64] = "";
   GetMenuStringA(bar, 1, text, sizeof text, MF_BYPOSITION);
-  EXPECT_STREQ(text, app::kViewMenuCaption);
+  EXPECT_STREQ(text, "&View");
   HMENU view = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(view), 1);
   EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(IDM_DESIGNITEM));
   GetMenuStringA(view, 0, text, sizeof text, MF_BYPOSITION);
-  EXPECT_STREQ(text, app::kDesignItemCaption);
+  EXPECT_STREQ(text, "&Design...");
   EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
   Command(IDM_DESIGNITEM);  // disabled, as the menu would refuse it: nothing shows
   EXPECT_EQ(ShownDialogOwnedBy(Main()), nullptr);

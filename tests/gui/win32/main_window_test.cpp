@@ -145,7 +145,7 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
     EXPECT_NE(GetWindowLongA(Control(id), GWL_STYLE) & ES_READONLY, 0) << "control " << id;
     EXPECT_EQ(TextOf(Control(id)), "");
   }
-  EXPECT_EQ(TextOf(Control(IDC_MIRRORBUTTON)), app::kMirrorButtonCaption);
+  EXPECT_EQ(TextOf(Control(IDC_MIRRORBUTTON)), "Make Mirror Image");
   EXPECT_EQ(Status(), "");
   EXPECT_NE(SendMessageA(Control(IDC_STATUSBAR), SB_ISSIMPLE, 0, 0), 0);
 
@@ -190,21 +190,21 @@ std::string MenuText(HMENU menu, UINT position) {
 TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
   HMENU bar = Window().Menu();
   ASSERT_EQ(GetMenuItemCount(bar), 3);  // View, between the two, has its own test
-  EXPECT_EQ(MenuText(bar, 0), app::kFileMenuCaption);
-  EXPECT_EQ(MenuText(bar, 2), app::kHelpMenuCaption);
+  EXPECT_EQ(MenuText(bar, 0), "&File");
+  EXPECT_EQ(MenuText(bar, 2), "&Help");
   HMENU file = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(file), 4);
   EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDM_OPENITEM));
-  EXPECT_EQ(MenuText(file, 0), app::kOpenItemCaption);
+  EXPECT_EQ(MenuText(file, 0), "&Open...");
   EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(IDM_SAVEITEM));
-  EXPECT_EQ(MenuText(file, 1), app::kSaveItemCaption);
+  EXPECT_EQ(MenuText(file, 1), "&Save...");
   EXPECT_NE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR, 0u);
   EXPECT_EQ(GetMenuItemID(file, 3), static_cast<UINT>(IDM_EXITITEM));
-  EXPECT_EQ(MenuText(file, 3), std::string(app::kExitItemCaption) + "\t" + app::kExitItemShortcut);
+  EXPECT_EQ(MenuText(file, 3), "E&xit\tAlt+X");
   HMENU help = GetSubMenu(bar, 2);
   ASSERT_EQ(GetMenuItemCount(help), 1);
   EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(IDM_ABOUT1));
-  EXPECT_EQ(MenuText(help, 0), app::kAboutItemCaption);
+  EXPECT_EQ(MenuText(help, 0), "&About...");
 }
 
 // The text of the tool that owner's child control has in the window's tooltip control.
@@ -435,49 +435,24 @@ TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
   EXPECT_EQ(Status(), "");
 }
 
-// A save dialog that refuses the name it is offered. The name comes bare in its folder from
-// the first ask on, so the one retry asks with the same; a dialog that refuses that too has
-// nothing left to be offered, and the error box says the dialog could not be shown.
-struct Refusal {
-  const char* Name;
-  int Refusals;  // of the two asks
-};
-
-class RefusedName : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
-
-TEST_P(RefusedName, IsAskedOnceMoreWithTheBareNameInItsFolder) {
+// A save dialog that refuses the name it is offered fails as any dialog that cannot be shown:
+// the error box, in the window logic's words. It was offered the bare name in the design's
+// folder, where no length of the folder can make it refuse, and is not asked again.
+TEST_F(WindowTest, ASaveDialogThatRefusesItsNameIsShownInTheErrorBox) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Command(IDM_OPENITEM);
-  const bool saves = GetParam().Refusals < 2;
-  for (int i = 0; i < GetParam().Refusals; ++i) {
-    TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
-  }
-  if (saves) {
-    TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  }
+  TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
   Command(IDM_SAVEITEM);
-  ASSERT_EQ(TheAnswers().Asked.size(), 3u);
-  for (size_t ask : {1u, 2u}) {
-    EXPECT_TRUE(TheAnswers().Asked[ask].Save) << ask;
-    EXPECT_EQ(TheAnswers().Asked[ask].OfferedFile, "Wild Mouse.TD4") << ask;
-    EXPECT_EQ(TheAnswers().Asked[ask].InitialDir, GameFolder + "\\Tracks") << ask;
-  }
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_TRUE(TheAnswers().Asked[1].Save);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Wild Mouse.TD4");
+  EXPECT_EQ(TheAnswers().Asked[1].InitialDir, GameFolder + "\\Tracks");
   EXPECT_TRUE(TheAnswers().Dialogs.empty());
-  if (saves) {
-    EXPECT_EQ(Status(), "Wild Mouse.TD4 saved");
-    EXPECT_TRUE(TheAnswers().Boxes.empty());
-  } else {
-    EXPECT_EQ(Status(), "");
-    ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
-    EXPECT_NE(TheAnswers().Boxes[0].Text.find("could not be shown"), std::string::npos)
-        << TheAnswers().Boxes[0].Text;
-  }
+  EXPECT_EQ(Status(), "");
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Text, app::FileDialogFailed(FNERR_INVALIDFILENAME).what());
 }
-
-INSTANTIATE_TEST_SUITE_P(Asks, RefusedName,
-                         ::testing::Values(Refusal{"Once", 1}, Refusal{"Twice", 2}),
-                         [](const ::testing::TestParamInfo<Refusal>& r) { return r.param.Name; });
 
 // A path in a folder tree as deep as the wide-character file functions reach, far beyond
 // the classic limit of MAX_PATH: the dialog's answer must come back whole, or the window
@@ -542,6 +517,7 @@ TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
   Command(IDM_OPENITEM);
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
+  EXPECT_EQ(TheAnswers().Boxes[0].Text, app::FileDialogFailed(CDERR_MEMALLOCFAILURE).what());
 }
 
 TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhenItCloses) {
@@ -568,17 +544,57 @@ TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhe
   };
   // Alt+F opens the File menu with its first item highlighted; Down moves over the
   // separator; Escape twice leaves the menu.
-  ModalScript script({expectStatus(app::kOpenItemHint), press({VK_DOWN}),
-                      expectStatus(app::kSaveItemHint), press({VK_DOWN}),
-                      expectStatus(app::kExitItemHint), press({VK_ESCAPE}), press({VK_ESCAPE})});
+  ModalScript script({expectStatus("Open a file"), press({VK_DOWN}),
+                      expectStatus("Save current file"), press({VK_DOWN}),
+                      expectStatus("Exit application"), press({VK_ESCAPE}), press({VK_ESCAPE})});
   SetForegroundWindow(Main());
   PressKeys({VK_MENU, 'F'});
   PumpUntil(Window(), [&] { return script.Finished(); });
   Pump(Window(), 100);
   EXPECT_EQ(seen,
-            (std::vector<std::string>{app::kOpenItemHint, app::kSaveItemHint, app::kExitItemHint}));
+            (std::vector<std::string>{"Open a file", "Save current file", "Exit application"}));
   EXPECT_TRUE(PumpUntil(Window(), [&] { return Status().empty(); }));  // the menu closed
   EXPECT_TRUE(IsWindow(Main()));
+}
+
+// A paint changes no control's state: the rule runs where a repaint is asked for and where
+// the window is shown or restored, never inside WM_PAINT.
+TEST_F(WindowTest, APaintChangesNoEnabledStateAndNoFocus) {
+  WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  SetFocus(Control(IDC_MIRRORBUTTON));
+  ASSERT_EQ(GetFocus(), Control(IDC_MIRRORBUTTON));
+
+  // Flags that no refresh has applied yet: the paint leaves everything as it was.
+  Front->Form().MirrorDone = true;
+  Front->Form().TrackLoaded = false;
+  RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump(Window(), 50);
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_EQ(GetFocus(), Control(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+
+  // Restored from the task bar, the window applies them before it is painted again.
+  ShowWindow(Main(), SW_MINIMIZE);
+  Pump(Window(), 50);
+  ShowWindow(Main(), SW_RESTORE);
+  Pump(Window(), 50);
+  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
+}
+
+TEST_F(WindowTest, ShowingTheWindowAppliesTheEnablingRule) {
+  ShowWindow(Main(), SW_HIDE);
+  Front->Form().TrackLoaded = true;
+  ShowWindow(Main(), SW_SHOWNORMAL);
+  Pump(Window(), 50);
+  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
 }
 
 enum class ExitBy { AltX, ExitItem, ExitBtnClick };

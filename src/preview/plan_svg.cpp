@@ -1,11 +1,14 @@
 // Writing maze plans as SVG: one element per primitive, in the plan's own painting order.
-#include "cli/plan_svg.h"
+#include "preview/plan_svg.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <locale>
 #include <sstream>
 
-namespace flipwright::cli {
+#include "preview/plan_style.h"
+
+namespace flipwright::preview {
 
 namespace {
 
@@ -15,26 +18,48 @@ constexpr int kScaleHeight = 24;
 constexpr int kGap = 48;
 constexpr int kMinPanelWidth = 160;
 
-const char* ClassName(preview::PrimitiveKind kind) {
+const char* ClassName(PrimitiveKind kind) {
   switch (kind) {
-    case preview::PrimitiveKind::Grid:
+    case PrimitiveKind::Grid:
       return "grid";
-    case preview::PrimitiveKind::Path:
+    case PrimitiveKind::Path:
       return "path";
-    case preview::PrimitiveKind::Hedge:
+    case PrimitiveKind::Hedge:
       return "hedge";
-    case preview::PrimitiveKind::Entrance:
+    case PrimitiveKind::Entrance:
       return "entrance";
-    case preview::PrimitiveKind::Exit:
+    case PrimitiveKind::Exit:
       return "exit";
   }
   return "grid";
 }
 
-std::string Colour(preview::PrimitiveKind kind) {
+std::string Colour(uint32_t rgb) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(preview::KindColour(kind)));
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb));
   return text;
+}
+
+// The centre of a rectangle primitive, in plan units, for its label.
+int CentreX(const Primitive& p) {
+  return (p.X0 + p.X1) / 2;
+}
+int CentreY(const Primitive& p) {
+  return (p.Y0 + p.Y1) / 2;
+}
+
+// One rule a kind for each element, from the style every painter takes.
+void WriteStyle(std::ostringstream& svg) {
+  for (const PrimitiveKind kind : kPrimitiveKinds) {
+    const char* name = ClassName(kind);
+    const LineStyle pen = PlanLineStyle({kind, true, 0, 0, 0, 0}, kPlanUnitPixels);
+    svg << "rect." << name << " { fill: " << Colour(KindFillColour(kind)) << "; }\n"
+        << "line." << name << " { stroke: " << Colour(pen.Colour) << "; stroke-width: " << pen.Width
+        << "; stroke-linecap: " << (pen.Cap == LineCap::Square ? "square" : "butt") << "; }\n";
+    if (*KindLabel(kind) != '\0') {
+      svg << "text." << name << " { fill: " << Colour(KindColour(kind)) << "; }\n";
+    }
+  }
 }
 
 // Text content or an attribute value: the five characters XML reserves escaped, control
@@ -88,11 +113,11 @@ std::string Escaped(const std::string& text) {
 // Wide enough for the plan and for its title, at about 10 pixels a character.
 int PanelWidth(const TitledPlan& titled) {
   const int title = static_cast<int>(titled.Title.size()) * 10;
-  return std::max({kMinPanelWidth, title, titled.Plan.Width * kSvgUnitPixels});
+  return std::max({kMinPanelWidth, title, titled.Plan.Width * kPlanUnitPixels});
 }
 
 void WritePlan(std::ostringstream& svg, const TitledPlan& titled, int left, int top) {
-  const preview::MazePlan& plan = titled.Plan;
+  const MazePlan& plan = titled.Plan;
   svg << "<text class=\"title\" x=\"" << left << "\" y=\"" << top - 10 << "\">"
       << Escaped(titled.Title) << "</text>\n";
   if (plan.Empty) {
@@ -100,27 +125,23 @@ void WritePlan(std::ostringstream& svg, const TitledPlan& titled, int left, int 
     return;
   }
   svg << "<g transform=\"translate(" << left << ' ' << top << ")\">\n";
-  auto px = [](int units) { return units * kSvgUnitPixels; };
-  for (const preview::Primitive& p : plan.Primitives) {
+  auto px = [](int units) { return units * kPlanUnitPixels; };
+  for (const Primitive& p : plan.Primitives) {
     const char* name = ClassName(p.Kind);
     if (p.IsLine) {
-      svg << "<line class=\"" << name
-          << (p.Kind == preview::PrimitiveKind::Hedge || p.Kind == preview::PrimitiveKind::Grid
-                  ? ""
-                  : " door")
-          << "\" x1=\"" << px(p.X0) << "\" y1=\"" << px(p.Y0) << "\" x2=\"" << px(p.X1)
-          << "\" y2=\"" << px(p.Y1) << "\"/>\n";
+      svg << "<line class=\"" << name << (IsDoor(p) ? " door" : "") << "\" x1=\"" << px(p.X0)
+          << "\" y1=\"" << px(p.Y0) << "\" x2=\"" << px(p.X1) << "\" y2=\"" << px(p.Y1) << "\"/>\n";
     } else {
       svg << "<rect class=\"" << name << "\" x=\"" << px(p.X0) << "\" y=\"" << px(p.Y0)
           << "\" width=\"" << px(p.X1 - p.X0) << "\" height=\"" << px(p.Y1 - p.Y0) << "\"/>\n";
     }
   }
   // Labels last, above everything they sit on.
-  for (const preview::Primitive& p : plan.Primitives) {
-    const char* label = preview::KindLabel(p.Kind);
+  for (const Primitive& p : plan.Primitives) {
+    const char* label = KindLabel(p.Kind);
     if (!p.IsLine && *label != '\0') {
-      svg << "<text class=\"label " << ClassName(p.Kind) << "\" x=\"" << px(preview::CentreX(p))
-          << "\" y=\"" << px(preview::CentreY(p)) + 4 << "\">" << label << "</text>\n";
+      svg << "<text class=\"label " << ClassName(p.Kind) << "\" x=\"" << px(CentreX(p)) << "\" y=\""
+          << px(CentreY(p)) + 4 << "\">" << label << "</text>\n";
     }
   }
   svg << "</g>\n";
@@ -133,44 +154,35 @@ std::string PlanSvg(const std::vector<TitledPlan>& plans) {
   int height = 0;
   for (const TitledPlan& p : plans) {
     width += PanelWidth(p) + kGap;
-    height = std::max(height, p.Plan.Height * kSvgUnitPixels);
+    height = std::max(height, p.Plan.Height * kPlanUnitPixels);
   }
   width += kMargin - kGap;
   const int top = kMargin + kTitleHeight;
   height += top + kScaleHeight + kMargin;
 
-  using preview::PrimitiveKind;
   std::ostringstream svg;
+  svg.imbue(std::locale::classic());  // numbers as SVG reads them, whatever the program's locale
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
       << "<style>\n"
       << "text { font-family: sans-serif; font-size: 14px; fill: #202020; }\n"
       << ".title { font-weight: bold; font-size: 16px; }\n"
-      << ".label { font-size: 10px; font-weight: bold; text-anchor: middle; }\n"
-      << ".grid { stroke: " << Colour(PrimitiveKind::Grid) << "; stroke-width: 1; }\n"
-      << "rect.path { fill: " << Colour(PrimitiveKind::Path) << "; }\n"
-      << "rect.hedge { fill: " << Colour(PrimitiveKind::Hedge) << "; }\n"
-      << "line.hedge { stroke: " << Colour(PrimitiveKind::Hedge)
-      << "; stroke-width: 5; stroke-linecap: square; }\n"
-      << "rect.entrance { fill: " << Colour(PrimitiveKind::Entrance) << "; fill-opacity: 0.25; }\n"
-      << "rect.exit { fill: " << Colour(PrimitiveKind::Exit) << "; fill-opacity: 0.25; }\n"
-      << "line.entrance { stroke: " << Colour(PrimitiveKind::Entrance) << "; stroke-width: 7; }\n"
-      << "line.exit { stroke: " << Colour(PrimitiveKind::Exit) << "; stroke-width: 7; }\n"
-      << "text.entrance { fill: " << Colour(PrimitiveKind::Entrance) << "; }\n"
-      << "text.exit { fill: " << Colour(PrimitiveKind::Exit) << "; }\n"
-      << "</style>\n"
+      << ".label { font-size: " << LabelPixels(kPlanUnitPixels)
+      << "px; font-weight: bold; text-anchor: middle; }\n";
+  WriteStyle(svg);
+  svg << "</style>\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
   int left = kMargin;
   for (const TitledPlan& p : plans) {
     WritePlan(svg, p, left, top);
     left += PanelWidth(p) + kGap;
   }
-  const int tile = preview::kTileUnits * kSvgUnitPixels;
+  const int tile = kTileUnits * kPlanUnitPixels;
   svg << "<text class=\"scale\" x=\"" << kMargin << "\" y=\"" << height - kMargin << "\">"
       << "One grid square is one tile (" << tile << " px).</text>\n"
       << "</svg>\n";
   return svg.str();
 }
 
-}  // namespace flipwright::cli
+}  // namespace flipwright::preview

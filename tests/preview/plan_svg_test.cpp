@@ -1,0 +1,143 @@
+// The plan as SVG: one element per primitive in painting order, doors marked as the style
+// decides, every rule taken from the style, and titles that stay valid XML.
+#include "preview/plan_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/contents.h"
+#include "preview/plan_style.h"
+#include "support/maze_fixture.h"
+
+namespace flipwright {
+namespace {
+
+using preview::MazePlan;
+using preview::Primitive;
+using preview::PrimitiveKind;
+
+std::vector<std::string> Lines(const std::string& text, const std::string& start) {
+  std::vector<std::string> found;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) == 0) {
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
+std::string Svg(const MazePlan& plan, const std::string& title = "maze.TD4") {
+  return preview::PlanSvg({{title, plan}});
+}
+
+// One line of every kind and one rectangle of every kind, whether the plan makes it or not.
+MazePlan EveryKind() {
+  MazePlan plan;
+  plan.Empty = false;
+  plan.Width = plan.Height = preview::kTileUnits;
+  for (const PrimitiveKind kind : preview::kPrimitiveKinds) {
+    plan.Primitives.push_back({kind, false, 0, 0, 4, 4});
+    plan.Primitives.push_back({kind, true, 0, 0, 4, 0});
+  }
+  return plan;
+}
+
+TEST(PlanSvg, MarksAsDoorsTheLinesTheStyleCallsDoors) {
+  const MazePlan plan = EveryKind();
+  const std::vector<std::string> lines = Lines(Svg(plan), "<line ");
+  std::vector<const Primitive*> drawn;
+  for (const Primitive& p : plan.Primitives) {
+    if (p.IsLine) {
+      drawn.push_back(&p);
+    }
+  }
+  ASSERT_EQ(lines.size(), drawn.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].find(" door\"") != std::string::npos, preview::IsDoor(*drawn[i]))
+        << lines[i];
+  }
+}
+
+TEST(PlanSvg, EveryKindIsStyledAsTheWindowsPaintIt) {
+  const std::string svg = Svg(EveryKind());
+  const std::regex line(R"(^line\.(\w+) \{ stroke: #([0-9A-F]{6}); stroke-width: ([0-9.]+); )"
+                        R"(stroke-linecap: (\w+); \}$)");
+  const std::regex rect(R"(^rect\.(\w+) \{ fill: #([0-9A-F]{6}); \}$)");
+  const char* names[] = {"grid", "path", "hedge", "entrance", "exit"};
+  for (const PrimitiveKind kind : preview::kPrimitiveKinds) {
+    const std::string name = names[static_cast<int>(kind)];
+    const preview::LineStyle pen =
+        preview::PlanLineStyle({kind, true, 0, 0, 4, 0}, preview::kPlanUnitPixels);
+    const std::vector<std::string> strokes = Lines(svg, "line." + name + " ");
+    ASSERT_EQ(strokes.size(), 1u) << name;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(strokes[0], m, line)) << strokes[0];
+    EXPECT_EQ(std::stoul(m[2], nullptr, 16), pen.Colour) << name;
+    EXPECT_DOUBLE_EQ(std::stod(m[3]), pen.Width) << name;
+    EXPECT_EQ(m[4], pen.Cap == preview::LineCap::Square ? "square" : "butt") << name;
+
+    const std::vector<std::string> fills = Lines(svg, "rect." + name + " ");
+    ASSERT_EQ(fills.size(), 1u) << name;
+    ASSERT_TRUE(std::regex_match(fills[0], m, rect)) << fills[0];
+    EXPECT_EQ(std::stoul(m[2], nullptr, 16), preview::KindFillColour(kind)) << name;
+  }
+}
+
+TEST(PlanSvg, DrawsEachPrimitiveOnceInThePlansOrder) {
+  ByteStream data(test::KnownPlanMaze());
+  DesignState state;
+  ScanMaze(data, state);
+  const MazePlan plan = preview::BuildMazePlan(data, state);
+  const std::string svg = Svg(plan);
+  std::vector<std::string> shapes;
+  for (const std::string& l : Lines(svg, "<")) {
+    if (l.rfind("<line ", 0) == 0 || (l.rfind("<rect class", 0) == 0)) {
+      shapes.push_back(l);
+    }
+  }
+  ASSERT_EQ(shapes.size(), plan.Primitives.size());
+  const int u = preview::kPlanUnitPixels;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const Primitive& p = plan.Primitives[i];
+    std::ostringstream want;
+    if (p.IsLine) {
+      want << "x1=\"" << p.X0 * u << "\" y1=\"" << p.Y0 * u << "\" x2=\"" << p.X1 * u << "\" y2=\""
+           << p.Y1 * u << "\"/>";
+    } else {
+      want << "x=\"" << p.X0 * u << "\" y=\"" << p.Y0 * u << "\" width=\"" << (p.X1 - p.X0) * u
+           << "\" height=\"" << (p.Y1 - p.Y0) * u << "\"/>";
+    }
+    EXPECT_NE(shapes[i].find(want.str()), std::string::npos) << i << ": " << shapes[i];
+  }
+  EXPECT_EQ(Lines(svg, "<text class=\"label entrance\"").size(), 1u);
+  EXPECT_EQ(Lines(svg, "<text class=\"label exit\"").size(), 1u);
+}
+
+TEST(PlanSvg, TitlesStayValidXmlWhateverTheFileName) {
+  struct Case {
+    std::string Title;
+    std::string Shown;
+  };
+  const Case cases[] = {
+      {"Loop: The Return.TD4", "Loop: The Return.TD4"},
+      {"a<b>&\"c'.TD4", "a&lt;b&gt;&amp;&quot;c&apos;.TD4"},
+      {"Caf\xC3\xA9.TD4", "Caf\xC3\xA9.TD4"},          // UTF-8 kept
+      {"Caf\xE9.TD4", "Caf\xEF\xBF\xBD.TD4"},          // a lone code-page byte replaced
+      {"tab\there", "tab\xEF\xBF\xBDhere"},            // a control character replaced
+      {"cut\xE2\x82", "cut\xEF\xBF\xBD\xEF\xBF\xBD"},  // a sequence cut short
+  };
+  MazePlan empty;
+  for (const Case& c : cases) {
+    const std::vector<std::string> titles = Lines(Svg(empty, c.Title), "<text class=\"title\"");
+    ASSERT_EQ(titles.size(), 1u) << c.Title;
+    EXPECT_NE(titles[0].find(">" + c.Shown + "</text>"), std::string::npos) << titles[0];
+  }
+}
+
+}  // namespace
+}  // namespace flipwright
