@@ -456,12 +456,12 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
     const std::string name = platform::FileName(file);
     std::vector<preview::TitledPlan> plans;
     if (choice != PlanChoice::Mirrored) {
-      plans.push_back({choice == PlanChoice::Both ? name + " (as opened)" : name,
+      plans.push_back({choice == PlanChoice::Both ? preview::AsOpenedTitle(name) : name,
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     if (choice != PlanChoice::AsOpened) {
       MirrorDesign(d.TrackData, d.State);
-      plans.push_back({platform::FileName(MirrorFileName(file)) + " (mirror image)",
+      plans.push_back({preview::MirrorImageTitle(platform::FileName(MirrorFileName(file))),
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     const std::string svg = preview::PlanSvg(plans);

@@ -17,6 +17,8 @@
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
 #include "preview/element_list.h"
+#include "preview/maze_plan.h"
+#include "preview/plan_svg.h"
 
 namespace {
 
@@ -201,6 +203,18 @@ const char* FlipwrightElementRows(int32_t handle) {
   }
   return Return(PairLines(preview::TrackElementRows(d.TrackData, d.State),
                           preview::TrackElementRows(o.MirroredTrackData, o.MirroredState)));
+}
+
+const char* FlipwrightPlanSvg(int32_t handle) {
+  Opened& o = Find(handle);
+  if (!Usable(o) || o.Design.RideType != kHedgeMaze) {
+    return Return("");
+  }
+  FlipwrightMirror(handle);
+  return Return(preview::PlanSvg(
+      {{preview::AsOpenedTitle(o.Name), preview::BuildMazePlan(o.Design.TrackData, o.Design.State)},
+       {preview::MirrorImageTitle(o.MirrorName),
+        preview::BuildMazePlan(o.MirroredTrackData, o.MirroredState)}}));
 }
 
 }  // extern "C"

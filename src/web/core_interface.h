@@ -51,4 +51,8 @@ uint32_t FlipwrightMirrorSize(int32_t handle);
 // "<1 when changed, else 0>\t<row as opened>\t<row as mirrored>", a missing row empty.
 // Mirrors first when that has not been done.
 const char* FlipwrightElementRows(int32_t handle);
+
+// A maze's plan as opened and as mirrored, side by side, as the SVG that `flipwright-cli
+// plan --both` writes; empty for any other ride. Mirrors first when that has not been done.
+const char* FlipwrightPlanSvg(int32_t handle);
 }

@@ -274,6 +274,23 @@ describe('flipwright.html', () => {
     await dialog.waitFor({ state: 'hidden' });
   });
 
+  test("a maze's design view is flipwright-cli plan --both's drawing", async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 760 } });
+    await pickFiles(page, [designs[3]]);
+    await waitForRows(page, 1);
+    await page.getByRole('button', { name: 'Design of Hedge Maze.TD4' }).click();
+    const plan = page.getByRole('dialog').getByRole('img', { name: /^The plan of Hedge Maze\.TD4/ });
+    await plan.waitFor();
+    const { src, width } = await plan.evaluate((img) => ({ src: img.src, width: img.naturalWidth }));
+    assert.ok(width > 0, 'the drawing shows');
+    const prefix = 'data:image/svg+xml;charset=utf-8,';
+    assert.ok(src.startsWith(prefix));
+    const svg = decodeURIComponent(src.slice(prefix.length));
+    const cliSvg = execFileSync(cli, ['plan', '--both', 'Hedge Maze.TD4', '-o', '-'], { cwd: folder, encoding: 'utf8' });
+    assert.equal(svg, cliSvg);
+    await page.screenshot({ path: join(screenshots, 'design-view-maze.png') });
+  });
+
   test('the keyboard alone opens, mirrors and shows a design', async () => {
     const { page } = await openPage('http');
     await page.keyboard.press('Tab');

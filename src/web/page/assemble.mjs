@@ -73,14 +73,15 @@ const script = [
 const wasm = readFileSync(args.wasm).toString('base64');
 const icon = `data:image/svg+xml;base64,${Buffer.from(iconSvg(read('icon'))).toString('base64')}`;
 
-// 'wasm-unsafe-eval' lets the script compile the WebAssembly it holds; images come from
-// the page itself (the icon) or from what the page made (the maze's plan); nothing may be
-// fetched, framed, posted or connected to.
+// 'wasm-unsafe-eval' lets the script compile the WebAssembly it holds; images are data the
+// page holds (the icon) or makes (the maze's plan); nothing may be fetched, framed, posted
+// or connected to. The files handed out are blob: URLs the page navigates to, which no
+// fetch directive governs.
 const policy = [
   "default-src 'none'",
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
-  'img-src data: blob:',
+  'img-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');

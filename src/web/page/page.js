@@ -362,7 +362,19 @@
     const lines = text(core._FlipwrightElementRows(row.handle)).split('\n').filter(Boolean);
     const summary = element('p', '', `${row.rideType}, ${row.count}. ` +
       `${lines.filter((l) => l.startsWith('1')).length} of ${lines.length} rows change in the mirror image.`);
-    body.append(summary, listsTable(lines));
+    body.append(summary);
+    const svg = text(core._FlipwrightPlanSvg(row.handle));
+    if (svg) {
+      // The plan as an image of its own: its drawing and style stay out of the page's.
+      const plan = element('img', 'plan');
+      plan.alt = `The plan of ${row.name} as opened and as its mirror image, side by side`;
+      plan.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+      const entries = element('details');
+      entries.append(element('summary', '', 'The maze entries as opened and as mirrored'), listsTable(lines));
+      body.append(plan, entries);
+    } else {
+      body.append(listsTable(lines));
+    }
     dialog.showModal();
     $('design-close').focus();
   }
