@@ -59,8 +59,9 @@ try {
   await page.setInputFiles('#bench-input', names.map((name) => ({
     name, mimeType: 'application/octet-stream', buffer: readFileSync(join(input, name)),
   })));
-  // What Open, Make Mirror Image and Save's encoding cost in the page's WebAssembly, from
-  // the Files to the mirror images' bytes, through the page's own calls of the core.
+  // What Open, Make Mirror Image and Save's encoding cost in the page, from the Files to the
+  // mirror images' bytes: the files read in batches as the page reads them, then the page's
+  // calls of the core in its WebAssembly.
   const pageSeconds = () => page.evaluate(async () => {
     const files = [...document.getElementById('bench-input').files];
     if (!window.benchCore) {
@@ -72,8 +73,18 @@ try {
     const name = core._malloc(64);
     const t0 = performance.now();
     let total = 0;
-    for (const file of files) {
-      const bytes = new Uint8Array(await file.arrayBuffer());
+    // Read as the page reads them: a batch of files as one Blob, cut apart.
+    const reads = [];
+    for (let i = 0; i < files.length; i += 256) {
+      const batch = files.slice(i, i + 256);
+      const all = new Uint8Array(await new Blob(batch).arrayBuffer());
+      let at = 0;
+      for (const f of batch) {
+        reads.push({ file: f, bytes: all.subarray(at, at + f.size) });
+        at += f.size;
+      }
+    }
+    for (const { file, bytes } of reads) {
       const p = core._malloc(bytes.length);
       core.HEAPU8.set(bytes, p);
       core.stringToUTF8(file.name, name, 64);

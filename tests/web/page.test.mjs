@@ -286,13 +286,18 @@ describe('flipwright.html', () => {
     const prefix = 'data:image/svg+xml;charset=utf-8,';
     assert.ok(src.startsWith(prefix));
     const svg = decodeURIComponent(src.slice(prefix.length));
-    const cliSvg = execFileSync(cli, ['plan', '--both', 'Hedge Maze.TD4', '-o', '-'], { cwd: folder, encoding: 'utf8' });
-    assert.equal(svg, cliSvg);
+    const out = mkdtempSync(join(tmpdir(), 'flipwright-web-plan-'));
+    execFileSync(cli, ['plan', '--both', 'Hedge Maze.TD4', '-o', join(out, 'plan.svg')], { cwd: folder });
+    assert.equal(svg, readFileSync(join(out, 'plan.svg'), 'utf8'));
     await page.screenshot({ path: join(screenshots, 'design-view-maze.png') });
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').waitFor({ state: 'hidden' });
   });
 
   test('the keyboard alone opens, mirrors and shows a design', async () => {
     const { page } = await openPage('http');
+    // Keys go to the window in front, as a player's do.
+    await page.bringToFront();
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'choose-button');
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);

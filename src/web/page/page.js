@@ -18,6 +18,7 @@
   let core = null;
   let busy = false;
   const rows = []; // one per file, in the order the files came
+  const columnTitles = [...document.querySelectorAll('#designs thead th')].map((th) => th.textContent);
 
   // --- The core -----------------------------------------------------------------------
 
@@ -127,6 +128,9 @@
     tr.append(element('td', 'version', row.error ? '' : String(row.version)));
     tr.append(notesCell(row));
     tr.append(actionsCell(row));
+    // Where the row is laid out as a stack (a narrow window, a large zoom), each cell
+    // carries its column's heading.
+    [...tr.children].forEach((td, i) => { td.dataset.label = columnTitles[i]; });
     if (row.tr) {
       // Keep the keyboard where it was: the button pressed is replaced by its successor.
       const hadFocus = row.tr.contains(document.activeElement);
@@ -137,22 +141,40 @@
     return tr;
   }
 
-  async function readRow(file) {
-    const row = { name: file.name, handle: 0, notes: [], tr: null };
-    const sizeError = withStrings([file.name], (n) => text(core._FlipwrightSizeError(n, file.size)));
-    if (sizeError) {
-      row.error = sizeError;
-      return row;
-    }
-    let bytes;
+  // The browser hands over a file's bytes in one trip to where it keeps them, however small
+  // the file: a folder of designs comes far faster as one Blob of them all, cut apart here.
+  // Should that fail (a file gone or changed since it was picked), each is read alone, so
+  // that the error lands in its own row.
+  const batchBytes = 4 * 1024 * 1024;
+  const batchFiles = 256;
+  async function readBatch(files) {
     try {
-      bytes = new Uint8Array(await file.arrayBuffer());
-    } catch (e) {
-      row.error = withStrings([file.name, e.message || String(e)], (n, r) =>
+      const all = new Uint8Array(await new Blob(files).arrayBuffer());
+      let at = 0;
+      return files.map((f) => {
+        const bytes = all.subarray(at, at + f.size);
+        at += f.size;
+        return { bytes };
+      });
+    } catch {
+      return Promise.all(files.map(async (f) => {
+        try {
+          return { bytes: new Uint8Array(await f.arrayBuffer()) };
+        } catch (e) {
+          return { error: e };
+        }
+      }));
+    }
+  }
+
+  function openRow(file, read) {
+    const row = { name: file.name, handle: 0, notes: [], tr: null };
+    if (read.error) {
+      row.error = withStrings([file.name, read.error.message || String(read.error)], (n, r) =>
         text(core._FlipwrightReadError(n, r)));
       return row;
     }
-    const h = openInCore(file.name, bytes);
+    const h = openInCore(file.name, read.bytes);
     row.handle = h;
     row.error = text(core._FlipwrightOpenError(h));
     if (!row.error) {
@@ -169,19 +191,40 @@
     setBusy(true);
     sliceStart = performance.now();
     let fragment = document.createDocumentFragment();
-    let done = 0;
-    for (const file of files) {
-      const row = await readRow(file);
+    const add = (row) => {
       rows.push(row);
       fragment.append(renderRow(row));
-      done += 1;
+    };
+    let pending = [];
+    let pendingBytes = 0;
+    let done = 0;
+    const openPending = async () => {
+      const read = await readBatch(pending);
+      pending.forEach((file, i) => add(openRow(file, read[i])));
+      done += pending.length;
+      pending = [];
+      pendingBytes = 0;
       if (performance.now() - sliceStart > sliceMs) {
         rowsBody.append(fragment);
         fragment = document.createDocumentFragment();
         say(`Opening: ${done} of ${files.length} files`);
         await maybeYield();
       }
+    };
+    for (const file of files) {
+      // A file too large is refused by its size, unread.
+      const sizeError = withStrings([file.name], (n) => text(core._FlipwrightSizeError(n, file.size)));
+      if (sizeError) {
+        if (pending.length) await openPending();
+        add({ name: file.name, handle: 0, notes: [], tr: null, error: sizeError });
+        done += 1;
+        continue;
+      }
+      pending.push(file);
+      pendingBytes += file.size;
+      if (pendingBytes >= batchBytes || pending.length >= batchFiles) await openPending();
     }
+    if (pending.length) await openPending();
     rowsBody.append(fragment);
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
