@@ -17,6 +17,7 @@ inline constexpr std::string_view kTracksFolder = "Tracks";
 // HKEY_LOCAL_MACHINE, and the value that holds the game's folder.
 inline constexpr std::string_view kSteamUninstallKey =
     R"(Software\Microsoft\Windows\CurrentVersion\Uninstall\Steam App 285310)";
+static_assert(kSteamUninstallKey.ends_with(kSteamAppId));
 inline constexpr std::string_view kSteamInstallLocationValue = "InstallLocation";
 
 // Where Windows keeps what a program without administrator rights wrote under a

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/game_places.h"
+
 namespace flipwright::platform {
 
 // The game's key, relative to HKEY_LOCAL_MACHINE, and its value that names the game's
@@ -15,6 +17,13 @@ namespace flipwright::platform {
 inline constexpr std::string_view kGameKey =
     R"(Software\Fish Technology Group\RollerCoaster Tycoon Setup)";
 inline constexpr std::string_view kPathValue = "Path";
+
+// A game folder in Windows' form with its Tracks folder appended as the game does,
+// whatever the folder's last character: "C:\Games\RCT\" keeps its separator and gains a
+// second one.
+inline std::string WithTracksFolder(const std::string& gameFolder) {
+  return gameFolder + "\\" + std::string(kTracksFolder);
+}
 
 // The key's value could not be read, or is not text.
 class RegistryError : public std::runtime_error {

@@ -65,7 +65,7 @@ std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(
     if (!location || location->empty()) {
       return {};
     }
-    return {{*location + "\\" + std::string(kTracksFolder), TrackFolderSource::SteamLibrary,
+    return {{WithTracksFolder(*location), TrackFolderSource::SteamLibrary,
              RootName(root) + "\\" + steamUninstallKey}};
   });
   return std::make_unique<TrackFolderSearch>(std::move(key), std::move(further));

@@ -59,7 +59,7 @@ class RegistryTrackFolderLookup : public TrackFolderLookup {
     if (!path) {
       return std::nullopt;
     }
-    return *path + "\\Tracks";
+    return WithTracksFolder(*path);
   }
 
  private:

@@ -151,10 +151,9 @@ std::optional<std::string> WineTrackFolderLookup::TrackFolder() {
   if (!path) {
     return std::nullopt;
   }
-  // Appended as on Windows, whatever the path's last character: "C:\Games\RCT\" keeps its
-  // separator and gains a second one.
   const std::string prefix = *Prefix;
-  return UnixPathOf(*path + "\\Tracks", [&](char drive) { return DriveFolder(prefix, drive); });
+  return UnixPathOf(WithTracksFolder(*path),
+                    [&](char drive) { return DriveFolder(prefix, drive); });
 }
 
 }  // namespace flipwright::platform

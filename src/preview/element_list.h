@@ -68,6 +68,10 @@ struct RowPair {
   bool Changed = false;
 };
 
+// How a changed row stands out wherever the two lists are shown side by side: in bold, on
+// this ground (0xRRGGBB).
+inline constexpr uint32_t kChangedRowGround = 0xFFF0B0;
+
 std::vector<RowPair<ElementRow>> PairRows(const std::vector<ElementRow>& before,
                                           const std::vector<ElementRow>& after);
 std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& before,

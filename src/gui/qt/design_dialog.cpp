@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/texts.h"
+#include "preview/element_list.h"
 #include "preview/plan_style.h"
 
 namespace flipwright::gui {
@@ -52,7 +53,7 @@ QListWidget* RowList(const char* objectName, const std::vector<app::DesignRow>& 
       QFont bold = fixed;
       bold.setBold(true);
       item->setFont(bold);
-      item->setBackground(QColor(0xFF, 0xF0, 0xB0));
+      item->setBackground(QColor::fromRgb(preview::kChangedRowGround));
     }
   }
   return list;

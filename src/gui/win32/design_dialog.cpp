@@ -10,6 +10,7 @@
 #include "gui/win32/resource.h"
 #include "gui/win32/window_parts.h"
 #include "platform/wide_text.h"
+#include "preview/element_list.h"
 #include "preview/plan_style.h"
 
 namespace flipwright::gui {
@@ -27,7 +28,9 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kRowHeight = 16;
 constexpr int kListExtent = 720;  // room to scroll to the end of the longest names
-constexpr COLORREF kChangedRow = RGB(0xFF, 0xF0, 0xB0);
+constexpr COLORREF kChangedRow =
+    RGB((preview::kChangedRowGround >> 16) & 0xFF, (preview::kChangedRowGround >> 8) & 0xFF,
+        preview::kChangedRowGround & 0xFF);
 constexpr DWORD kStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "gui/qt/design_dialog.h"
+#include "preview/element_list.h"
 #include "preview/plan_style.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
@@ -69,7 +70,12 @@ QStringList Rows(QDialog* d, const char* name, QStringList* marked = nullptr) {
   auto* list = Find<QListWidget>(d, name);
   for (int i = 0; list && i < list->count(); ++i) {
     rows.append(list->item(i)->text());
-    if (marked && list->item(i)->font().bold()) {
+    const bool bold = list->item(i)->font().bold();
+    // Bold and the changed ground go together: neither alone marks a row.
+    EXPECT_EQ(bold,
+              list->item(i)->background().color() == QColor::fromRgb(preview::kChangedRowGround))
+        << list->item(i)->text().toStdString();
+    if (marked && bold) {
       marked->append(list->item(i)->text());
     }
   }
