@@ -205,6 +205,18 @@ const char* FlipwrightElementRows(int32_t handle) {
                           preview::TrackElementRows(o.MirroredTrackData, o.MirroredState)));
 }
 
+const char* FlipwrightChangedRowGround() {
+  static const std::string ground = [] {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+      text += kDigits[(preview::kChangedRowGround >> shift) & 0xF];
+    }
+    return text;
+  }();
+  return ground.c_str();
+}
+
 const char* FlipwrightPlanSvg(int32_t handle) {
   Opened& o = Find(handle);
   if (!Usable(o) || o.Design.RideType != kHedgeMaze) {

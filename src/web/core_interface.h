@@ -52,6 +52,9 @@ uint32_t FlipwrightMirrorSize(int32_t handle);
 // Mirrors first when that has not been done.
 const char* FlipwrightElementRows(int32_t handle);
 
+// The ground a changed row is marked with, as "#RRGGBB": the Design dialogs' own.
+const char* FlipwrightChangedRowGround();
+
 // A maze's plan as opened and as mirrored, side by side, as the SVG that `flipwright-cli
 // plan --both` writes; empty for any other ride. Mirrors first when that has not been done.
 const char* FlipwrightPlanSvg(int32_t handle);

@@ -268,6 +268,11 @@ describe('flipwright.html', () => {
       assert.equal(mark === 'changed', before !== afterRow);
     }
     assert.ok(lines.some(([, , mark]) => mark === 'changed'), 'a mirror image changes some rows');
+    const look = await dialog.locator('tr.changed td').first().evaluate((td) => {
+      const style = getComputedStyle(td);
+      return { ground: style.backgroundColor, weight: style.fontWeight };
+    });
+    assert.deepEqual(look, { ground: 'rgb(255, 240, 176)', weight: '700' }, "the Design dialogs' mark");
     await dialog.locator('tr.changed').first().scrollIntoViewIfNeeded();
     await page.screenshot({ path: join(screenshots, 'design-view.png') });
     await page.keyboard.press('Escape');

@@ -55,6 +55,7 @@
     // eslint-disable-next-line no-undef
     core = await FlipwrightCore({ wasmBinary });
     $('version').textContent = text(core._FlipwrightVersion());
+    document.documentElement.style.setProperty('--changed-ground', text(core._FlipwrightChangedRowGround()));
   }
 
   // --- Work in slices -------------------------------------------------------------------
