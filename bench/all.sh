@@ -3,7 +3,8 @@
 # goal, and whether it is met. Each ratio is against a baseline measured in the same run.
 #   bench/all.sh [build-dir] [designs-for-the-batch] [start-up-runs]
 # Needs flipwright_bench, flipwright-cli, flipwright, flipwright_bare_window,
-# flipwright_label_window and flipwright_startup_probe built in build-dir, and Xvfb.
+# flipwright_label_window and flipwright_startup_probe built in build-dir, and Xvfb; the
+# page's row also build-web/flipwright.html and chromium.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -34,6 +35,11 @@ trap 'rm -rf "$big" "$rows"' EXIT
 "$here/startup.sh" "$build" "$runs" "" flipwright_label_window |
   awk -F'\t' -v OFS='\t' '{ sub(/ \(median ms\)/, " vs one label (median ms)", $1); $5 = "none"; $6 = "-"; print }' >>"$rows"
 "$here/batch.sh" "$build" "$designs" >>"$rows"
+# The page's row, where the page has been built (cmake --workflow --preset release-web).
+web="$here/../build-web"
+if [ -f "$web/flipwright.html" ]; then
+  "$here/web.sh" "$build" "$web" >>"$rows"
+fi
 
 python3 - "$rows" <<'PY'
 import sys

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named lists in scripts/packages/ ask for, and only
-# those not yet installed. Uses sudo when not run as root.
+# those not yet installed. Uses sudo when not run as root. A line "command:NAME PACKAGE"
+# asks for PACKAGE only where no command NAME is found (a tool that another install of
+# its parent brings along, such as npm with a Node.js from outside Debian).
 #   scripts/deps.sh base qt ...
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,6 +19,10 @@ for list in "$@"; do
     [ -n "$line" ] || continue
     case "$line" in
       arch:*) arches+=("${line#arch:}") ;;
+      command:*)
+        read -r name pkg <<<"${line#command:}"
+        command -v "$name" >/dev/null || wanted+=("$pkg")
+        ;;
       *) wanted+=("$line") ;;
     esac
   done < "$file"

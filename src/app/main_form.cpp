@@ -24,8 +24,6 @@ namespace {
 constexpr const char* kLoadedSuffix = " loaded";
 constexpr const char* kSavedSuffix = " saved";
 constexpr const char* kMirrorDoneText = "Mirror version done";
-constexpr const char* kTrackElementsSuffix = " Track Elements";
-constexpr const char* kMazeEntriesSuffix = " Maze Entries";
 
 std::string NotOpenedText(size_t count) {
   return "; " + std::to_string(count) + (count == 1 ? " further file was" : " further files were") +
@@ -185,9 +183,7 @@ void TMainForm::LoadDesign(const std::string& path) {
   View.SetRideTypeText(RideTypeName(opened.RideType));
   View.SetRideTypeHint(RideTypeName(opened.RideType));
   // A maze shows its entry count too: a count left from the file before would mislead.
-  const char* countSuffix =
-      opened.RideType == kHedgeMaze ? kMazeEntriesSuffix : kTrackElementsSuffix;
-  View.SetNumTrackElementsText(std::to_string(Design.ElementCount) + countSuffix);
+  View.SetNumTrackElementsText(ElementCountText(opened.RideType, Design.ElementCount));
   TrackLoaded = true;
   View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix);
   MirrorDone = false;

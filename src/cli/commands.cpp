@@ -69,29 +69,22 @@ bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, b
   return false;
 }
 
-bool ChecksumValid(const OpenedDesign& d) {
-  const ByteStream& raw = d.RawData;
-  const size_t body = raw.Size() > 4 ? raw.Size() - 4 : 0;
-  return raw.Size() >= 4 &&
-         TrackChecksum(raw.Data(), body) - VersionConstant(d.State.FileVersion) ==
-             StoredChecksum(raw);
-}
-
 void PrintText(const std::string& file, const OpenedDesign& d, std::ostream& out) {
   out << file << '\n';
   out << "  ride type:  " << unsigned{d.RideType} << " " << RideTypeName(d.RideType) << '\n';
   if (d.RideType == kHedgeMaze) {
-    out << "  maze:       " << d.State.ElementCount << " Maze Entries, largest x "
+    out << "  maze:       " << ElementCountText(d.RideType, d.State.ElementCount) << ", largest x "
         << unsigned{d.State.MazeMaxX} << ", largest y " << unsigned{d.State.MazeMaxY}
         << ", direction " << unsigned{d.State.MazeDirection} << '\n';
   } else {
-    out << "  elements:   " << d.State.ElementCount << " Track Elements\n";
+    out << "  elements:   " << ElementCountText(d.RideType, d.State.ElementCount) << '\n';
   }
   out << "  version:    " << unsigned{d.State.FileVersion} << '\n';
-  out << "  checksum:   " << (ChecksumValid(d) ? "valid" : "does not match") << '\n';
+  out << "  " << kChecksumLabel << ":   "
+      << (ChecksumValid(d) ? kChecksumValidText : kChecksumMismatchText) << '\n';
   out << "  size:       " << d.RawData.Size() << " bytes, " << d.TrackData.Size() << " decoded\n";
   if (d.Truncated) {
-    out << "  damaged:    the last block runs past the end of the file\n";
+    out << "  " << kDamagedLabel << ":    " << kTruncatedText << '\n';
   }
 }
 
@@ -325,8 +318,7 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
     MirroredFiles::Result result = mirrored.Take(i);
     const std::string output = MirrorOutput(file, target);
     if (const auto earlier = written.find(output); earlier != written.end()) {
-      r.Fail(output + " was already written from " + earlier->second + "; " + file +
-             " not mirrored");
+      r.Fail(SameMirrorNameText(output, earlier->second, file));
       continue;
     }
     if (result.Unexpected) {
@@ -464,12 +456,12 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
     const std::string name = platform::FileName(file);
     std::vector<preview::TitledPlan> plans;
     if (choice != PlanChoice::Mirrored) {
-      plans.push_back({choice == PlanChoice::Both ? name + " (as opened)" : name,
+      plans.push_back({choice == PlanChoice::Both ? preview::AsOpenedTitle(name) : name,
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     if (choice != PlanChoice::AsOpened) {
       MirrorDesign(d.TrackData, d.State);
-      plans.push_back({platform::FileName(MirrorFileName(file)) + " (mirror image)",
+      plans.push_back({preview::MirrorImageTitle(platform::FileName(MirrorFileName(file))),
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     const std::string svg = preview::PlanSvg(plans);

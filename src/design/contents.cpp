@@ -109,6 +109,10 @@ const char* RideTypeName(unsigned code) {
   return code < kRideTypeNames.size() ? kRideTypeNames[code] : "ERROR!";
 }
 
+std::string ElementCountText(uint8_t rideType, int32_t count) {
+  return std::to_string(count) + (rideType == kHedgeMaze ? " Maze Entries" : " Track Elements");
+}
+
 uint8_t ReadRideType(ByteStream& TrackData) {
   uint8_t type = 255;
   TrackData.SetPosition(kRideTypeOffset);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "design/byte_stream.h"
 #include "design/design_state.h"
@@ -22,6 +23,10 @@ inline constexpr uint8_t kMazeEntranceMark = 0x08;
 
 // The display name of a ride type; "ERROR!" above 84.
 const char* RideTypeName(unsigned code);
+
+// The count a person reads for a design of rideType: "<count> Maze Entries" for a maze,
+// "<count> Track Elements" for any other ride.
+std::string ElementCountText(uint8_t rideType, int32_t count);
 
 // The ride type at offset 0; 255 for a design with no byte at all.
 uint8_t ReadRideType(ByteStream& TrackData);

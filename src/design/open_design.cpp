@@ -31,11 +31,34 @@ OpenedDesign OpenTrackFile(const std::string& path) {
 }
 
 OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name) {
+  // Bytes a caller read by itself are held to the limit a file is held to.
+  if (raw.Size() > kMaxDesignBytes) {
+    throw DesignError(TooLargeText(name, raw.Size()));
+  }
   OpenedDesign design;
   design.RawData = std::move(raw);
   design.State.FileVersion = StoredFileVersion(design.RawData);
   ReadDesign(design, name);
   return design;
+}
+
+bool ChecksumValid(const OpenedDesign& design) {
+  const ByteStream& raw = design.RawData;
+  const size_t body = raw.Size() > 4 ? raw.Size() - 4 : 0;
+  return raw.Size() >= 4 &&
+         TrackChecksum(raw.Data(), body) - VersionConstant(design.State.FileVersion) ==
+             StoredChecksum(raw);
+}
+
+std::vector<DesignNote> DesignNotes(const OpenedDesign& design) {
+  std::vector<DesignNote> notes;
+  if (!ChecksumValid(design)) {
+    notes.push_back({kChecksumLabel, kChecksumMismatchText});
+  }
+  if (design.Truncated) {
+    notes.push_back({kDamagedLabel, kTruncatedText});
+  }
+  return notes;
 }
 
 }  // namespace flipwright

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "design/byte_stream.h"
 #include "design/design_state.h"
@@ -22,10 +24,31 @@ struct OpenedDesign {
 // DesignError, whose text names path, when the file cannot be read or is too large.
 OpenedDesign OpenTrackFile(const std::string& path);
 
-// The same from a file's bytes already in memory; name is used in error texts.
+// The same from a file's bytes already in memory; name is used in error texts. Refuses a
+// file larger than kMaxDesignBytes, as OpenTrackFile does.
 OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name);
 
 // Decodes raw, settles the version and scans into design; the shared step of the two above.
 void ReadDesign(OpenedDesign& design, const std::string& name);
+
+// Whether the stored checksum is the one the game writes for the body in the settled
+// version. One that does not match still opens (a version 0 or 1 file, by the flags byte).
+bool ChecksumValid(const OpenedDesign& design);
+
+// What a person is told of a design that opened but is not whole as the game writes it,
+// each a label and its text: what `flipwright-cli info` prints and the page shows.
+inline constexpr std::string_view kChecksumLabel = "checksum";
+inline constexpr std::string_view kChecksumValidText = "valid";
+inline constexpr std::string_view kChecksumMismatchText = "does not match";
+inline constexpr std::string_view kDamagedLabel = "damaged";
+inline constexpr std::string_view kTruncatedText = "the last block runs past the end of the file";
+
+struct DesignNote {
+  std::string_view Label;
+  std::string_view Text;
+};
+
+// The notes on design, in that order: a checksum that does not match, a damaged body.
+std::vector<DesignNote> DesignNotes(const OpenedDesign& design);
 
 }  // namespace flipwright

@@ -53,4 +53,9 @@ std::string MirrorNameThatFits(const std::string& fileName) {
   return fileName.substr(0, cut) + tail;
 }
 
+std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
+                               const std::string& file) {
+  return output + " was already written from " + earlier + "; " + file + " not mirrored";
+}
+
 }  // namespace flipwright

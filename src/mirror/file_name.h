@@ -16,4 +16,10 @@ std::string MirrorFileName(const std::string& FileName);
 // (platform::kLongestFileName): offered or written uncut, the name could only fail.
 std::string MirrorNameThatFits(const std::string& FileName);
 
+// What a person is told when the mirror image of file would take output, the name that the
+// mirror image of earlier took: two designs of one name from two folders meet in one
+// place, and the second is not written over the first.
+std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
+                               const std::string& file);
+
 }  // namespace flipwright

@@ -149,6 +149,14 @@ void WritePlan(std::ostringstream& svg, const TitledPlan& titled, int left, int 
 
 }  // namespace
 
+std::string AsOpenedTitle(const std::string& name) {
+  return name + " (as opened)";
+}
+
+std::string MirrorImageTitle(const std::string& mirrorName) {
+  return mirrorName + " (mirror image)";
+}
+
 std::string PlanSvg(const std::vector<TitledPlan>& plans) {
   int width = kMargin;
   int height = 0;

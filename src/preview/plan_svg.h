@@ -19,4 +19,9 @@ struct TitledPlan {
 // names its kind ("grid", "path", "hedge", "entrance", "exit"), and a door's also "door".
 std::string PlanSvg(const std::vector<TitledPlan>& plans);
 
+// The titles of a maze's two plans side by side: name is the file's name, mirrorName the
+// name its mirror image goes by.
+std::string AsOpenedTitle(const std::string& name);
+std::string MirrorImageTitle(const std::string& mirrorName);
+
 }  // namespace flipwright::preview

@@ -158,5 +158,52 @@ TEST_F(TrackFileOnDisk, OpeningABodyThatDecodesPastTheLimitNamesTheFile) {
   }
 }
 
+// Bytes read by the caller (the page reads its files itself) are held to the limit that a
+// file on disk is held to; before, they opened at any size.
+TEST(OpenTrackBytes, BytesOverTheSizeLimitAreRefusedByName) {
+  try {
+    OpenTrackBytes(ByteStream(Bytes(kMaxDesignBytes + 1)), "Wild Mouse.TD4");
+    FAIL() << "no error";
+  } catch (const DesignError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Wild Mouse.TD4 is too large to be a track design (16777217 bytes)");
+  }
+  EXPECT_EQ(OpenTrackBytes(ByteStream(Bytes(kMaxDesignBytes)), "x").RawData.Size(),
+            kMaxDesignBytes);
+}
+
+TEST(DesignNotes, TellAStoredChecksumThatDoesNotMatchAndABodyCutShort) {
+  const Bytes design = Concat({{0}, Repeat(0, 6), {0x04}, Repeat(0x55, 200)});
+  const Bytes v1 = EncodeTrackFile(ByteStream(design), 1).Contents();
+  Bytes wrongSum = v1;
+  wrongSum.back() ^= 0x5A;
+  // A literal block that claims 17 bytes where 3 follow, under a checksum made for it.
+  Bytes cut = Concat({{v1.begin(), v1.end() - 4}, {0x10, 1, 2, 3}});
+  ByteStream cutFile(cut);
+  AppendChecksum(cutFile, 2);
+  const std::string mismatch = "checksum: does not match";
+  const std::string damaged = "damaged: the last block runs past the end of the file";
+  const struct {
+    const char* Name;
+    Bytes File;
+    std::vector<std::string> Notes;
+  } cases[] = {
+      {"as written, version 0 or 1", v1, {}},
+      {"as written, version 2", EncodeTrackFile(ByteStream(design), 2).Contents(), {}},
+      {"stored checksum changed", wrongSum, {mismatch}},
+      {"last block cut short", cutFile.Contents(), {damaged}},
+      {"empty", {}, {mismatch}},
+  };
+  for (const auto& c : cases) {
+    const OpenedDesign opened = OpenTrackBytes(ByteStream(c.File), c.Name);
+    std::vector<std::string> notes;
+    for (const DesignNote& note : DesignNotes(opened)) {
+      notes.push_back(std::string(note.Label) + ": " + std::string(note.Text));
+    }
+    EXPECT_EQ(notes, c.Notes) << c.Name;
+    EXPECT_EQ(ChecksumValid(opened), c.Notes.empty() || c.Notes[0] != mismatch) << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace flipwright

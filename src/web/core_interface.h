@@ -1,0 +1,61 @@
+// The page's door to the core: a design opened from a file's bytes, mirrored and encoded
+// by the same calls as `flipwright-cli mirror`, and what the page shows of it, as plain C
+// functions that the WebAssembly module exports. Texts are UTF-8 and stay valid until the
+// next call; the page copies them at once.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// The program's version, as the about box and `flipwright-cli --version` give it.
+const char* FlipwrightVersion();
+
+// Empty when a file of size bytes may be read as a design; else the text that refuses it,
+// naming name. Asked before the page reads the file, so a huge file is never read.
+const char* FlipwrightSizeError(const char* name, double size);
+
+// The text for a file the browser could not read, for the reason it gave.
+const char* FlipwrightReadError(const char* name, const char* reason);
+
+// Opens the bytes of the file name as Open does; returns a handle for the calls below,
+// which holds either the design or the error that refused it. Close it when done.
+int32_t FlipwrightOpen(const char* name, const uint8_t* bytes, uint32_t size);
+void FlipwrightClose(int32_t handle);
+
+// Empty when the design opened; else the error's text.
+const char* FlipwrightOpenError(int32_t handle);
+int32_t FlipwrightRideType(int32_t handle);
+const char* FlipwrightRideTypeName(int32_t handle);
+int32_t FlipwrightIsMaze(int32_t handle);
+// "<n> Track Elements" or "<n> Maze Entries".
+const char* FlipwrightCountText(int32_t handle);
+int32_t FlipwrightFileVersion(int32_t handle);
+int32_t FlipwrightChecksumValid(int32_t handle);
+// The design's notes (a checksum that does not match, a damaged body), one "label: text"
+// a line; empty for a design as the game writes one.
+const char* FlipwrightNotes(int32_t handle);
+
+// Make Mirror Image, then Save's encoding in the version read, done once for the handle:
+// 1 when the mirror image's file is ready, 0 when it could not be made (FlipwrightMirrorError).
+int32_t FlipwrightMirror(int32_t handle);
+const char* FlipwrightMirrorError(int32_t handle);
+// The name the mirror image is offered under: the window's, cut to fit.
+const char* FlipwrightMirrorName(int32_t handle);
+// The text for the mirror image of file left out because that of earlier took its name.
+const char* FlipwrightSameNameText(const char* name, const char* earlier, const char* file);
+const uint8_t* FlipwrightMirrorBytes(int32_t handle);
+uint32_t FlipwrightMirrorSize(int32_t handle);
+
+// The element lists as opened and as mirrored, row beside row, one line a pair:
+// "<1 when changed, else 0>\t<row as opened>\t<row as mirrored>", a missing row empty.
+// Mirrors first when that has not been done.
+const char* FlipwrightElementRows(int32_t handle);
+
+// The ground a changed row is marked with, as "#RRGGBB": the Design dialogs' own.
+const char* FlipwrightChangedRowGround();
+
+// A maze's plan as opened and as mirrored, side by side, as the SVG that `flipwright-cli
+// plan --both` writes; empty for any other ride. Mirrors first when that has not been done.
+const char* FlipwrightPlanSvg(int32_t handle);
+}

@@ -1,0 +1,98 @@
+// Builds flipwright.html, one file that needs nothing else: the page's markup with its
+// style, one script (fflate's browser build, the core's loader, the page's own script),
+// the core's WebAssembly as base64 in a script element that never runs, the icon as an
+// SVG data image, the licence, and a Content-Security-Policy that names the script and
+// the style by their hashes and allows nothing from anywhere else.
+//   node assemble.mjs --html page.html --css page.css --script page.js --core core.js
+//        --wasm core.wasm --fflate fflate/umd/index.js --icon icon.xpm --licence LICENSE
+//        --out flipwright.html
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) {
+  args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+}
+for (const key of ['html', 'css', 'script', 'core', 'wasm', 'fflate', 'icon', 'licence', 'out']) {
+  if (!args[key]) {
+    console.error(`assemble.mjs: --${key} missing`);
+    process.exit(2);
+  }
+}
+const read = (key) => readFileSync(args[key], 'utf8');
+
+// The XPM icon as an SVG of one rectangle a run of pixels, sharp at any zoom.
+function iconSvg(xpm) {
+  // The strings of the array, not those of the comments above it.
+  const array = xpm.slice(xpm.indexOf('{'));
+  const strings = [...array.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]);
+  const [width, height, colourCount, perPixel] = strings[0].trim().split(/\s+/).map(Number);
+  const colours = new Map();
+  for (const line of strings.slice(1, 1 + colourCount)) {
+    const key = line.slice(0, perPixel);
+    const value = line.slice(perPixel).match(/\bc\s+(\S+)/)[1];
+    colours.set(key, /^none$/i.test(value) ? null : value);
+  }
+  let rects = '';
+  strings.slice(1 + colourCount, 1 + colourCount + height).forEach((row, y) => {
+    for (let x = 0; x < width; ) {
+      const colour = colours.get(row.slice(x * perPixel, (x + 1) * perPixel));
+      let end = x + 1;
+      while (end < width && colours.get(row.slice(end * perPixel, (end + 1) * perPixel)) === colour) {
+        end += 1;
+      }
+      if (colour) {
+        rects += `<rect x="${x}" y="${y}" width="${end - x}" height="1" fill="${colour}"/>`;
+      }
+      x = end;
+    }
+  });
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" ` +
+    `shape-rendering="crispEdges">${rects}</svg>`;
+}
+
+// Text inside a script element ends at the first "</script"; none of ours may hold one.
+function scriptText(key, text) {
+  if (/<\/script/i.test(text) || /<!--/.test(text)) {
+    console.error(`assemble.mjs: ${args[key]} holds text that would end its script element`);
+    process.exit(1);
+  }
+  return text;
+}
+
+const escapeHtml = (text) =>
+  text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+const style = `\n${read('css')}`;
+const script = [
+  scriptText('fflate', read('fflate')),
+  scriptText('core', read('core')),
+  scriptText('script', read('script')),
+].join('\n;\n');
+const wasm = readFileSync(args.wasm).toString('base64');
+const icon = `data:image/svg+xml;base64,${Buffer.from(iconSvg(read('icon'))).toString('base64')}`;
+
+// 'wasm-unsafe-eval' lets the script compile the WebAssembly it holds; images are data the
+// page holds (the icon) or makes (the maze's plan); nothing may be fetched, framed, posted
+// or connected to. The files handed out are blob: URLs the page navigates to, which no
+// fetch directive governs.
+const policy = [
+  "default-src 'none'",
+  `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+  `style-src ${hash(style)}`,
+  'img-src data:',
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+
+const parts = {
+  POLICY: escapeHtml(policy),
+  STYLE: style,
+  ICON: icon,
+  LICENCE: escapeHtml(read('licence').trim()),
+  WASM: wasm,
+  SCRIPT: script,
+};
+const html = read('html').replace(/@(POLICY|STYLE|ICON|LICENCE|WASM|SCRIPT)@/g, (_, name) => parts[name]);
+writeFileSync(args.out, html);

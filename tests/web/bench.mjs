@@ -1,0 +1,152 @@
+// The page's bench row: open, mirror and encode designs in flipwright.html, in headless
+// chromium, timed in the page with performance.now, against `flipwright-cli mirror
+// --out-dir` of the same files from and to a memory file system, in the same run. Each
+// side's best of a few rounds, taken in turn. Prints one row: what, ours, baseline, ratio,
+// goal, met (tab-separated), and the page's whole job through its buttons as a row with
+// no goal.
+//   node bench.mjs PAGE CLI [designs] [memory-folder]
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { encodeAll, realisticDesign } from './designs.mjs';
+import { launchOptions } from './browser.mjs';
+
+const [pagePath, cliPath, countText = '1000', memory = '/dev/shm'] = process.argv.slice(2);
+const cli = resolve(cliPath);
+const count = Number(countText);
+const rounds = 5;
+const goal = 3;
+
+const work = mkdtempSync(join(memory, 'flipwright-web-bench-'));
+try {
+  // Sixteen distinct designs of the size the game writes, under count names.
+  const bases = encodeAll(cli, Array.from({ length: 16 }, (_, i) => ({ design: realisticDesign(i), version: i % 3 })));
+  const input = join(work, 'designs');
+  mkdirSync(input);
+  const names = Array.from({ length: count }, (_, i) => `Design ${String(i).padStart(5, '0')}.TD4`);
+  names.forEach((name, i) => writeFileSync(join(input, name), bases[i % 16]));
+
+  const cliSeconds = () => {
+    const out = join(work, 'mirrored');
+    rmSync(out, { recursive: true, force: true });
+    mkdirSync(out);
+    const t0 = process.hrtime.bigint();
+    const run = spawnSync(cli, ['mirror', '--out-dir', out, ...names], { cwd: input });
+    const seconds = Number(process.hrtime.bigint() - t0) / 1e9;
+    if (run.status !== 0 || readdirSync(out).length !== count) {
+      throw new Error(`flipwright-cli mirror failed: ${run.stderr}`);
+    }
+    return seconds;
+  };
+
+  const browser = await chromium.launch(launchOptions());
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(resolve(pagePath)).href);
+  await page.waitForFunction(() => !document.getElementById('choose-button').disabled);
+  // The files as the page's own input holds them once picked, in an input of the bench's.
+  await page.evaluate(() => {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.multiple = true;
+    input.id = 'bench-input';
+    input.hidden = true;
+    document.body.append(input);
+  });
+  await page.setInputFiles('#bench-input', names.map((name) => ({
+    name, mimeType: 'application/octet-stream', buffer: readFileSync(join(input, name)),
+  })));
+  // What Open, Make Mirror Image and Save's encoding cost in the page, from the Files to the
+  // mirror images' bytes: the files read in batches as the page reads them, then the page's
+  // calls of the core in its WebAssembly.
+  const pageSeconds = () => page.evaluate(async () => {
+    const files = [...document.getElementById('bench-input').files];
+    if (!window.benchCore) {
+      const wasm = Uint8Array.from(atob(document.getElementById('core-wasm').textContent.trim()), (c) => c.charCodeAt(0));
+      // eslint-disable-next-line no-undef
+      window.benchCore = await FlipwrightCore({ wasmBinary: wasm });
+    }
+    const core = window.benchCore;
+    const name = core._malloc(64);
+    const t0 = performance.now();
+    let total = 0;
+    // Read as the page reads them: a batch of files as one Blob, cut apart.
+    const reads = [];
+    for (let i = 0; i < files.length; i += 256) {
+      const batch = files.slice(i, i + 256);
+      const all = new Uint8Array(await new Blob(batch).arrayBuffer());
+      let at = 0;
+      for (const f of batch) {
+        reads.push({ file: f, bytes: all.subarray(at, at + f.size) });
+        at += f.size;
+      }
+    }
+    for (const { file, bytes } of reads) {
+      const p = core._malloc(bytes.length);
+      core.HEAPU8.set(bytes, p);
+      core.stringToUTF8(file.name, name, 64);
+      const h = core._FlipwrightOpen(name, p, bytes.length);
+      core._free(p);
+      if (!core._FlipwrightMirror(h)) throw new Error(core.UTF8ToString(core._FlipwrightMirrorError(h)));
+      const out = core._FlipwrightMirrorBytes(h);
+      const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMirrorSize(h));
+      core.UTF8ToString(core._FlipwrightMirrorName(h));
+      total += mirrored.length;
+      core._FlipwrightClose(h);
+    }
+    const seconds = (performance.now() - t0) / 1000;
+    core._free(name);
+    if (total === 0) throw new Error('nothing mirrored');
+    return seconds;
+  });
+
+  let bestCli = Infinity;
+  let bestPage = Infinity;
+  for (let round = 0; round < rounds; round += 1) {
+    const order = round % 2 ? [cliSeconds, pageSeconds] : [pageSeconds, cliSeconds];
+    for (const measure of order) {
+      const seconds = await measure();
+      if (measure === cliSeconds) bestCli = Math.min(bestCli, seconds);
+      else bestPage = Math.min(bestPage, seconds);
+    }
+  }
+
+  // The whole job as a player does it, rows drawn and the zip made: no goal, to watch.
+  const context = await browser.newContext({ acceptDownloads: true });
+  const whole = await context.newPage();
+  await whole.goto(pathToFileURL(resolve(pagePath)).href);
+  await whole.waitForFunction(() => !document.getElementById('choose-button').disabled);
+  await whole.evaluate(() => {
+    document.getElementById('file-input').addEventListener('change', () => {
+      window.started = performance.now();
+    }, { capture: true });
+  });
+  await whole.setInputFiles('#file-input', names.map((name) => ({
+    name, mimeType: 'application/octet-stream', buffer: readFileSync(join(input, name)),
+  })));
+  await whole.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
+    !document.getElementById('mirror-all-button').disabled, count, { polling: 'raf' });
+  const [download] = await Promise.all([
+    whole.waitForEvent('download'),
+    whole.evaluate(() => {
+      window.mirrorStarted = performance.now();
+      document.getElementById('mirror-all-button').click();
+    }),
+  ]);
+  await whole.waitForFunction(() => /one zip/.test(document.getElementById('status').textContent), null, { polling: 'raf' });
+  const wholeSeconds = await whole.evaluate(() => (performance.now() - window.mirrorStarted) / 1000);
+  await download.delete();
+  await browser.close();
+
+  const ratio = bestPage / bestCli;
+  const row = (what, ours, base, r, g, met) => console.log([what, ours, base, r, g, met].join('\t'));
+  row(`page: open, mirror, encode ${count} designs vs flipwright-cli mirror to memory (s)`,
+    bestPage.toFixed(3), bestCli.toFixed(3), ratio.toFixed(2), `<= ${goal}`, ratio <= goal ? 'yes' : 'NO');
+  row(`page: Make Mirror Image of All, ${count} rows to the zip (s)`, wholeSeconds.toFixed(3),
+    bestCli.toFixed(3), (wholeSeconds / bestCli).toFixed(2), 'none', '-');
+} finally {
+  rmSync(work, { recursive: true, force: true });
+}

@@ -1,0 +1,450 @@
+// flipwright.html in Debian's chromium, headless: served from 127.0.0.1 and opened from
+// file://, fed a table of designs through the file input and through a drop, every file it
+// hands out compared byte for byte with what `flipwright-cli mirror` writes.
+//   FLIPWRIGHT_PAGE=build-web/flipwright.html FLIPWRIGHT_CLI=build/bin/flipwright-cli \
+//   FLIPWRIGHT_SCREENSHOTS=build-web/screenshots node --test tests/web/page.test.mjs
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { unzipSync } from 'fflate';
+import { chromium } from 'playwright-core';
+
+import {
+  encodeAll, kMaxDesignBytes, mazeDesign, ordinaryDesign, truncatedFile, wrongChecksum,
+} from './designs.mjs';
+import { launchOptions, serve } from './browser.mjs';
+
+const pagePath = resolve(process.env.FLIPWRIGHT_PAGE ?? 'build-web/flipwright.html');
+const cli = resolve(process.env.FLIPWRIGHT_CLI ?? 'build/bin/flipwright-cli');
+const screenshots = resolve(process.env.FLIPWRIGHT_SCREENSHOTS ?? 'build-web/screenshots');
+
+// The table: each design as a file of a name, and what is special about it. A long name is
+// cut to fit before "Mirror" by the window's rule.
+const longName = `${'Ä'.repeat(125)}.TD4`; // 250 bytes of UTF-8 and ".TD4": too long with "Mirror"
+function designTable() {
+  const [v0, v1, v2, maze, forDamage] = encodeAll(cli, [
+    { design: ordinaryDesign(54, 12, 0), version: 0 },
+    { design: ordinaryDesign(15, 40, 0x04), version: 1 },
+    { design: ordinaryDesign(51, 7, 0), version: 2 },
+    { design: mazeDesign(), version: 2 },
+    { design: ordinaryDesign(73, 9, 0), version: 2 },
+  ]);
+  return [
+    { name: 'Wild Mouse.TD4', bytes: v0 },
+    { name: 'Long Header.TD4', bytes: v1 },
+    { name: 'Version Two.td4', bytes: v2 },
+    { name: 'Hedge Maze.TD4', bytes: maze },
+    { name: 'Damaged.TD4', bytes: truncatedFile(forDamage) },
+    { name: 'Wrong Checksum.TD4', bytes: wrongChecksum(v2) },
+    { name: 'Not a design.txt', bytes: Buffer.from('A shopping list, not a track design.\n') },
+    { name: 'Empty.TD4', bytes: Buffer.alloc(0) },
+    { name: 'Too Large.TD4', bytes: Buffer.alloc(kMaxDesignBytes + 1, 0x41) },
+    { name: 'Американские горки.TD4', bytes: v2 },
+    { name: 'ジェットコースター.TD4', bytes: maze },
+    { name: longName, bytes: v1 },
+  ];
+}
+
+// What the CLI says of each file, run where the files lie so that its texts name them as
+// the page does: the row the page must show, and the mirror image it must hand out.
+function expectations(folder, designs) {
+  return designs.map(({ name }) => {
+    const info = spawnSync(cli, ['info', '--json', name], { cwd: folder, encoding: 'utf8' });
+    if (info.status !== 0) {
+      return { name, error: info.stderr.trim().replace(/^flipwright-cli: /, '') };
+    }
+    const j = JSON.parse(info.stdout);
+    const notes = [];
+    if (!j.ChecksumValid) notes.push('checksum: does not match');
+    if (j.Truncated) notes.push('damaged: the last block runs past the end of the file');
+    const count = `${j.ElementCount} ${j.RideType === 20 ? 'Maze Entries' : 'Track Elements'}`;
+    return { name, ride: j.RideTypeName, count, version: String(j.FileVersion), notes };
+  });
+}
+
+// The files `flipwright-cli mirror` writes for the designs, by name.
+function cliMirrors(folder, designs) {
+  const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
+  const names = designs.filter((d) => d.bytes.length <= kMaxDesignBytes).map((d) => d.name);
+  spawnSync(cli, ['mirror', '--out-dir', out, ...names], { cwd: folder });
+  return new Map(readdirSync(out).map((n) => [n, readFileSync(join(out, n))]));
+}
+
+async function rowsOf(page) {
+  return page.$$eval('#design-rows tr', (trs) => trs.map((tr) => {
+    const cell = (c) => tr.querySelector(`td.${c}`).textContent;
+    const notes = [...tr.querySelectorAll('td.notes .note')].map((n) => n.textContent);
+    return tr.classList.contains('refused')
+      ? { name: cell('file'), error: notes[0] }
+      : { name: cell('file'), ride: cell('ride'), count: cell('count'), version: cell('version'), notes };
+  }));
+}
+
+async function waitForRows(page, count) {
+  await page.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
+    !document.getElementById('choose-button').disabled, count);
+}
+
+function pickFiles(page, designs) {
+  return page.setInputFiles('#file-input', designs.map(({ name, bytes }) => ({
+    name, mimeType: 'application/octet-stream', buffer: bytes,
+  })));
+}
+
+// A drop as the browser delivers one, of Files made in the page from the same bytes.
+async function dropFiles(page, designs) {
+  await page.evaluate((files) => {
+    const data = new DataTransfer();
+    for (const f of files) {
+      const bytes = f.fill !== undefined
+        ? new Uint8Array(f.size).fill(f.fill)
+        : Uint8Array.from(atob(f.base64), (c) => c.charCodeAt(0));
+      data.items.add(new File([bytes], f.name));
+    }
+    const zone = document.getElementById('drop-zone');
+    for (const type of ['dragenter', 'dragover', 'drop']) {
+      zone.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: data }));
+    }
+  }, designs.map(({ name, bytes }) => (bytes.length > kMaxDesignBytes
+    ? { name, size: bytes.length, fill: bytes[0] }
+    : { name, base64: bytes.toString('base64') })));
+}
+
+async function download(page, click) {
+  const [d] = await Promise.all([page.waitForEvent('download'), click()]);
+  return { name: d.suggestedFilename(), bytes: readFileSync(await d.path()) };
+}
+
+describe('flipwright.html', () => {
+  let browser;
+  let server;
+  let other;
+  let folder;
+  let designs;
+  let expected;
+  let mirrors;
+  const pages = [];
+  // The designs that open: all but the one too large.
+  const opening = () => designs.filter((d) => d.bytes.length <= kMaxDesignBytes);
+
+  before(async () => {
+    mkdirSync(screenshots, { recursive: true });
+    folder = mkdtempSync(join(tmpdir(), 'flipwright-web-designs-'));
+    designs = designTable();
+    for (const { name, bytes } of designs) writeFileSync(join(folder, name), bytes);
+    expected = expectations(folder, designs);
+    mirrors = cliMirrors(folder, designs);
+    server = await serve(readFileSync(pagePath));
+    other = await serve(Buffer.from('not for the page'));
+    browser = await chromium.launch(launchOptions());
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    other?.close();
+  });
+
+  // A page on a fresh context, which records every request it makes and every refusal of
+  // its Content-Security-Policy.
+  async function openPage(where, { offline = false, viewport } = {}) {
+    const context = await browser.newContext({ acceptDownloads: true, viewport });
+    if (offline) await context.setOffline(true);
+    const page = await context.newPage();
+    const record = { page, requests: [], violations: [], errors: [] };
+    page.on('request', (r) => record.requests.push(r.url()));
+    page.on('pageerror', (e) => record.errors.push(String(e)));
+    await page.addInitScript(() => {
+      window.cspViolations = [];
+      document.addEventListener('securitypolicyviolation', (e) =>
+        window.cspViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+    });
+    const url = where === 'http' ? `${server.origin}/flipwright.html` : pathToFileURL(pagePath).href;
+    await page.goto(url);
+    await page.waitForFunction(() => !document.getElementById('choose-button').disabled);
+    record.url = url;
+    pages.push(record);
+    return record;
+  }
+
+  for (const where of ['http', 'file']) {
+    describe(`from ${where === 'http' ? 'a static server on 127.0.0.1' : 'file://'}`, () => {
+      test('each design picked gets the row that flipwright-cli info tells of it', async () => {
+        const { page } = await openPage(where, { offline: where === 'file' });
+        await pickFiles(page, designs);
+        await waitForRows(page, designs.length);
+        assert.deepEqual(await rowsOf(page), expected);
+        const refused = page.locator('#design-rows tr.refused');
+        assert.equal(await refused.count(), 1);
+        assert.equal(await refused.getByRole('button').count(), 0, 'a refused file offers nothing');
+      });
+
+      test('a drop opens the same rows as the file input', async () => {
+        const { page } = await openPage(where);
+        await dropFiles(page, designs);
+        await waitForRows(page, designs.length);
+        assert.deepEqual(await rowsOf(page), expected);
+      });
+
+      test("each row's Make Mirror Image downloads what flipwright-cli mirror writes", async () => {
+        const { page } = await openPage(where, { offline: where === 'file' });
+        await pickFiles(page, opening());
+        await waitForRows(page, opening().length);
+        const offered = [];
+        for (const i of opening().keys()) {
+          const button = page.locator('#design-rows tr').nth(i).getByRole('button', { name: /^Make Mirror Image/ });
+          // Chromium drops a download that a page starts within a moment of ten others;
+          // a player's clicks come slower than the test's.
+          await page.waitForTimeout(300);
+          const got = await download(page, () => button.click());
+          assert.ok(mirrors.has(got.name), `${got.name} is a name flipwright-cli mirror writes`);
+          assert.ok(got.bytes.equals(mirrors.get(got.name)), `${got.name} is byte for byte the CLI's`);
+          offered.push(got.name);
+        }
+        assert.deepEqual(offered.sort(), [...mirrors.keys()].sort(), 'one mirror image a design');
+        assert.ok(mirrors.has('Wild MouseMirror.TD4'));
+        assert.ok(mirrors.has('Version TwoMirror.td4'));
+        assert.ok(mirrors.has(`${'Ä'.repeat(122)}Mirror.TD4`), 'the long name cut to fit');
+      });
+
+      test('Make Mirror Image of All gives one zip of every mirror image, as the CLI writes them', async () => {
+        const { page } = await openPage(where);
+        await pickFiles(page, opening());
+        await waitForRows(page, opening().length);
+        const got = await download(page, () => page.click('#mirror-all-button'));
+        assert.match(got.name, /\.zip$/);
+        const entries = unzipSync(new Uint8Array(got.bytes));
+        assert.deepEqual(Object.keys(entries).sort(), [...mirrors.keys()].sort());
+        for (const [name, bytes] of Object.entries(entries)) {
+          assert.ok(Buffer.from(bytes).equals(mirrors.get(name)), `${name} in the zip is the CLI's`);
+        }
+      });
+    });
+  }
+
+  test('one design gives one file, not a zip', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, [designs[3]]);
+    await waitForRows(page, 1);
+    const got = await download(page, () => page.click('#mirror-all-button'));
+    assert.equal(got.name, 'Hedge MazeMirror.TD4');
+    assert.ok(got.bytes.equals(mirrors.get(got.name)));
+  });
+
+  test('two designs of one name give one mirror image, and the second row says why', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, [designs[0]]);
+    await waitForRows(page, 1);
+    await dropFiles(page, [{ name: designs[0].name, bytes: designs[2].bytes }]);
+    await waitForRows(page, 2);
+    const got = await download(page, () => page.click('#mirror-all-button'));
+    assert.equal(got.name, 'Wild MouseMirror.TD4');
+    assert.ok(got.bytes.equals(mirrors.get(got.name)), 'the first of the two');
+    const note = await page.locator('#design-rows tr').nth(1).locator('.note').textContent();
+    assert.equal(note, 'Wild MouseMirror.TD4 was already written from Wild Mouse.TD4; Wild Mouse.TD4 not mirrored');
+  });
+
+  test('the design view shows the two element lists side by side, changed rows marked', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, [designs[1]]);
+    await waitForRows(page, 1);
+    await page.getByRole('button', { name: 'Design of Long Header.TD4' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Design: Long Header.TD4' });
+    await dialog.waitFor();
+    const cliRows = (mirrored) => execFileSync(cli, ['elements', ...(mirrored ? ['--mirrored'] : []), 'Long Header.TD4'],
+      { cwd: folder, encoding: 'utf8' });
+    const lines = await dialog.locator('table.lists tbody tr').evaluateAll((trs) => trs.map((tr) =>
+      [...tr.children].map((td) => td.textContent)));
+    assert.equal(lines.length, 40, 'one row each of the 40 elements');
+    const asOpened = cliRows(false);
+    for (const [before, afterRow, mark] of lines) {
+      assert.ok(asOpened.includes(before), `${before} is a row flipwright-cli elements lists`);
+      assert.equal(mark === 'changed', before !== afterRow);
+    }
+    assert.ok(lines.some(([, , mark]) => mark === 'changed'), 'a mirror image changes some rows');
+    const look = await dialog.locator('tr.changed td').first().evaluate((td) => {
+      const style = getComputedStyle(td);
+      return { ground: style.backgroundColor, weight: style.fontWeight };
+    });
+    assert.deepEqual(look, { ground: 'rgb(255, 240, 176)', weight: '700' }, "the Design dialogs' mark");
+    await dialog.locator('tr.changed').first().scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(screenshots, 'design-view.png') });
+    await page.keyboard.press('Escape');
+    await dialog.waitFor({ state: 'hidden' });
+  });
+
+  test("a maze's design view is flipwright-cli plan --both's drawing", async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 760 } });
+    await pickFiles(page, [designs[3]]);
+    await waitForRows(page, 1);
+    await page.getByRole('button', { name: 'Design of Hedge Maze.TD4' }).click();
+    const plan = page.getByRole('dialog').getByRole('img', { name: /^The plan of Hedge Maze\.TD4/ });
+    await plan.waitFor();
+    const { src, width } = await plan.evaluate((img) => ({ src: img.src, width: img.naturalWidth }));
+    assert.ok(width > 0, 'the drawing shows');
+    const prefix = 'data:image/svg+xml;charset=utf-8,';
+    assert.ok(src.startsWith(prefix));
+    const svg = decodeURIComponent(src.slice(prefix.length));
+    const out = mkdtempSync(join(tmpdir(), 'flipwright-web-plan-'));
+    execFileSync(cli, ['plan', '--both', 'Hedge Maze.TD4', '-o', join(out, 'plan.svg')], { cwd: folder });
+    assert.equal(svg, readFileSync(join(out, 'plan.svg'), 'utf8'));
+    await page.screenshot({ path: join(screenshots, 'design-view-maze.png') });
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').waitFor({ state: 'hidden' });
+  });
+
+  test('the keyboard alone opens, mirrors and shows a design', async () => {
+    const { page } = await openPage('http');
+    // Keys go to the window in front, as a player's do.
+    await page.bringToFront();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'choose-button');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
+    await chooser.setFiles({ name: designs[2].name, mimeType: 'application/octet-stream', buffer: designs[2].bytes });
+    await waitForRows(page, 1);
+    await page.getByRole('button', { name: 'Make Mirror Image of Version Two.td4' }).focus();
+    const got = await download(page, () => page.keyboard.press('Enter'));
+    assert.ok(got.bytes.equals(mirrors.get('Version TwoMirror.td4')));
+    // The pressed button's place is taken by the download, which keeps the focus.
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /^Download Version TwoMirror\.td4$/);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.getByRole('dialog').waitFor();
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'design-close');
+    await page.keyboard.press('Enter');
+    await page.getByRole('dialog').waitFor({ state: 'hidden' });
+  });
+
+  test('every control has a name a screen reader reads', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, designs.slice(0, 3));
+    await waitForRows(page, 3);
+    const unnamed = await page.$$eval('button, input, a', (controls) => controls
+      .filter((c) => !c.hidden && c.type !== 'file')
+      .filter((c) => !(c.getAttribute('aria-label') || c.textContent.trim() || c.labels?.length))
+      .map((c) => c.outerHTML));
+    assert.deepEqual(unnamed, []);
+  });
+
+  test('at 200% zoom nothing runs off the side of the page', async () => {
+    // 200% of a 1280-pixel window leaves 640 CSS pixels.
+    const { page } = await openPage('http', { viewport: { width: 640, height: 900 } });
+    await pickFiles(page, designs);
+    await waitForRows(page, designs.length);
+    const { scroll, client } = await page.evaluate(() => ({
+      scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth,
+    }));
+    assert.ok(scroll <= client, `the page is ${scroll} pixels wide in a ${client}-pixel window`);
+    await page.screenshot({ path: join(screenshots, 'page-at-200-percent.png'), fullPage: true });
+  });
+
+  test('Save into a folder writes each mirror image and asks before replacing a file', async () => {
+    const { page } = await openPage('http');
+    // The folder the player would pick: a stand-in for the browser's own, which a test
+    // cannot click through.
+    await page.evaluate(() => {
+      const files = new Map([['Wild MouseMirror.TD4', 'there before']]);
+      window.folderFiles = files;
+      const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
+      window.showDirectoryPicker = async () => ({
+        name: 'Tracks',
+        async getFileHandle(name, options = {}) {
+          if (!files.has(name) && !options.create) throw notFound();
+          return {
+            async createWritable() {
+              const parts = [];
+              return {
+                async write(bytes) { parts.push(...bytes); },
+                async close() { files.set(name, parts); },
+              };
+            },
+          };
+        },
+      });
+    });
+    // The page looks for the picker when it starts.
+    await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
+    await pickFiles(page, designs.slice(0, 3));
+    await waitForRows(page, 3);
+    const asked = [];
+    page.on('dialog', (d) => { asked.push(d.message()); d.dismiss(); });
+    await page.click('#folder-button');
+    await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
+    assert.deepEqual(asked, ['Wild MouseMirror.TD4 already exists in Tracks. Replace it?']);
+    const written = await page.evaluate(() => Object.fromEntries(
+      [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
+    assert.equal(written['Wild MouseMirror.TD4'], 'there before', 'the file the player kept');
+    for (const name of ['Long HeaderMirror.TD4', 'Version TwoMirror.td4']) {
+      assert.ok(Buffer.from(written[name], 'base64').equals(mirrors.get(name)), `${name} as the CLI writes it`);
+    }
+  });
+
+  test('a long list comes in slices, the page answering between them', async () => {
+    const { page } = await openPage('http');
+    const many = Array.from({ length: 1000 }, (_, i) => ({ name: `Design ${i}.TD4`, bytes: designs[i % 4].bytes }));
+    // How many rows the table holds at each moment the page lets a timer run.
+    await page.evaluate(() => {
+      window.seen = [];
+      const tick = () => {
+        window.seen.push(document.querySelectorAll('#design-rows tr').length);
+        if (window.seen.at(-1) < 1000) setTimeout(tick, 0);
+      };
+      setTimeout(tick, 0);
+    });
+    await pickFiles(page, many);
+    await waitForRows(page, 1000);
+    const seen = await page.evaluate(() => new Set(window.seen.filter((n) => n > 0 && n < 1000)).size);
+    assert.ok(seen >= 2, `the page ran between slices at ${seen} sizes of the table`);
+  });
+
+  test('the page asks nothing of any other origin, stores nothing and keeps its policy', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, designs.slice(0, 2));
+    await waitForRows(page, 2);
+    const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+    assert.match(policy, /default-src 'none'/);
+    assert.doesNotMatch(policy, /unsafe-inline|https?:|\*/);
+    const refused = await page.evaluate((url) => fetch(url).then(() => 'fetched', () => 'refused'),
+      `${other.origin}/anything`);
+    assert.equal(refused, 'refused');
+    assert.equal(other.requests.length, 0, 'the other server saw nothing');
+    const stored = await page.evaluate(async () => ({
+      local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
+      databases: (await indexedDB.databases()).length,
+    }));
+    assert.deepEqual(stored, { local: 0, session: 0, cookies: '', databases: 0 });
+  });
+
+  test('every page of the run asked only its own origin, and its policy refused nothing of its own', async () => {
+    assert.ok(pages.length > 10);
+    for (const { page, url, requests, violations, errors } of pages) {
+      const own = new URL(url);
+      for (const r of requests) {
+        const u = new URL(r);
+        const same = u.protocol === 'blob:' ? new URL(u.pathname).origin === own.origin || own.protocol === 'file:'
+          : u.protocol === 'data:' || (own.protocol === 'file:' ? r === url : u.origin === own.origin);
+        assert.ok(same, `${url} asked for ${r}`);
+      }
+      const refusedOwn = (await page.evaluate(() => window.cspViolations))
+        .filter((v) => !v.includes(other.origin));
+      assert.deepEqual([...violations, ...refusedOwn], [], `${url}: its policy refused its own parts`);
+      assert.deepEqual(errors, [], `${url}: no script error`);
+    }
+    // The server served the page and nothing else.
+    assert.deepEqual([...new Set(server.requests)], ['/flipwright.html']);
+  });
+
+  test('screenshot of the page with designs loaded', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 760 } });
+    await pickFiles(page, designs.filter((d) => d.bytes.length < 1000).slice(0, 8));
+    await waitForRows(page, 8);
+    await page.getByRole('button', { name: 'Make Mirror Image of Wild Mouse.TD4' }).click();
+    await page.screenshot({ path: join(screenshots, 'page-with-designs.png'), fullPage: true });
+  });
+});
