@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CI stage: the page. Builds flipwright.html (cmake --workflow --preset release-web, the
-# core compiled by emscripten into build-web/, its system libraries built into
-# build-web/em-cache on a clean build) and flipwright-cli (default preset), then runs the
+# core compiled by emscripten into build-web/, with a cache of its own in build-web/em-cache
+# that starts as a copy of Debian's built system libraries) and flipwright-cli (default preset), then runs the
 # page's tests in headless chromium (tests/web/, playwright-core from its lockfile), which
 # leave screenshots in build-web/screenshots/. Needs the base and web package lists
 # (scripts/deps.sh). FLIPWRIGHT_BUILD_DIR overrides the native build folder.
