@@ -305,7 +305,12 @@ describe('flipwright.html', () => {
     await page.bringToFront();
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'choose-button');
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
+    // The browser is told to hand file choosers to the test only once the wait has begun, and
+    // that order is not kept against a key pressed at once: a round trip lets it arrive.
+    const choosing = page.waitForEvent('filechooser');
+    await page.evaluate(() => 0);
+    await page.keyboard.press('Enter');
+    const chooser = await choosing;
     await chooser.setFiles({ name: designs[2].name, mimeType: 'application/octet-stream', buffer: designs[2].bytes });
     await waitForRows(page, 1);
     await page.getByRole('button', { name: 'Make Mirror Image of Version Two.td4' }).focus();
