@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,9 +65,6 @@ TEST(PlanSvg, MarksAsDoorsTheLinesTheStyleCallsDoors) {
 
 TEST(PlanSvg, EveryKindIsStyledAsTheWindowsPaintIt) {
   const std::string svg = Svg(EveryKind());
-  const std::regex line(R"(^line\.(\w+) \{ stroke: #([0-9A-F]{6}); stroke-width: ([0-9.]+); )"
-                        R"(stroke-linecap: (\w+); \}$)");
-  const std::regex rect(R"(^rect\.(\w+) \{ fill: #([0-9A-F]{6}); \}$)");
   const char* names[] = {"grid", "path", "hedge", "entrance", "exit"};
   for (const PrimitiveKind kind : preview::kPrimitiveKinds) {
     const std::string name = names[static_cast<int>(kind)];
@@ -75,16 +72,26 @@ TEST(PlanSvg, EveryKindIsStyledAsTheWindowsPaintIt) {
         preview::PlanLineStyle({kind, true, 0, 0, 4, 0}, preview::kPlanUnitPixels);
     const std::vector<std::string> strokes = Lines(svg, "line." + name + " ");
     ASSERT_EQ(strokes.size(), 1u) << name;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(strokes[0], m, line)) << strokes[0];
-    EXPECT_EQ(std::stoul(m[2], nullptr, 16), pen.Colour) << name;
-    EXPECT_DOUBLE_EQ(std::stod(m[3]), pen.Width) << name;
-    EXPECT_EQ(m[4], pen.Cap == preview::LineCap::Square ? "square" : "butt") << name;
+    // Read with sscanf, not <regex>: GCC 12 warns inside <regex> under the sanitizers.
+    unsigned colour = 0;
+    double width = 0;
+    char cap[16] = {};
+    int end = -1;
+    std::sscanf(strokes[0].c_str(),
+                "line.%*s { stroke: #%6x; stroke-width: %lf; stroke-linecap: %15[a-z]; }%n",
+                &colour, &width, cap, &end);
+    ASSERT_EQ(end, static_cast<int>(strokes[0].size())) << strokes[0];
+    EXPECT_EQ(colour, pen.Colour) << name;
+    EXPECT_DOUBLE_EQ(width, pen.Width) << name;
+    EXPECT_STREQ(cap, pen.Cap == preview::LineCap::Square ? "square" : "butt") << name;
 
     const std::vector<std::string> fills = Lines(svg, "rect." + name + " ");
     ASSERT_EQ(fills.size(), 1u) << name;
-    ASSERT_TRUE(std::regex_match(fills[0], m, rect)) << fills[0];
-    EXPECT_EQ(std::stoul(m[2], nullptr, 16), preview::KindFillColour(kind)) << name;
+    unsigned fill = 0;
+    end = -1;
+    std::sscanf(fills[0].c_str(), "rect.%*s { fill: #%6x; }%n", &fill, &end);
+    ASSERT_EQ(end, static_cast<int>(fills[0].size())) << fills[0];
+    EXPECT_EQ(fill, preview::KindFillColour(kind)) << name;
   }
 }
 
