@@ -7,7 +7,9 @@
 //   SystemErrorStart       "Cannot open file PATH: " and the system's text for an error
 #pragma once
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,9 +61,30 @@ inline std::string OpenErrorStart(const std::string& path) {
   return CannotOpenText(path, "");
 }
 
+// A file of size bytes of which nothing is really written. On Windows the file is marked
+// sparse and its end set by hand: MinGW's resize_file refuses a size larger than the free
+// space of the drive, which a sparse file does not take.
 inline std::string MakeSparse(const std::string& path, uint64_t size) {
   WriteFile(path, {});
-  std::filesystem::resize_file(PathOf(path), size);  // sparse: nothing is really written
+#ifdef _WIN32
+  const HANDLE file = CreateFileW(PathOf(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    throw std::runtime_error("cannot open " + path + " to make it sparse");
+  }
+  DWORD returned = 0;
+  // Where the file system has no sparse files the size is still set; only its room is taken.
+  DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  CloseHandle(file);
+  if (!sized) {
+    throw std::runtime_error("cannot make " + path + " " + std::to_string(size) + " bytes");
+  }
+#else
+  std::filesystem::resize_file(PathOf(path), size);
+#endif
   return path;
 }
 
