@@ -9,8 +9,8 @@
 #include "app/texts.h"
 #include "design/contents.h"
 #include "design/open_design.h"
-#include "design/save_design.h"
 #include "mirror/file_name.h"
+#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
@@ -172,6 +172,10 @@ void TMainForm::LoadDesign(const std::string& path) {
   // open design, its name and the caption as they were, so that a later Save cannot write
   // the old design over the file that failed.
   OpenedDesign opened = OpenTrackFile(path);
+  std::optional<DesignPicture> picture;
+  if (const auto found = PictureFinder().PictureOf(path)) {
+    picture = ReadPreviewPicture(*found);
+  }
 
   FileName = path;
   View.SetCaption(CaptionText());
@@ -184,8 +188,9 @@ void TMainForm::LoadDesign(const std::string& path) {
   View.SetRideTypeHint(RideTypeName(opened.RideType));
   // A maze shows its entry count too: a count left from the file before would mislead.
   View.SetNumTrackElementsText(ElementCountText(opened.RideType, Design.ElementCount));
+  Picture = std::move(picture);
   TrackLoaded = true;
-  View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix);
+  View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix + PictureText());
   MirrorDone = false;
 }
 
@@ -209,14 +214,57 @@ void TMainForm::SaveItemClick() {
     if (path) {
       FileName = *path;
       View.SetCaption(CaptionText());
-      // The copy is encoded, so TrackData keeps the design for a further Save or Mirror.
-      const ByteStream file = EncodeTrackFile(TrackData, Design.FileVersion);
-      // The dialog has already asked before replacing an existing file.
-      platform::WriteWholeFile(FileName, file.Data(), file.Size(), platform::Overwrite::Allowed);
-      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix);
+      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix + SaveFiles(FileName));
     }
     Refresh();
   });
+}
+
+std::string TMainForm::PictureText() const {
+  if (!Picture) {
+    return "";
+  }
+  if (!Picture->Fault.empty()) {
+    return "; " + PictureNotCarriedText(*Picture);
+  }
+  return std::string(", ") + std::string(kWithPictureText);
+}
+
+std::string TMainForm::SaveFiles(const std::string& path) {
+  const DesignPicture* picture = Picture ? &*Picture : nullptr;
+  // The files are made anew from the design, so TrackData keeps the design for a further
+  // Save or Mirror; a mirror image is made by the one operation every front-end takes.
+  const DesignFiles files =
+      MirrorDone ? MakeMirrorImage(AsOpenedTrackData, AsOpenedDesign, picture, path).Saved
+                 : SavedDesignFiles(TrackData, Design.FileVersion, picture, path);
+  // The dialog has already asked before replacing an existing design; its picture is
+  // replaced with it, but one that stands there without that design is not the player's
+  // to lose unasked.
+  const bool replacing = platform::KindOfPath(path) != platform::PathKind::Missing;
+  platform::WholeFileBatch batch;
+  batch.Stage(path, files.Files[0].Bytes.Data(), files.Files[0].Bytes.Size(),
+              platform::Overwrite::Allowed);
+  std::string note = files.PictureNote.empty() ? "" : "; " + files.PictureNote;
+  if (files.WithPicture()) {
+    const SavedFile& p = files.Files[1];
+    try {
+      batch.Stage(p.Path, p.Bytes.Data(), p.Bytes.Size(),
+                  replacing ? platform::Overwrite::Allowed : platform::Overwrite::Never);
+      note = std::string(" ") + std::string(kWithPictureText);
+    } catch (const platform::TargetExists&) {
+      note = "; " + PictureLeftText(p.Path);
+    } catch (const platform::FileWriteError& e) {
+      note = std::string("; ") + e.what();
+    }
+  }
+  const std::vector<platform::WholeFileBatch::Outcome> outcomes = batch.Commit();
+  if (!outcomes[0].Error.empty()) {
+    throw platform::FileWriteError(outcomes[0].Error);
+  }
+  if (outcomes.size() > 1 && !outcomes[1].Error.empty()) {
+    note = outcomes[1].Exists ? "; " + PictureLeftText(outcomes[1].Path) : "; " + outcomes[1].Error;
+  }
+  return note;
 }
 
 void TMainForm::ExitItemClick() {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/view.h"
 #include "design/byte_stream.h"
 #include "design/design_state.h"
+#include "design/preview_picture.h"
 #include "platform/track_folder.h"
 
 namespace flipwright::app {
@@ -63,6 +65,9 @@ class TMainForm {
   // as read, but a Mirror also changes MazeDirection, which only the scan kept.
   ByteStream AsOpenedTrackData;
   DesignState AsOpenedDesign;
+  // The preview picture found beside the design at Open, which Save carries along (flipped
+  // once the design is mirrored); nothing when its folder held none.
+  std::optional<DesignPicture> Picture;
   bool TrackLoaded = false;
   bool MirrorDone = false;
   std::string OpenDialogInitialDir;
@@ -75,6 +80,11 @@ class TMainForm {
   void Refresh();                   // each command's closing repaint
   // Open's steps after its dialog: read path, and show it only once all of it was read.
   void LoadDesign(const std::string& path);
+  // What the status line adds for the picture at Open: whether there is one, and why it
+  // will not go along.
+  std::string PictureText() const;
+  // Save's writes of the files for path; what the status line adds on the picture.
+  std::string SaveFiles(const std::string& path);
   // OpenFiles' steps: the first of paths loaded, the rest counted. False if it failed.
   bool OpenFromOutside(const std::vector<std::string>& paths);
 

@@ -65,7 +65,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
   CLI::App* info = app.add_subcommand("info", "Show what each design holds, as Open shows it");
   info->add_flag("--json", json, "One JSON object per line per file");
-  info->add_option("FILE", files, "Track design files")->required();
+  info->add_option("FILE", files, "Track design files, or folders of them")->required();
 
   CLI::App* decode = app.add_subcommand("decode", "Write the decoded design, byte for byte");
   decode->add_option("FILE", file, "Track design file")->required();
@@ -84,7 +84,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
 
   CLI::App* mirror = app.add_subcommand(
       "mirror", "Write the mirror image of each design, as Make Mirror Image and Save do");
-  mirror->add_option("FILE", files, "Track design files")->required();
+  mirror->add_option("FILE", files, "Track design files, or folders of them")->required();
   CLI::Option* mirrorOutput =
       mirror->add_option("-o,--output", output, "File to write, for a single FILE");
   CLI::Option* mirrorOutDir = mirror->add_option(
@@ -96,7 +96,9 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   bool both = false;
   CLI::App* elements =
       app.add_subcommand("elements", "List a design's track elements by name, or a maze's entries");
-  elements->add_option("FILE", file, "Track design file")->required();
+  elements->add_option("FILE", files, "Track design file, or a folder of them")
+      ->required()
+      ->expected(1);
   elements->add_flag("--json", json, "One JSON object per line per element");
   elements->add_flag("--mirrored", mirrored,
                      "The list after Make Mirror Image, each changed line marked");
@@ -148,6 +150,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   if (platform::ShellLeavesWildcards()) {
     files = ExpandWildcards(files, platform::FilesInFolder, r);
   }
+  files = DesignArguments(files, platform::FilesInFolder, r);
 
   if (mirror->parsed() && mirrorOutput->count() > 0 && files.size() > 1) {
     err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
@@ -162,7 +165,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   } else if (encode->parsed()) {
     Encode(file, output, fileVersion, force, r);
   } else if (elements->parsed()) {
-    Elements(file, json, mirrored, r);
+    Elements(files, json, mirrored, r);
   } else if (plan->parsed()) {
     Plan(file, output,
          both       ? PlanChoice::Both

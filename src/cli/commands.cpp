@@ -16,11 +16,12 @@
 #include "design/contents.h"
 #include "design/errors.h"
 #include "design/open_design.h"
+#include "design/preview_picture.h"
 #include "design/rle.h"
 #include "design/save_design.h"
 #include "design/track_file.h"
 #include "mirror/file_name.h"
-#include "mirror/mirror.h"
+#include "mirror/make_mirror_image.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
@@ -69,7 +70,16 @@ bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, b
   return false;
 }
 
-void PrintText(const std::string& file, const OpenedDesign& d, std::ostream& out) {
+// The picture beside the design at file, read, if its folder holds one.
+std::optional<DesignPicture> PictureBeside(const std::string& file, PictureFinder& finder) {
+  if (const auto path = finder.PictureOf(file)) {
+    return ReadPreviewPicture(*path);
+  }
+  return std::nullopt;
+}
+
+void PrintText(const std::string& file, const OpenedDesign& d,
+               const std::optional<DesignPicture>& picture, std::ostream& out) {
   out << file << '\n';
   out << "  ride type:  " << unsigned{d.RideType} << " " << RideTypeName(d.RideType) << '\n';
   if (d.RideType == kHedgeMaze) {
@@ -86,9 +96,18 @@ void PrintText(const std::string& file, const OpenedDesign& d, std::ostream& out
   if (d.Truncated) {
     out << "  " << kDamagedLabel << ":    " << kTruncatedText << '\n';
   }
+  out << "  picture:    ";
+  if (!picture) {
+    out << "none\n";
+  } else if (picture->Fault.empty()) {
+    out << platform::FileName(picture->Path) << '\n';
+  } else {
+    out << PictureNotCarriedText(*picture) << '\n';
+  }
 }
 
-void PrintJson(const std::string& file, const OpenedDesign& d, std::ostream& out) {
+void PrintJson(const std::string& file, const OpenedDesign& d,
+               const std::optional<DesignPicture>& picture, std::ostream& out) {
   nlohmann::ordered_json j;
   j["file"] = file;
   j["size"] = d.RawData.Size();
@@ -105,6 +124,10 @@ void PrintJson(const std::string& file, const OpenedDesign& d, std::ostream& out
     j["MazeMaxY"] = d.State.MazeMaxY;
     j["MazeDirection"] = d.State.MazeDirection;
   }
+  j["PreviewPicture"] = picture ? nlohmann::ordered_json(picture->Path) : nullptr;
+  if (picture && !picture->Fault.empty()) {
+    j["PreviewPictureFault"] = picture->Fault;
+  }
   // Texts are bytes in the system's code page, not necessarily UTF-8: keep them readable
   // instead of failing on them.
   out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
@@ -113,13 +136,15 @@ void PrintJson(const std::string& file, const OpenedDesign& d, std::ostream& out
 }  // namespace
 
 void Info(const std::vector<std::string>& files, bool json, Reporter& r) {
+  PictureFinder finder;
   for (const std::string& file : files) {
     try {
       const OpenedDesign d = OpenTrackFile(file);
+      const std::optional<DesignPicture> picture = PictureBeside(file, finder);
       if (json) {
-        PrintJson(file, d, r.Out);
+        PrintJson(file, d, picture, r.Out);
       } else {
-        PrintText(file, d, r.Out);
+        PrintText(file, d, picture, r.Out);
       }
     } catch (const DesignError& e) {
       r.Fail(e.what());
@@ -147,6 +172,10 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
   try {
     ByteStream design;
     design.LoadFromFile(file);
+    if (HasPictureExtension(file) || IsPreviewPicture(design.Data(), design.Size())) {
+      r.Fail(PictureNotADesignText(file));
+      return;
+    }
     const uint8_t version = fileVersion ? static_cast<uint8_t>(*fileVersion)
                                         : SettleFileVersion(design, kVersionUndetermined);
     WriteOutput(output, EncodeTrackFile(design, version).Contents(), force, r);
@@ -158,17 +187,18 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
 namespace {
 
 struct MirrorResult {
-  ByteStream Encoded;
+  DesignFiles Saved;
   std::string Error;              // a DesignError's text
   std::exception_ptr Unexpected;  // anything else, raised again by the writer
 };
 
-MirrorResult MirrorOne(const std::string& file) {
+MirrorResult MirrorOne(const std::string& file, const std::string& output, PictureFinder& finder) {
   MirrorResult result;
   try {
-    OpenedDesign d = OpenTrackFile(file);
-    MirrorDesign(d.TrackData, d.State);
-    result.Encoded = EncodeTrackFile(d.TrackData, d.State.FileVersion);
+    const OpenedDesign d = OpenTrackFile(file);
+    const std::optional<DesignPicture> picture = PictureBeside(file, finder);
+    result.Saved =
+        MakeMirrorImage(d.TrackData, d.State, picture ? &*picture : nullptr, output).Saved;
   } catch (const DesignError& e) {
     result.Error = e.what();
   } catch (...) {
@@ -187,8 +217,8 @@ class MirroredFiles {
  public:
   using Result = MirrorResult;
 
-  explicit MirroredFiles(const std::vector<std::string>& files)
-      : Files(files), Results(files.size()), Worker([this] { Run(); }) {}
+  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs)
+      : Files(files), Outputs(outputs), Results(files.size()), Worker([this] { Run(); }) {}
   MirroredFiles(const MirroredFiles&) = delete;
   MirroredFiles& operator=(const MirroredFiles&) = delete;
   ~MirroredFiles() {
@@ -224,7 +254,7 @@ class MirroredFiles {
 
   void Run() {
     for (size_t i = 0; i < Results.size(); ++i) {
-      Result result = MirrorOne(Files[i]);
+      Result result = MirrorOne(Files[i], Outputs[i], Finder);
       std::unique_lock<std::mutex> lock(Mutex);
       Results[i] = std::move(result);
       Done = i + 1;
@@ -243,6 +273,8 @@ class MirroredFiles {
   }
 
   const std::vector<std::string>& Files;
+  const std::vector<std::string>& Outputs;
+  PictureFinder Finder;  // the worker's alone
   std::vector<Result> Results;
   std::mutex Mutex;
   std::condition_variable WriterWakes;
@@ -259,11 +291,14 @@ class MirroredFiles {
 class MirroredFiles {
  public:
   using Result = MirrorResult;
-  explicit MirroredFiles(const std::vector<std::string>& files) : Files(files) {}
-  Result Take(size_t i) { return MirrorOne(Files[i]); }
+  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs)
+      : Files(files), Outputs(outputs) {}
+  Result Take(size_t i) { return MirrorOne(Files[i], Outputs[i], Finder); }
 
  private:
   const std::vector<std::string>& Files;
+  const std::vector<std::string>& Outputs;
+  PictureFinder Finder;
 };
 #endif
 
@@ -293,7 +328,8 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
     }
   }
   // Two inputs of one name in different folders meet in one output folder; the second
-  // would silently replace the first's mirror image under --force.
+  // would silently replace the first's mirror image under --force. The game's folders
+  // take names that differ only in case for the same name, so the clash does too.
   std::map<std::string, std::string> written;
   // Files go out in batches that share one flush to the disk: flushing each file by
   // itself would cost a folder of designs many times the time of copying it. A batch
@@ -312,31 +348,50 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
       }
     }
   };
-  MirroredFiles mirrored(files);
+  std::vector<std::string> outputs;
+  for (const std::string& file : files) {
+    outputs.push_back(MirrorOutput(file, target));
+  }
+  MirroredFiles mirrored(files, outputs);
   for (size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     MirroredFiles::Result result = mirrored.Take(i);
-    const std::string output = MirrorOutput(file, target);
-    if (const auto earlier = written.find(output); earlier != written.end()) {
-      r.Fail(SameMirrorNameText(output, earlier->second, file));
-      continue;
-    }
     if (result.Unexpected) {
       std::rethrow_exception(result.Unexpected);
     }
-    try {
-      if (!result.Error.empty()) {
-        r.Fail(result.Error);
-      } else {
-        batch.Stage(output, result.Encoded.Data(), result.Encoded.Size(), OverwriteOf(force));
-        written.emplace(output, file);
-      }
-    } catch (const platform::TargetExists&) {
-      r.Fail(RefusedText(output));
-    } catch (const platform::FileWriteError& e) {
-      r.Fail(e.what());
+    if (!result.Error.empty()) {
+      r.Fail(result.Error);
+      continue;
     }
-    if (batch.Size() == kBatchFiles) {
+    const std::vector<SavedFile>& saved = result.Saved.Files;
+    const auto clash = std::find_if(saved.begin(), saved.end(), [&](const SavedFile& f) {
+      return written.count(platform::CaseFolded(f.Path)) != 0;
+    });
+    if (clash != saved.end()) {
+      r.Fail(SameMirrorNameText(clash->Path, written[platform::CaseFolded(clash->Path)], file));
+      continue;
+    }
+    // A design and its picture are written both or neither.
+    size_t staged = 0;
+    try {
+      for (const SavedFile& f : saved) {
+        batch.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force));
+        ++staged;
+      }
+      for (const SavedFile& f : saved) {
+        written.emplace(platform::CaseFolded(f.Path), file);
+      }
+      if (!result.Saved.PictureNote.empty()) {
+        r.Err << "flipwright-cli: " << file << ": " << result.Saved.PictureNote << '\n';
+      }
+    } catch (const platform::FileWriteError& e) {
+      const bool exists = dynamic_cast<const platform::TargetExists*>(&e) != nullptr;
+      r.Fail(exists ? RefusedText(saved[staged].Path) : e.what());
+      for (; staged > 0; --staged) {
+        batch.Unstage();
+      }
+    }
+    if (batch.Size() >= kBatchFiles) {
       commit();
     }
   }
@@ -420,28 +475,40 @@ namespace {
 // The rows that rowsOf reads from the design, as opened or, with mirrored, after Make
 // Mirror Image paired with those before.
 template <typename RowsOf>
-void ListRows(OpenedDesign& d, RowsOf rowsOf, bool json, bool mirrored, std::ostream& out) {
+void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, bool json,
+              bool mirrored, std::ostream& out) {
   const auto before = rowsOf(d.TrackData, d.State);
   if (!mirrored) {
     PrintRows(before, static_cast<decltype(&before)>(nullptr), json, out);
     return;
   }
-  MirrorDesign(d.TrackData, d.State);
-  PrintRows(rowsOf(d.TrackData, d.State), &before, json, out);
+  const MirrorImage image =
+      MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
+  PrintRows(rowsOf(image.TrackData, image.State), &before, json, out);
 }
 
 }  // namespace
 
-void Elements(const std::string& file, bool json, bool mirrored, Reporter& r) {
-  try {
-    OpenedDesign d = OpenTrackFile(file);
-    if (d.RideType == kHedgeMaze) {
-      ListRows(d, preview::MazeEntryRows, json, mirrored, r.Out);
-    } else {
-      ListRows(d, preview::TrackElementRows, json, mirrored, r.Out);
+void Elements(const std::vector<std::string>& files, bool json, bool mirrored, Reporter& r) {
+  for (const std::string& file : files) {
+    try {
+      const OpenedDesign d = OpenTrackFile(file);
+      // Several designs (a folder's) are told apart by a line that names each.
+      if (files.size() > 1 && json) {
+        nlohmann::ordered_json j;
+        j["File"] = file;
+        r.Out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      } else if (files.size() > 1) {
+        r.Out << file << ":\n";
+      }
+      if (d.RideType == kHedgeMaze) {
+        ListRows(file, d, preview::MazeEntryRows, json, mirrored, r.Out);
+      } else {
+        ListRows(file, d, preview::TrackElementRows, json, mirrored, r.Out);
+      }
+    } catch (const DesignError& e) {
+      r.Fail(e.what());
     }
-  } catch (const DesignError& e) {
-    r.Fail(e.what());
   }
 }
 
@@ -460,9 +527,10 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     if (choice != PlanChoice::AsOpened) {
-      MirrorDesign(d.TrackData, d.State);
-      plans.push_back({preview::MirrorImageTitle(platform::FileName(MirrorFileName(file))),
-                       preview::BuildMazePlan(d.TrackData, d.State)});
+      const MirrorImage image =
+          MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
+      plans.push_back({preview::MirrorImageTitle(platform::FileName(image.Saved.Files[0].Path)),
+                       preview::BuildMazePlan(image.TrackData, image.State)});
     }
     const std::string svg = preview::PlanSvg(plans);
     WriteOutput(output, std::vector<uint8_t>(svg.begin(), svg.end()), force, r);

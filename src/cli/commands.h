@@ -30,15 +30,18 @@ struct MirrorTarget {
   std::optional<std::string> OutDir;
 };
 
-// Writes, for each file, what Open, Make Mirror Image and Save would write, and reports
-// "<file name> saved" for each file written.
+// Writes, for each file, what Open, Make Mirror Image and Save would write (the design, and
+// its preview picture flipped where it has one), and reports "<file name> saved" for each
+// file written. A design whose files would take a name (without regard to case) that
+// another's took, or replace a file without force, is not written at all.
 void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
             Reporter& r);
 
 // Lists each design's elements, one line (or JSON object) each: a track element's index,
 // code and name; a maze entry's coordinates, kind and sides. mirrored lists them as Make
-// Mirror Image would leave them and marks each line that changed.
-void Elements(const std::string& file, bool json, bool mirrored, Reporter& r);
+// Mirror Image would leave them and marks each line that changed. Of several designs,
+// each list follows a line that names its file ("<file>:", or {"File": <file>}).
+void Elements(const std::vector<std::string>& files, bool json, bool mirrored, Reporter& r);
 
 // Which plans `plan` draws.
 enum class PlanChoice { AsOpened, Mirrored, Both };

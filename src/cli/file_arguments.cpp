@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/preview_picture.h"
 #include "platform/file_system.h"
 #include "platform/wildcard.h"
 
@@ -50,6 +51,37 @@ std::vector<std::string> ExpandWildcards(const std::vector<std::string>& argumen
     }
   }
   return expanded;
+}
+
+std::vector<std::string> DesignArguments(const std::vector<std::string>& arguments,
+                                         const FolderLister& list, Reporter& r) {
+  std::vector<std::string> named;
+  for (const std::string& argument : arguments) {
+    if (platform::KindOfPath(argument) != platform::PathKind::Folder) {
+      named.push_back(argument);
+      continue;
+    }
+    std::vector<std::string> names = list(argument);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const std::string& n) { return !HasDesignExtension(n); }),
+                names.end());
+    if (names.empty()) {
+      r.Fail(argument + " holds no track design");
+      continue;
+    }
+    std::sort(names.begin(), names.end(), LessFolded);
+    for (const std::string& name : names) {
+      named.push_back(platform::JoinPath(argument, name));
+    }
+  }
+  const std::vector<bool> beside = PicturesBesideTheirDesigns(named);
+  std::vector<std::string> designs;
+  for (size_t i = 0; i < named.size(); ++i) {
+    if (!beside[i]) {
+      designs.push_back(named[i]);
+    }
+  }
+  return designs;
 }
 
 }  // namespace flipwright::cli

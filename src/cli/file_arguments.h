@@ -28,4 +28,11 @@ using FolderLister = std::function<std::vector<std::string>(const std::string& f
 std::vector<std::string> ExpandWildcards(const std::vector<std::string>& arguments,
                                          const FolderLister& list, Reporter& r);
 
+// The designs that arguments name: a folder stands for the track designs directly in it
+// (by their extension, in any case), sorted as ExpandWildcards sorts; a folder without any
+// is reported to r as "<folder> holds no track design". A preview picture named together
+// with its design goes along with it and is left out; any other argument stays as it is.
+std::vector<std::string> DesignArguments(const std::vector<std::string>& arguments,
+                                         const FolderLister& list, Reporter& r);
+
 }  // namespace flipwright::cli

@@ -35,6 +35,9 @@ void ByteStream::LoadFromFile(const std::string& path) {
     Bytes = std::move(bytes);
     Pos = 0;
   } catch (const platform::FileReadError& e) {
+    if (platform::KindOfPath(path) == platform::PathKind::Folder) {
+      throw DesignError(FolderNotADesignText(path));
+    }
     throw DesignError(CannotOpenText(path, e.what()));
   }
 }

@@ -3,12 +3,18 @@
 
 #include "design/contents.h"
 #include "design/errors.h"
+#include "design/preview_picture.h"
 #include "design/rle.h"
 #include "design/track_file.h"
 
 namespace flipwright {
 
 void ReadDesign(OpenedDesign& design, const std::string& name) {
+  // Mirrored as a design, a picture would come out as a damaged picture under the very
+  // name at which the game looks for the mirror image's picture.
+  if (HasPictureExtension(name) || IsPreviewPicture(design.RawData.Data(), design.RawData.Size())) {
+    throw DesignError(PictureNotADesignText(name));
+  }
   try {
     design.Truncated = DecodeRLE(design.RawData, design.TrackData).Truncated;
   } catch (const DecodedTooLarge& e) {

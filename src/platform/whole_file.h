@@ -49,6 +49,9 @@ class WholeFileBatch {
   // file is then left.
   void Stage(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite);
   size_t Size() const { return Entries.size(); }
+  // Discards the file staged last, as if it had never been staged: files that go
+  // together (a design and its picture) are then written both or neither.
+  void Unstage();
 
   struct Outcome {
     std::string Path;

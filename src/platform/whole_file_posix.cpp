@@ -234,6 +234,18 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
   }
 }
 
+void WholeFileBatch::Unstage() {
+  if (Entries.empty()) {
+    return;
+  }
+  const Entry& e = *Entries.back();
+  if (e.Fd >= 0) {
+    Sys().Close(e.Fd);
+  }
+  Sys().Unlink(e.Tmp.c_str());
+  Entries.pop_back();
+}
+
 void WholeFileBatch::CloseEarly(Entry& e) {
   if (e.Fd >= 0 && e.Folder >= 0) {
     if (Sys().Close(e.Fd) != 0) {

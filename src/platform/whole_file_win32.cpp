@@ -91,6 +91,14 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
   Entries.push_back(std::make_unique<Entry>(Entry{path, target, tmp, overwrite}));
 }
 
+void WholeFileBatch::Unstage() {
+  if (Entries.empty()) {
+    return;
+  }
+  DeleteFileW(Entries.back()->Tmp.c_str());
+  Entries.pop_back();
+}
+
 std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
   std::vector<std::unique_ptr<Entry>> entries;
   entries.swap(Entries);

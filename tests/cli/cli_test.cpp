@@ -61,13 +61,13 @@ TEST_F(Cli, InfoJsonReportsWhatOpenLearns) {
       "size": 21, "DecodedSize": 68,
       "FileVersion": 2, "ChecksumValid": true, "Truncated": false, "RideType": 54,
       "RideTypeName": "Steel Wild Mouse Roller Coaster", "ElementsOffset": 56,
-      "ElementCount": 3})");
+      "ElementCount": 3, "PreviewPicture": null})");
   wildMouse["file"] = Dir / "Wild Mouse.TD4";
   nlohmann::json maze = nlohmann::json::parse(R"({
       "size": 34, "DecodedSize": 212,
       "FileVersion": 1, "ChecksumValid": true, "Truncated": false, "RideType": 20,
       "RideTypeName": "Hedge Maze", "ElementsOffset": 196, "ElementCount": 3,
-      "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1})");
+      "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1, "PreviewPicture": null})");
   maze["file"] = Dir / "maze.td4";
   EXPECT_EQ(lines[0], wildMouse);
   EXPECT_EQ(lines[1], maze);

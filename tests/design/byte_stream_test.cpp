@@ -50,13 +50,15 @@ TEST(ByteStream, LoadFromFileReadsTheWholeFile) {
 TEST(ByteStream, LoadFromFileFailuresNameTheFileAndLeaveTheStreamEmpty) {
   test::TempDir dir;
   const std::string missing = dir / "missing.TD4";
-  for (const std::string& path : {missing, dir.Path.string()}) {
+  const std::string folder = dir.Path.string();
+  for (const auto& [path, start] : {std::pair{missing, "Cannot open file " + missing + ": "},
+                                    std::pair{folder, FolderNotADesignText(folder)}}) {
     ByteStream s(Bytes{1, 2});
     try {
       s.LoadFromFile(path);
       ADD_FAILURE() << "no error for " << path;
     } catch (const DesignError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Cannot open file " + path + ": ", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(start, 0), 0u) << e.what();
     }
     EXPECT_EQ(s.Size(), 0u);
   }

@@ -93,7 +93,7 @@ inline std::vector<HostileInput> HostileInputs() {
                       WriteFile(p, b);
                       return p;
                     },
-                    nullptr, false, true});
+                    nullptr, false, nullptr, true});
   return inputs;
 }
 

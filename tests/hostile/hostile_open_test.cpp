@@ -175,10 +175,11 @@ TEST_P(HostileOpen, Cli) {
   const RunResult mirror =
       RunProgram(Plus(prefix, {CliProgram(), "mirror", Path, "--out-dir", out.Path.string()}));
   if (Refused()) {
+    const std::string expected = GetParam().CliError ? GetParam().CliError(Path) : Expected;
     EXPECT_EQ(info.Status, cli::kExitFailed);
-    EXPECT_TRUE(StartsWith(info.Err, "flipwright-cli: " + Expected)) << info.Err;
+    EXPECT_TRUE(StartsWith(info.Err, "flipwright-cli: " + expected)) << info.Err;
     EXPECT_EQ(mirror.Status, cli::kExitFailed);
-    EXPECT_TRUE(StartsWith(mirror.Err, "flipwright-cli: " + Expected)) << mirror.Err;
+    EXPECT_TRUE(StartsWith(mirror.Err, "flipwright-cli: " + expected)) << mirror.Err;
     EXPECT_TRUE(Listing(out.Path).empty());
   } else if (GetParam().TooLargeToSave) {
     EXPECT_EQ(info.Status, cli::kExitOk) << info.Err;

@@ -36,14 +36,16 @@ struct RefusedFile {
   std::function<std::string(const std::string& path)> Error;
   // Only a user without the power to bypass file permissions sees the error.
   bool NeedsUnprivileged = false;
+  // How flipwright-cli's info and mirror, which take a folder for the designs in it,
+  // refuse it, where that differs from Error.
+  std::function<std::string(const std::string& path)> CliError = nullptr;
 };
 
 inline std::string InFolder(const std::string& folder, const std::string& name) {
   return Utf8Of(PathOf(folder) / PathOf(name));
 }
 
-// The whole text for a failed open, where the system's words for it are known; on Windows
-// a folder's refusal has no one code to expect, so only the start is.
+// The whole text for a failed open, in the system's words for it.
 #ifdef _WIN32
 inline constexpr unsigned long kNoSuchFile = 2;  // ERROR_FILE_NOT_FOUND
 #else
@@ -55,10 +57,6 @@ std::function<std::string(const std::string&)> SystemErrorStart(Code err) {
   return [err](const std::string& path) {
     return CannotOpenText(path, platform::SystemErrorText(err));
   };
-}
-
-inline std::string OpenErrorStart(const std::string& path) {
-  return CannotOpenText(path, "");
 }
 
 // A file of size bytes of which nothing is really written. On Windows the file is marked
@@ -98,12 +96,8 @@ inline std::vector<RefusedFile> RefusedFiles() {
                      std::filesystem::create_directory(PathOf(p));
                      return p;
                    },
-#ifdef _WIN32
-                   OpenErrorStart
-#else
-                   SystemErrorStart(EISDIR)
-#endif
-  });
+                   [](const std::string& p) { return FolderNotADesignText(p); }, false,
+                   [](const std::string& p) { return p + " holds no track design"; }});
   files.push_back({"file just over 16 MiB",
                    [](const std::string& f) {
                      return MakeSparse(InFolder(f, "large.TD4"), kMaxDesignBytes + 1);

@@ -1,0 +1,167 @@
+// The preview picture: its layout, its names beside its design, and reading it.
+#include "design/preview_picture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/command_line.h"
+#include "platform/file_system.h"
+
+namespace flipwright {
+
+namespace {
+
+size_t RowOffset(size_t row) {
+  return kPictureHeaderBytes + row * kPictureRowBytes;
+}
+
+// The extension of a name part: from its last ".", or empty.
+size_t ExtensionStart(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name.size() : dot;
+}
+
+bool HasExtension(const std::string& path, std::string_view extension) {
+  const std::string name = platform::FileName(path);
+  const std::string own = name.substr(ExtensionStart(name));
+  return platform::CaseFolded(own) == platform::CaseFolded(std::string(extension));
+}
+
+}  // namespace
+
+std::string PictureLayoutFault(const uint8_t* data, size_t size) {
+  if (size != kPictureBytes) {
+    return "it is " + std::to_string(size) + " bytes, not the " + std::to_string(kPictureBytes) +
+           " of a picture as the game writes one";
+  }
+  for (size_t row = 0; row < kPictureHeight; ++row) {
+    const size_t stored = data[2 * row] | size_t{data[2 * row + 1]} << 8;
+    if (stored != RowOffset(row)) {
+      return "the offset of its row " + std::to_string(row) + " is " + std::to_string(stored) +
+             ", not " + std::to_string(RowOffset(row));
+    }
+    const uint8_t* p = data + RowOffset(row);
+    const uint8_t* second = p + 2 + kPictureHalfRow;
+    if (!std::equal(p, p + 2, kPictureFirstMark) ||
+        !std::equal(second, second + 2, kPictureSecondMark)) {
+      return "its row " + std::to_string(row) + " is not marked as the game marks a row";
+    }
+  }
+  return {};
+}
+
+bool HasDesignExtension(const std::string& path) {
+  return HasExtension(path, kDesignExtension);
+}
+
+bool HasPictureExtension(const std::string& path) {
+  return HasExtension(path, kPictureExtension);
+}
+
+std::string WithExtension(const std::string& path, std::string_view extension) {
+  const std::string name = platform::FileName(path);
+  const size_t folder = path.size() - name.size();
+  return path.substr(0, folder + ExtensionStart(name)) + std::string(extension);
+}
+
+std::optional<std::string> PictureAmong(const std::string& design,
+                                        const std::vector<std::string>& names) {
+  const std::string wanted = WithExtension(platform::FileName(design), kPictureExtension);
+  const std::string folded = platform::CaseFolded(wanted);
+  std::optional<std::string> found;
+  for (const std::string& name : names) {
+    if (name == wanted) {
+      return name;
+    }
+    // Of several that differ only in case, the same one each time, whatever the order.
+    if (platform::CaseFolded(name) == folded && (!found || name < *found)) {
+      found = name;
+    }
+  }
+  return found;
+}
+
+std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& paths) {
+  std::vector<std::string> designs;
+  for (const std::string& path : paths) {
+    if (HasDesignExtension(path)) {
+      designs.push_back(platform::CaseFolded(path));
+    }
+  }
+  std::sort(designs.begin(), designs.end());
+  std::vector<bool> beside(paths.size(), false);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    beside[i] = HasPictureExtension(paths[i]) &&
+                std::binary_search(designs.begin(), designs.end(),
+                                   platform::CaseFolded(WithExtension(paths[i], kDesignExtension)));
+  }
+  return beside;
+}
+
+std::string PictureNotADesignText(const std::string& path) {
+  const std::string name = platform::FileName(path);
+  if (!HasPictureExtension(path)) {
+    return name + " is a preview picture of a track design, not a design";
+  }
+  return name + " is the preview picture of a track design, not a design: open " +
+         WithExtension(name, kDesignExtension);
+}
+
+std::string PictureNotCarriedText(const DesignPicture& picture) {
+  return "its preview picture " + platform::FileName(picture.Path) +
+         " does not go along with it: " + picture.Fault;
+}
+
+std::string PictureLeftText(const std::string& path) {
+  return platform::FileName(path) + " already exists and is left as it is";
+}
+
+DesignPicture ReadPreviewPicture(const std::string& path) {
+  DesignPicture picture;
+  picture.Path = path;
+  try {
+    platform::InputFile file(path);
+    if (file.Kind() != platform::FileKind::Regular) {
+      picture.Fault = "it is not a regular file";
+      return picture;
+    }
+    if (file.Size() != kPictureBytes) {
+      picture.Fault = PictureLayoutFault(nullptr, static_cast<size_t>(file.Size()));
+      return picture;
+    }
+    std::vector<uint8_t> bytes(kPictureBytes + 1);
+    // One byte more than a picture holds tells a file that grew since it was measured.
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    picture.Fault = PictureLayoutFault(bytes.data(), bytes.size());
+    if (picture.Fault.empty()) {
+      picture.Bytes = ByteStream(std::move(bytes));
+    }
+  } catch (const platform::FileReadError& e) {
+    picture.Fault = std::string("it cannot be read: ") + e.what();
+  }
+  return picture;
+}
+
+PictureFinder::PictureFinder() : PictureFinder(platform::FilesInFolder) {}
+
+PictureFinder::PictureFinder(Lister list) : List(std::move(list)) {}
+
+std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
+  // The name exactly so spelt is the one the game reads on every system; looking at it
+  // alone spares reading a large folder for every design that has its picture.
+  const std::string exact = WithExtension(design, kPictureExtension);
+  if (platform::KindOfPath(exact) == platform::PathKind::Other) {
+    return exact;
+  }
+  const std::string folder = platform::FolderOf(design);
+  auto listing = Listings.find(folder);
+  if (listing == Listings.end()) {
+    listing = Listings.emplace(folder, List(folder)).first;
+  }
+  if (auto name = PictureAmong(design, listing->second)) {
+    return std::string(design, 0, design.size() - platform::FileName(design).size()) + *name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace flipwright

@@ -1,0 +1,61 @@
+// Make Mirror Image from the design as opened to the files that Save writes.
+#include "mirror/make_mirror_image.h"
+
+#include <algorithm>
+
+#include "design/save_design.h"
+#include "mirror/mirror.h"
+
+namespace flipwright {
+
+namespace {
+
+DesignFiles FilesOf(const ByteStream& TrackData, uint8_t FileVersion, const DesignPicture* picture,
+                    const ByteStream* pictureBytes, const std::string& path) {
+  DesignFiles files;
+  files.Files.push_back({path, EncodeTrackFile(TrackData, FileVersion)});
+  if (picture != nullptr) {
+    if (picture->Fault.empty()) {
+      files.Files.push_back({WithExtension(path, kPictureExtension), *pictureBytes});
+    } else {
+      files.PictureNote = PictureNotCarriedText(*picture);
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
+DesignFiles SavedDesignFiles(const ByteStream& TrackData, uint8_t FileVersion,
+                             const DesignPicture* picture, const std::string& path) {
+  return FilesOf(TrackData, FileVersion, picture, picture ? &picture->Bytes : nullptr, path);
+}
+
+ByteStream FlipPreviewPicture(const ByteStream& bytes) {
+  std::vector<uint8_t> flipped = bytes.Contents();
+  for (size_t row = 0; row < kPictureHeight; ++row) {
+    uint8_t* start = flipped.data() + kPictureHeaderBytes + row * kPictureRowBytes;
+    uint8_t* first = start + 2;
+    uint8_t* second = first + kPictureHalfRow + 2;
+    // The row's pixels run on across its second mark: reversing them exchanges the two
+    // halves, each reversed, and leaves both marks where they stand.
+    std::reverse(first, first + kPictureHalfRow);
+    std::reverse(second, second + kPictureHalfRow);
+    std::swap_ranges(first, first + kPictureHalfRow, second);
+  }
+  return ByteStream(std::move(flipped));
+}
+
+MirrorImage MakeMirrorImage(const ByteStream& TrackData, const DesignState& State,
+                            const DesignPicture* picture, const std::string& path) {
+  MirrorImage image{TrackData, State, {}};
+  MirrorDesign(image.TrackData, image.State);
+  ByteStream flipped;
+  if (picture != nullptr && picture->Fault.empty()) {
+    flipped = FlipPreviewPicture(picture->Bytes);
+  }
+  image.Saved = FilesOf(image.TrackData, image.State.FileVersion, picture, &flipped, path);
+  return image;
+}
+
+}  // namespace flipwright

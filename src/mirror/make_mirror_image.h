@@ -1,0 +1,51 @@
+// Make Mirror Image as one operation, which the window's Save, every command of
+// flipwright-cli that shows or writes a mirror image, and the page all take: from the
+// design as opened, its picture and the name it is to be saved under, every file the
+// mirror image needs, each as a name and its bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "design/byte_stream.h"
+#include "design/design_state.h"
+#include "design/preview_picture.h"
+
+namespace flipwright {
+
+struct SavedFile {
+  std::string Path;
+  ByteStream Bytes;
+};
+
+// What Save writes for a design: the design's file first, then its picture's where the
+// picture goes along; PictureNote tells why a picture that was there does not.
+struct DesignFiles {
+  std::vector<SavedFile> Files;
+  std::string PictureNote;
+  bool WithPicture() const { return Files.size() > 1; }
+};
+
+// The files of the decoded design saved as path, in FileVersion, with picture (nullptr for
+// none) as it is beside it, under path's name part and the picture's extension. Throws
+// EncodedTooLarge.
+DesignFiles SavedDesignFiles(const ByteStream& TrackData, uint8_t FileVersion,
+                             const DesignPicture* picture, const std::string& path);
+
+// The picture flipped left to right: each row's pixels in reverse order, the header and
+// the marks as they were. bytes must be laid out as IsPreviewPicture takes them.
+ByteStream FlipPreviewPicture(const ByteStream& bytes);
+
+struct MirrorImage {
+  ByteStream TrackData;  // the mirror image, decoded
+  DesignState State;     // with the scan's results as the mirror leaves them
+  DesignFiles Saved;
+};
+
+// Make Mirror Image of the design as opened (its decoded bytes and the scan's results),
+// with its picture (nullptr for none) flipped, saved as path.
+MirrorImage MakeMirrorImage(const ByteStream& TrackData, const DesignState& State,
+                            const DesignPicture* picture, const std::string& path);
+
+}  // namespace flipwright
