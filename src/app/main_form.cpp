@@ -139,7 +139,15 @@ void TMainForm::OpenFile(const std::string& path) {
   OpenFiles({path});
 }
 
-void TMainForm::OpenFiles(const std::vector<std::string>& paths) {
+void TMainForm::OpenFiles(const std::vector<std::string>& given) {
+  // A picture dropped with its design goes along with it and is not a file left unopened.
+  const std::vector<bool> beside = PicturesBesideTheirDesigns(given);
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < given.size(); ++i) {
+    if (!beside[i]) {
+      paths.push_back(given[i]);
+    }
+  }
   if (paths.empty()) {
     return;
   }
@@ -156,7 +164,7 @@ bool TMainForm::OpenFromOutside(const std::vector<std::string>& paths) {
     View.SetStatusText("");
     LoadDesign(paths.front());
     if (paths.size() > 1) {
-      View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix +
+      View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix + PictureText() +
                          NotOpenedText(paths.size() - 1));
     }
     Refresh();

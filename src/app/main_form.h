@@ -46,11 +46,12 @@ class TMainForm {
   // A design opened from outside the window: the program's command line, the file
   // manager, a drop on the window. OpenFile does what Open does once its dialog is
   // confirmed, and so does OpenFiles with the first of paths; the status line then says
-  // how many of the others were left unopened. An open from outside that succeeds makes
-  // both dialogs start in the design's folder from then on. RefuseDrop shows the error
-  // box for a dropped item that is not a local file, naming it, and changes nothing else.
+  // how many of the others were left unopened (a picture given with its design goes along
+  // with it and is not counted). An open from outside that succeeds makes both dialogs
+  // start in the design's folder from then on. RefuseDrop shows the error box for a
+  // dropped item that is not a local file, naming it, and changes nothing else.
   void OpenFile(const std::string& path);
-  void OpenFiles(const std::vector<std::string>& paths);
+  void OpenFiles(const std::vector<std::string>& given);
   void RefuseDrop(const std::string& item);
 
   // DesignState. Public, so that the logic's tests and the front-ends' can read it and set

@@ -14,12 +14,18 @@ DesignFiles FilesOf(const ByteStream& TrackData, uint8_t FileVersion, const Desi
                     const ByteStream* pictureBytes, const std::string& path) {
   DesignFiles files;
   files.Files.push_back({path, EncodeTrackFile(TrackData, FileVersion)});
-  if (picture != nullptr) {
-    if (picture->Fault.empty()) {
-      files.Files.push_back({WithExtension(path, kPictureExtension), *pictureBytes});
-    } else {
-      files.PictureNote = PictureNotCarriedText(*picture);
-    }
+  if (picture == nullptr) {
+    return files;
+  }
+  if (!picture->Fault.empty()) {
+    files.PictureNote = PictureNotCarriedText(*picture);
+  } else if (!HasDesignExtension(path)) {
+    // The game pairs a picture only with a design of its extension; under any other name
+    // the picture's name could be another design's, whose picture it would replace.
+    files.PictureNote = PictureNotCarriedText(
+        {picture->Path, {}, "the game finds a picture only beside a design named *.TD4"});
+  } else {
+    files.Files.push_back({WithExtension(path, kPictureExtension), *pictureBytes});
   }
   return files;
 }

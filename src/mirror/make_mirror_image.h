@@ -28,8 +28,8 @@ struct DesignFiles {
 };
 
 // The files of the decoded design saved as path, in FileVersion, with picture (nullptr for
-// none) as it is beside it, under path's name part and the picture's extension. Throws
-// EncodedTooLarge.
+// none) as it is beside it, under path's name part and the picture's extension; a picture
+// goes along only with a path of the design's extension. Throws EncodedTooLarge.
 DesignFiles SavedDesignFiles(const ByteStream& TrackData, uint8_t FileVersion,
                              const DesignPicture* picture, const std::string& path);
 

@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "support/designs.h"
 #include "support/fake_view.h"
+#include "support/preview_pictures.h"
 #include "support/refused_files.h"
 #include "support/test_files.h"
 #include "support/window_fixture.h"
@@ -921,6 +922,92 @@ TEST_F(MainFormTest, DesignWithNoDesignOpenShowsNothing) {
   Form.DesignItemClick();
   EXPECT_TRUE(View.DesignDialogs.empty());
   EXPECT_FALSE(View.Enabled.at(Command::DesignItem));
+}
+
+// The Tracks folder as the game keeps it: a design and its picture of the same name.
+class PictureTest : public MainFormTest {
+ protected:
+  std::string OpenWithPicture(const Bytes& picture = test::GamePicture(4)) {
+    WriteFile(Dir / "Wild Mouse.TP4", picture);
+    return OpenWildMouse();
+  }
+};
+
+TEST_F(PictureTest, OpenSaysWhetherTheDesignHasAPicture) {
+  OpenWildMouse();
+  Open(Dir / "Wild Mouse.TD4");
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded");
+  WriteFile(Dir / "Wild Mouse.TP4", test::GamePicture(4));
+  Open(Dir / "Wild Mouse.TD4");
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded, with its preview picture");
+  WriteFile(Dir / "Wild Mouse.TP4", Bytes(10, 0));
+  Open(Dir / "Wild Mouse.TD4");
+  EXPECT_EQ(View.StatusText,
+            "Wild Mouse.TD4 loaded; its preview picture Wild Mouse.TP4 does not go along with it: "
+            "it is 10 bytes, not the 52000 of a picture as the game writes one");
+}
+
+TEST_F(PictureTest, SaveAfterMirrorWritesTheFlippedPictureUnderTheSavedName) {
+  OpenWithPicture();
+  Form.MirrorButtonClick();
+  const Bytes mirrored = Form.TrackData.Contents();
+  for (const auto& [name, picture] : {std::pair{"Wild MouseMirror.TD4", "Wild MouseMirror.TP4"},
+                                      std::pair{"Any Name.td4", "Any Name.TP4"}}) {
+    Save(Dir / name);
+    EXPECT_EQ(ReadFile(Dir / name), TrackFile(mirrored, 2)) << name;
+    EXPECT_EQ(ReadFile(Dir / picture), test::FlippedByHand(test::GamePicture(4))) << name;
+    EXPECT_EQ(View.StatusText, std::string(name) + " saved with its preview picture");
+  }
+  EXPECT_EQ(ReadFile(Dir / "Wild Mouse.TP4"), test::GamePicture(4));
+}
+
+TEST_F(PictureTest, APictureIsReplacedOnlyWithTheDesignThePlayerAgreedToReplace) {
+  OpenWithPicture();
+  Form.MirrorButtonClick();
+  // A picture of the new name without its design: not the player's to lose unasked.
+  WriteFile(Dir / "Wild MouseMirror.TP4", {1, 2, 3});
+  Save(Dir / "Wild MouseMirror.TD4");
+  EXPECT_EQ(ReadFile(Dir / "Wild MouseMirror.TD4"), TrackFile(Form.TrackData.Contents(), 2));
+  EXPECT_EQ(ReadFile(Dir / "Wild MouseMirror.TP4"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(View.StatusText,
+            "Wild MouseMirror.TD4 saved; Wild MouseMirror.TP4 already exists and is left as it is");
+  EXPECT_TRUE(View.Errors.empty());
+  // Now the design stands there too, and the dialog has asked before replacing it.
+  Save(Dir / "Wild MouseMirror.TD4");
+  EXPECT_EQ(ReadFile(Dir / "Wild MouseMirror.TP4"), test::FlippedByHand(test::GamePicture(4)));
+  EXPECT_EQ(View.StatusText, "Wild MouseMirror.TD4 saved with its preview picture");
+}
+
+TEST_F(PictureTest, ADamagedPictureIsNeverTouchedAndThePlayerIsTold) {
+  OpenWithPicture(Bytes(10, 0));
+  Form.MirrorButtonClick();
+  Save(Dir / "Wild MouseMirror.TD4");
+  EXPECT_EQ(ReadFile(Dir / "Wild MouseMirror.TD4"), TrackFile(Form.TrackData.Contents(), 2));
+  EXPECT_EQ(View.StatusText,
+            "Wild MouseMirror.TD4 saved; its preview picture Wild Mouse.TP4 does not go along with "
+            "it: it is 10 bytes, not the 52000 of a picture as the game writes one");
+  EXPECT_EQ(test::Listing(Dir),
+            (std::vector<std::string>{"Wild Mouse.TD4", "Wild Mouse.TP4", "Wild MouseMirror.TD4"}));
+}
+
+TEST_F(PictureTest, APictureIsRefusedAsADesignAndGoesAlongWhenDroppedWithIt) {
+  const std::string design = OpenWithPicture();
+  const WindowSnapshot before = Take();
+  Open(Dir / "Wild Mouse.TP4");
+  ASSERT_EQ(View.Errors.size(), 1u);
+  EXPECT_EQ(View.Errors[0],
+            "Wild Mouse.TP4 is the preview picture of a track design, not a design: open Wild "
+            "Mouse.TD4");
+  View.Errors.clear();
+  EXPECT_EQ(Take(), before);
+
+  const std::string other = Put("Other.TD4", OrdinaryDesign(17, 4));
+  Form.OpenFiles({Dir / "Wild Mouse.TP4", design});
+  EXPECT_TRUE(View.Errors.empty());
+  EXPECT_EQ(View.StatusText, "Wild Mouse.TD4 loaded, with its preview picture");
+  Form.OpenFiles({Dir / "Wild Mouse.TP4", design, other});
+  EXPECT_EQ(View.StatusText,
+            "Wild Mouse.TD4 loaded, with its preview picture; 1 further file was not opened");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/os_error.h"
 #include "run_cli.h"
 #include "support/designs.h"
+#include "support/preview_pictures.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
 
@@ -268,6 +269,150 @@ TEST_F(MirrorCli, OutDirKeepsNamesThatHoldBackslashOrColon) {
   }
 }
 #endif
+
+// A Tracks folder as the game keeps it: designs, most with their pictures, in any case.
+class TracksFolder : public MirrorCli {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(Dir / "Tracks");
+    Tracks = Dir / "Tracks";
+    test::WriteFile(In("Wooden Twister 1.TD4"), kCoasterFile);
+    test::WriteFile(In("Wooden Twister 1.TP4"), test::GamePicture(1));
+    test::WriteFile(In("maze.td4"), kMazeFile);
+    test::WriteFile(In("maze.tp4"), test::GamePicture(2));
+    test::WriteFile(In("Bare.TD4"), kCoasterFile);
+    test::WriteFile(In("Lonely.TP4"), test::GamePicture(3));
+    test::WriteFile(In("notes.txt"), {'h', 'i'});
+  }
+  std::string In(const std::string& name) const { return platform::JoinPath(Tracks, name); }
+  std::string Tracks;
+};
+
+TEST_F(TracksFolder, AFolderIsMirroredPicturesAndAll) {
+  const std::string out = OutDir();
+  // The folder itself, and every file of it as a shell gives them.
+  const std::vector<std::vector<std::string>> ways = {
+      {Tracks},
+      {In("Bare.TD4"), In("maze.td4"), In("maze.tp4"), In("Wooden Twister 1.TP4"),
+       In("Wooden Twister 1.TD4")}};
+  for (const auto& inputs : ways) {
+    std::filesystem::remove_all(out);
+    OutDir();
+    std::vector<std::string> args = {"--out-dir", out};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    const CliRun r = RunCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "BareMirror.TD4 saved\nmazeMirror.td4 saved\nmazeMirror.TP4 saved\n"
+              "Wooden Twister 1Mirror.TD4 saved\nWooden Twister 1Mirror.TP4 saved\n");
+    EXPECT_EQ(Listing(out), (std::vector<std::string>{
+                                "BareMirror.TD4", "Wooden Twister 1Mirror.TD4",
+                                "Wooden Twister 1Mirror.TP4", "mazeMirror.TP4", "mazeMirror.td4"}));
+    EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TD4"), kCoasterMirrorFile);
+    EXPECT_EQ(test::ReadFile(out + "/mazeMirror.td4"), kMazeMirrorFile);
+    EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TP4"),
+              test::FlippedByHand(test::GamePicture(1)));
+    EXPECT_EQ(test::ReadFile(out + "/mazeMirror.TP4"), test::FlippedByHand(test::GamePicture(2)));
+  }
+}
+
+TEST_F(TracksFolder, APictureAloneIsRefusedAndNothingIsWrittenFromIt) {
+  const std::string out = OutDir();
+  for (const char* command : {"mirror", "info", "elements"}) {
+    std::vector<std::string> args = {command, In("Lonely.TP4")};
+    if (std::string(command) == "mirror") {
+      args.insert(args.end(), {"--out-dir", out});
+    }
+    const CliRun r = test::RunCli(args);
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_EQ(r.err,
+              "flipwright-cli: Lonely.TP4 is the preview picture of a track design, not a design: "
+              "open Lonely.TD4\n")
+        << command;
+  }
+  const CliRun decode = test::RunCli({"decode", In("Lonely.TP4"), "-o", out + "/x"});
+  EXPECT_EQ(decode.status, 1);
+  const std::string renamed = In("Lonely.bin");
+  std::filesystem::copy_file(test::PathOf(In("Lonely.TP4")), test::PathOf(renamed));
+  const CliRun encode = test::RunCli({"encode", renamed, "-o", out + "/y.TD4"});
+  EXPECT_EQ(encode.status, 1);
+  EXPECT_EQ(encode.err,
+            "flipwright-cli: Lonely.bin is a preview picture of a track design, not a design\n");
+  EXPECT_TRUE(Listing(out).empty());
+}
+
+TEST_F(TracksFolder, AnExistingPictureFailsItsDesignUnlessForced) {
+  const std::string out = OutDir();
+  test::WriteFile(out + "/Wooden Twister 1Mirror.TP4", {1, 2, 3});
+  const CliRun r = RunCli({"--out-dir", out, In("Wooden Twister 1.TD4"), In("Bare.TD4")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "flipwright-cli: " + platform::JoinPath(out, "Wooden Twister 1Mirror.TP4") +
+                       " already exists; nothing written (use --force to replace it)\n");
+  EXPECT_EQ(r.out, "BareMirror.TD4 saved\n");
+  EXPECT_EQ(Listing(out),
+            (std::vector<std::string>{"BareMirror.TD4", "Wooden Twister 1Mirror.TP4"}));
+  EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TP4"), (test::Bytes{1, 2, 3}));
+
+  const CliRun forced = RunCli({"--force", "--out-dir", out, In("Wooden Twister 1.TD4")});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TD4"), kCoasterMirrorFile);
+  EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TP4"),
+            test::FlippedByHand(test::GamePicture(1)));
+}
+
+TEST_F(TracksFolder, ADamagedPictureIsLeftAloneAndTheDesignStillMirrored) {
+  test::WriteFile(In("Wooden Twister 1.TP4"), test::Bytes(100, 7));
+  const std::string out = OutDir();
+  const CliRun r = RunCli({"--out-dir", out, In("Wooden Twister 1.TD4")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "flipwright-cli: " + In("Wooden Twister 1.TD4") +
+                       ": its preview picture Wooden Twister 1.TP4 does not go "
+                       "along with it: it is 100 bytes, not the 52000 of a picture as the game "
+                       "writes one\n");
+  EXPECT_EQ(Listing(out), (std::vector<std::string>{"Wooden Twister 1Mirror.TD4"}));
+  EXPECT_EQ(test::ReadFile(In("Wooden Twister 1.TP4")), test::Bytes(100, 7));
+}
+
+// The game's folders take names that differ only in case for one name.
+TEST_F(TracksFolder, NamesThatDifferOnlyInCaseClash) {
+  std::filesystem::create_directory(Dir / "b");
+  test::WriteFile(Dir / "b/WOODEN TWISTER 1.td4", kMazeFile);
+  const std::string out = OutDir();
+  const CliRun r = RunCli(
+      {"--force", "--out-dir", out, In("Wooden Twister 1.TD4"), Dir / "b/WOODEN TWISTER 1.td4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find("was already written from " + In("Wooden Twister 1.TD4")), std::string::npos)
+      << r.err;
+  EXPECT_EQ(Listing(out),
+            (std::vector<std::string>{"Wooden Twister 1Mirror.TD4", "Wooden Twister 1Mirror.TP4"}));
+  EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TD4"), kCoasterMirrorFile);
+}
+
+TEST_F(TracksFolder, InfoAndElementsTakeTheFolderAndTellThePicture) {
+  const CliRun info = test::RunCli({"info", Tracks});
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("Wooden Twister 1.TD4\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("  picture:    Wooden Twister 1.TP4\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("  picture:    maze.tp4\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("  picture:    none\n"), std::string::npos) << info.out;
+  EXPECT_EQ(info.out.find("Lonely"), std::string::npos) << info.out;
+
+  const CliRun json = test::RunCli({"info", "--json", In("Bare.TD4"), In("maze.td4")});
+  EXPECT_NE(json.out.find("\"PreviewPicture\":null"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("maze.tp4\""), std::string::npos) << json.out;
+
+  const CliRun elements = test::RunCli({"elements", Tracks});
+  EXPECT_EQ(elements.status, 0) << elements.err;
+  EXPECT_EQ(elements.out.rfind(In("Bare.TD4:\n"), 0), 0u) << elements.out;
+  EXPECT_NE(elements.out.find(In("maze.td4:\n")), std::string::npos) << elements.out;
+
+  std::filesystem::create_directory(Dir / "Empty");
+  const CliRun empty = test::RunCli({"info", Dir / "Empty"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "flipwright-cli: " + (Dir / "Empty") + " holds no track design\n");
+}
 
 TEST_F(MirrorCli, TheRealBinaryMirrorsAFolder) {
   const std::string cli = test::CliProgram();
