@@ -104,6 +104,12 @@ int main(int argc, char** argv) {
     encoder.Add(s);
   }
 
+  // Laid over a whole picture by the target: a byte or two at a row's offset or its marks.
+  Corpus picture(root, "preview_picture_fuzzer");
+  for (const Bytes& b : std::vector<Bytes>{{}, {7}, {0, 0, 0x91}, {3, 1, 0x7E, 2, 0xFE, 9, 0}}) {
+    picture.Add(b);
+  }
+
   Corpus reg(root, "system_reg_fuzzer");
   const std::string head =
       "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n";

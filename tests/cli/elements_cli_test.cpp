@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "run_cli.h"
@@ -107,6 +108,25 @@ TEST_F(ElementsCli, PlanDrawsEachHedgeOnce) {
   EXPECT_EQ(Occurrences(svg, ">maze.TD4 (as opened)<"), 1u);
   EXPECT_EQ(Occurrences(svg, ">mazeMirror.TD4 (mirror image)<"), 1u);
 }
+
+// The mirror image's plan is titled with the name that mirror writes, cut short where it
+// would pass the longest name a file system takes. (On Windows a path that long passes
+// its 260 characters, which is another matter.)
+#ifndef _WIN32
+TEST_F(ElementsCli, PlanTitlesTheMirrorImageWithTheNameMirrorWrites) {
+  const std::string name = Dir / (std::string(250, 'm') + ".TD4");
+  test::WriteFile(name, test::TrackFile(test::KnownPlanMaze(), 0));
+  std::filesystem::create_directory(Dir / "out");
+  ASSERT_EQ(test::RunCli({"mirror", "--out-dir", Dir / "out", name}).status, 0);
+  const std::vector<std::string> written = test::Listing(Dir.Path / "out");
+  ASSERT_EQ(written.size(), 1u);
+  const test::CliRun r = test::RunCli({"plan", name, "--both", "-o", Dir / "p.svg"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const test::Bytes bytes = test::ReadFile(Dir / "p.svg");
+  const std::string svg(bytes.begin(), bytes.end());
+  EXPECT_EQ(Occurrences(svg, ">" + written[0] + " (mirror image)<"), 1u) << written[0];
+}
+#endif
 
 TEST_F(ElementsCli, PlanRefusesAnOrdinaryRideAndWritesNothing) {
   const test::CliRun r =
