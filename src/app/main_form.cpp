@@ -291,14 +291,6 @@ void TMainForm::DesignItemClick() {
   });
 }
 
-namespace {
-
-bool IsMaze(const ByteStream& TrackData) {
-  return TrackData.Size() > kRideTypeOffset && TrackData.Data()[kRideTypeOffset] == kHedgeMaze;
-}
-
-}  // namespace
-
 DesignDialogContents TMainForm::DesignContents() const {
   DesignDialogContents contents;
   contents.Caption = kDesignCaptionPrefix + platform::FileName(FileName);

@@ -97,13 +97,17 @@ constexpr std::array<const char*, 85> kRideTypeNames = {
 
 // Both scans start alike: the list lies behind the short or the long header.
 int32_t StartList(ByteStream& TrackData, DesignState& state) {
-  state.ElementsOffset = (ReadFlagsByte(TrackData) & kLongHeaderFlag) != 0 ? 196 : 56;
+  state.ElementsOffset = HeaderBytes(ReadFlagsByte(TrackData));
   TrackData.SetPosition(static_cast<size_t>(state.ElementsOffset));
   state.ElementCount = 0;
   return state.ElementsOffset;
 }
 
 }  // namespace
+
+bool IsMaze(const ByteStream& TrackData) {
+  return TrackData.Size() > kRideTypeOffset && TrackData.Data()[kRideTypeOffset] == kHedgeMaze;
+}
 
 const char* RideTypeName(unsigned code) {
   return code < kRideTypeNames.size() ? kRideTypeNames[code] : "ERROR!";

@@ -16,6 +16,13 @@ inline constexpr int32_t kMaxMazeEntries = 2000;
 inline constexpr size_t kRideTypeOffset = 0;
 inline constexpr size_t kFlagsOffset = 7;
 inline constexpr uint8_t kLongHeaderFlag = 0x04;
+// Where the element list starts: behind the short header, or the long one that the flag
+// bit marks.
+inline constexpr int32_t kShortHeaderBytes = 56;
+inline constexpr int32_t kLongHeaderBytes = 196;
+inline constexpr int32_t HeaderBytes(uint8_t flags) {
+  return (flags & kLongHeaderFlag) != 0 ? kLongHeaderBytes : kShortHeaderBytes;
+}
 // The high byte of a maze entry's word that makes it a direction entry: the exit (the first
 // one ends the list) or an entrance. Any other high byte is a tile's walls.
 inline constexpr uint8_t kMazeExitMark = 0x80;
@@ -33,6 +40,10 @@ uint8_t ReadRideType(ByteStream& TrackData);
 
 // The flags byte at offset 7; 0 for a design too short to hold it.
 uint8_t ReadFlagsByte(ByteStream& TrackData);
+
+// Whether the design's ride type, at offset 0, is the hedge maze's: what Make Mirror Image
+// goes by, and what the mirror never changes.
+bool IsMaze(const ByteStream& TrackData);
 
 // Scans an ordinary ride's element list: sets ElementsOffset and ElementCount (0 to 4000).
 void CountTrackElements(ByteStream& TrackData, DesignState& state);

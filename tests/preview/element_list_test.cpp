@@ -24,13 +24,8 @@ struct Opened {
 };
 
 Opened Open(const Design& design) {
-  Opened o{ByteStream(design), {}};
-  if (design[0] == kHedgeMaze) {
-    ScanMaze(o.data, o.state);
-  } else {
-    CountTrackElements(o.data, o.state);
-  }
-  return o;
+  OpenedDesign d = test::OpenedFromFile(design);
+  return {std::move(d.TrackData), d.State};
 }
 
 TEST(TrackElementRows, AreTheRecordsTheCountSees) {

@@ -27,9 +27,8 @@ struct Maze {
 };
 
 Maze Scanned(const Design& design) {
-  Maze m{ByteStream(design), {}};
-  ScanMaze(m.data, m.state);
-  return m;
+  OpenedDesign d = test::OpenedFromFile(design);
+  return {std::move(d.TrackData), d.State};
 }
 
 size_t CountOf(const MazePlan& plan, PrimitiveKind kind, bool line) {

@@ -1,5 +1,5 @@
 // Decoded designs built from their parts, and the track design files that hold them.
-//   HeaderBytes(flags)     where the element list starts: 196 with the long-header bit, else 56
+//   HeaderBytes(flags)     where the element list starts (design/contents.h's), as a size
 //   MakeDesign             header, element list, bytes behind the list
 //   Zeros, Patterned, Carried   what a header holds besides the ride type and the flags
 //   PatternedDesign        the same with no header byte zero, for transforms that must keep them
@@ -7,6 +7,7 @@
 //                          marker; OrdinaryDesign a ride of them
 //   MazeDesign, MazeEntry, SmallMaze: mazes
 //   TrackFile              the whole file that Save writes for a design in a file version
+//   OpenedFromFile         a design opened through the core from the file that holds it
 // The tests, the fuzzers' seeds and the benchmarks all build their designs here.
 #pragma once
 
@@ -17,17 +18,17 @@
 
 #include "design/byte_stream.h"
 #include "design/contents.h"
+#include "design/open_design.h"
 #include "design/save_design.h"
 #include "support/test_files.h"
 
 namespace flipwright::test {
 
-inline constexpr size_t kShortHeaderBytes = 56;
-inline constexpr size_t kLongHeaderBytes = 196;
-
 // The header's length, as the program reads it from the flags byte.
+inline constexpr size_t kShortHeaderBytes = flipwright::kShortHeaderBytes;
+inline constexpr size_t kLongHeaderBytes = flipwright::kLongHeaderBytes;
 inline constexpr size_t HeaderBytes(uint8_t flags) {
-  return (flags & kLongHeaderFlag) != 0 ? kLongHeaderBytes : kShortHeaderBytes;
+  return static_cast<size_t>(flipwright::HeaderBytes(flags));
 }
 
 // What a header holds at offset, besides the ride type and the flags byte.
@@ -118,6 +119,12 @@ inline Bytes SmallMaze() {
 // The whole file that Save writes for design in FileVersion.
 inline Bytes TrackFile(const Bytes& design, uint8_t FileVersion) {
   return EncodeTrackFile(ByteStream(design), FileVersion).Contents();
+}
+
+// design, saved in version 2 and opened again as Open opens a file: what a test of a
+// later step takes, scanned the one way every front-end scans.
+inline OpenedDesign OpenedFromFile(const Bytes& design) {
+  return OpenTrackBytes(ByteStream(TrackFile(design, 2)), "design.TD4");
 }
 
 }  // namespace flipwright::test
