@@ -15,16 +15,9 @@ size_t RowOffset(size_t row) {
   return kPictureHeaderBytes + row * kPictureRowBytes;
 }
 
-// The extension of a name part: from its last ".", or empty.
-size_t ExtensionStart(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos ? name.size() : dot;
-}
-
 bool HasExtension(const std::string& path, std::string_view extension) {
-  const std::string name = platform::FileName(path);
-  const std::string own = name.substr(ExtensionStart(name));
-  return platform::CaseFolded(own) == platform::CaseFolded(std::string(extension));
+  return platform::CaseFolded(platform::ExtensionOf(path)) ==
+         platform::CaseFolded(std::string(extension));
 }
 
 }  // namespace
@@ -59,9 +52,7 @@ bool HasPictureExtension(const std::string& path) {
 }
 
 std::string WithExtension(const std::string& path, std::string_view extension) {
-  const std::string name = platform::FileName(path);
-  const size_t folder = path.size() - name.size();
-  return path.substr(0, folder + ExtensionStart(name)) + std::string(extension);
+  return path.substr(0, path.size() - platform::ExtensionOf(path).size()) + std::string(extension);
 }
 
 std::optional<std::string> PictureAmong(const std::string& design,

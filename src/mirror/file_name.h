@@ -7,8 +7,8 @@
 
 namespace flipwright {
 
-// FileName with "Mirror" put in front of its extension. Folder separators are "\", ":"
-// and "/".
+// FileName with "Mirror" put in front of its extension (platform::ExtensionOf: a "." in
+// a folder's name starts none).
 std::string MirrorFileName(const std::string& FileName);
 
 // MirrorFileName, cut short before "Mirror" at the start of a UTF-8 character where the

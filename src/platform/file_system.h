@@ -68,6 +68,14 @@ inline std::string FolderOf(const std::string& path) {
   return folder;
 }
 
+// The extension of path's name part: from the last "." of its name part to its end, the
+// "." included; empty where the name part holds no ".".
+inline std::string ExtensionOf(const std::string& path) {
+  const std::string name = FileName(path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
 // name with its case folded as this system's names are compared without regard to case:
 // every letter on Windows, by the system's own table; ASCII letters on POSIX systems.
 // Only for comparing: the result need not be a name of the file.

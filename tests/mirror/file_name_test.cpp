@@ -16,12 +16,16 @@ TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
       {R"(C:\Games\RCT\Tracks\Wild Mouse.TD4)", R"(C:\Games\RCT\Tracks\Wild MouseMirror.TD4)"},
       {R"(C:\Tracks\My.Ride.TD4)", R"(C:\Tracks\My.RideMirror.TD4)"},
       {R"(C:\Tracks\Coaster)", R"(C:\Tracks\CoasterMirror)"},
+#ifdef _WIN32
       {R"(C:\Old.Tracks\Coaster)", R"(C:\Old.Tracks\CoasterMirror)"},
+#endif
       {R"(C:\Tracks\Coaster.)", R"(C:\Tracks\CoasterMirror.)"},
       {R"(C:\Tracks\.TD4)", R"(C:\Tracks\Mirror.TD4)"},
       {R"(C:\Tracks\loop.td4)", R"(C:\Tracks\loopMirror.td4)"},
       {R"(C:Old.Tracks)", R"(C:OldMirror.Tracks)"},
+#ifdef _WIN32
       {R"(A.B:Coaster)", R"(A.B:CoasterMirror)"},
+#endif
       {"", "Mirror"},
       {"Coaster.TD4", "CoasterMirror.TD4"},
   };
@@ -29,6 +33,21 @@ TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
     EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
   }
 }
+
+// The name's parts are the system's: a POSIX name may hold "\" and ":", and a "." before
+// them still starts its extension.
+#ifndef _WIN32
+TEST(MirrorFileName, APosixNameKeepsBackslashAndColon) {
+  const NameCase cases[] = {
+      {R"(Tracks/Old.Tracks\Coaster)", R"(Tracks/OldMirror.Tracks\Coaster)"},
+      {R"(A.B:Coaster)", R"(AMirror.B:Coaster)"},
+      {"Tracks/Loop: The Return.TD4", "Tracks/Loop: The ReturnMirror.TD4"},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
+  }
+}
+#endif
 
 TEST(MirrorFileName, SlashSeparatesFoldersToo) {
   const NameCase cases[] = {
