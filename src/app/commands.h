@@ -1,7 +1,9 @@
 // The main window's commands, one table for both front-ends, as layout.h is for where the
 // components stand: every menu, menu item, separator, tool button and the push button, in
-// the order they are built, with its caption, hint, shortcut, glyph and the handler it runs.
-// The front-ends build their menus, tool buttons and keyboard shortcuts by walking it.
+// the order they are built, with its caption, hint, shortcut, glyph, the handler it runs and
+// when it is enabled. The front-ends build their menus, tool buttons and keyboard shortcuts
+// by walking it, and FormPaint enables them by walking it: a new command is one row here
+// and its handler.
 #pragma once
 
 #include <stdexcept>
@@ -29,6 +31,22 @@ inline std::string ShortcutText(Shortcut keys) {
   return std::string(keys.Alt ? "Alt+" : "") + keys.Key;
 }
 
+// When a command can be run; FormPaint enables and disables every row by it, from the
+// flags TrackLoaded and MirrorDone.
+enum class EnabledWhen { Always, DesignOpen, DesignNotMirrored };
+
+constexpr bool EnabledNow(EnabledWhen when, bool TrackLoaded, bool MirrorDone) {
+  switch (when) {
+    case EnabledWhen::DesignOpen:
+      return TrackLoaded;
+    case EnabledWhen::DesignNotMirrored:
+      return TrackLoaded && !MirrorDone;
+    case EnabledWhen::Always:
+      break;
+  }
+  return true;
+}
+
 struct CommandRow {
   CommandKind Kind;
   std::string_view Component;  // its name, which the front-ends give their widget
@@ -42,6 +60,7 @@ struct CommandRow {
   Shortcut Keys{};
   const pictures::XpmLines* Glyph = nullptr;  // a tool button's picture
   void (TMainForm::*Runs)() = nullptr;        // a menu or a separator runs nothing
+  EnabledWhen When = EnabledWhen::Always;
 };
 
 inline constexpr CommandRow kMainFormCommands[] = {
@@ -61,7 +80,8 @@ inline constexpr CommandRow kMainFormCommands[] = {
      "Save current file",
      {},
      nullptr,
-     &TMainForm::SaveItemClick},
+     &TMainForm::SaveItemClick,
+     EnabledWhen::DesignOpen},
     {CommandKind::Separator, "N1", "FileMenu"},
     {CommandKind::MenuItem,
      "ExitItem",
@@ -79,7 +99,8 @@ inline constexpr CommandRow kMainFormCommands[] = {
      "",
      {},
      nullptr,
-     &TMainForm::DesignItemClick},
+     &TMainForm::DesignItemClick,
+     EnabledWhen::DesignOpen},
     {CommandKind::Menu, "Help1", "", "&Help"},
     {CommandKind::MenuItem,
      "About1",
@@ -104,7 +125,8 @@ inline constexpr CommandRow kMainFormCommands[] = {
      "Save|",
      {},
      &pictures::SaveBtnGlyph,
-     &TMainForm::SaveItemClick},
+     &TMainForm::SaveItemClick,
+     EnabledWhen::DesignOpen},
     {CommandKind::ToolButton,
      "ExitBtn",
      "SpeedPanel",
@@ -120,7 +142,8 @@ inline constexpr CommandRow kMainFormCommands[] = {
      "",
      {},
      nullptr,
-     &TMainForm::MirrorButtonClick},
+     &TMainForm::MirrorButtonClick,
+     EnabledWhen::DesignNotMirrored},
 };
 
 // The row of component. A name the table does not hold is the caller's fault: in a constant

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/commands.h"
 #include "app/texts.h"
 #include "design/contents.h"
 #include "design/open_design.h"
@@ -93,12 +94,11 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormPaint() {
-  const bool canSave = TrackLoaded;
-  const bool canMirror = TrackLoaded && !MirrorDone;
-  View.SetEnabled(Command::SaveBtn, canSave);
-  View.SetEnabled(Command::SaveItem, canSave);
-  View.SetEnabled(Command::MirrorButton, canMirror);
-  View.SetEnabled(Command::DesignItem, TrackLoaded);
+  for (const CommandRow& row : kMainFormCommands) {
+    if (row.When != EnabledWhen::Always) {
+      View.SetEnabled(row, EnabledNow(row.When, TrackLoaded, MirrorDone));
+    }
+  }
 }
 
 // The form's Refresh: the enabling rule, then the window painted at once. The rule runs

@@ -10,8 +10,7 @@
 
 namespace flipwright::app {
 
-// The commands whose enabled state FormPaint sets; every other one is always enabled.
-enum class Command { SaveBtn, SaveItem, MirrorButton, DesignItem };
+struct CommandRow;
 
 // Raised by a front-end whose file dialog could not be shown at all, with the system's code
 // for the failure; a cancel is no failure. The error box's text is made in main_form.cpp,
@@ -32,7 +31,8 @@ class MainFormView {
   virtual void SetRideTypeHint(const std::string& text) = 0;
   virtual void SetNumTrackElementsText(const std::string& text) = 0;  // NumTrackElementsEdit
   virtual void SetStatusText(const std::string& text) = 0;            // StatusBar
-  virtual void SetEnabled(Command command, bool enabled) = 0;
+  // The component of a row of the commands' table (commands.h) whose rule is not Always.
+  virtual void SetEnabled(const CommandRow& command, bool enabled) = 0;
 
   // Paints the window at once. TMainForm has applied the enabling rule just before; the
   // paint itself changes no control's state.

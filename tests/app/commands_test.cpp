@@ -96,6 +96,26 @@ TEST(Commands, EachComponentRunsTheHandlerOfItsRole) {
   }
 }
 
+// The three rules a command can be enabled by, in each state of the window.
+TEST(Commands, EachRuleFollowsTheFlags) {
+  struct Case {
+    bool TrackLoaded, MirrorDone, Always, DesignOpen, DesignNotMirrored;
+  };
+  const Case cases[] = {
+      {false, false, true, false, false},
+      {true, false, true, true, true},
+      {true, true, true, true, false},
+      {false, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.TrackLoaded << c.MirrorDone);
+    EXPECT_EQ(EnabledNow(EnabledWhen::Always, c.TrackLoaded, c.MirrorDone), c.Always);
+    EXPECT_EQ(EnabledNow(EnabledWhen::DesignOpen, c.TrackLoaded, c.MirrorDone), c.DesignOpen);
+    EXPECT_EQ(EnabledNow(EnabledWhen::DesignNotMirrored, c.TrackLoaded, c.MirrorDone),
+              c.DesignNotMirrored);
+  }
+}
+
 TEST(Commands, ShortcutTextIsAsTheMenuShowsIt) {
   EXPECT_EQ(ShortcutText({true, 'X'}), "Alt+X");
   EXPECT_EQ(ShortcutText({false, 'X'}), "X");

@@ -187,10 +187,19 @@ TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
     form.TrackLoaded = r.TrackLoaded;
     form.MirrorDone = r.MirrorDone;
     form.FormPaint();
-    EXPECT_EQ(view.Enabled.at(Command::SaveBtn), r.Save);
-    EXPECT_EQ(view.Enabled.at(Command::SaveItem), r.Save);
-    EXPECT_EQ(view.Enabled.at(Command::MirrorButton), r.Mirror);
-    EXPECT_EQ(view.Enabled.at(Command::DesignItem), r.Save);
+    EXPECT_EQ(view.Enabled.at("SaveBtn"), r.Save);
+    EXPECT_EQ(view.Enabled.at("SaveItem"), r.Save);
+    EXPECT_EQ(view.Enabled.at("MirrorButton"), r.Mirror);
+    EXPECT_EQ(view.Enabled.at("DesignItem"), r.Save);
+    // Every row of the table is set by its own rule, and only those not always available.
+    for (const CommandRow& row : kMainFormCommands) {
+      SCOPED_TRACE(std::string(row.Component));
+      const auto set = view.Enabled.find(std::string(row.Component));
+      EXPECT_EQ(set != view.Enabled.end(), row.When != EnabledWhen::Always);
+      if (set != view.Enabled.end()) {
+        EXPECT_EQ(set->second, EnabledNow(row.When, r.TrackLoaded, r.MirrorDone));
+      }
+    }
   }
 }
 
@@ -215,11 +224,11 @@ TEST_F(MainFormTest, EachCommandAppliesTheEnablingRuleBeforeItsClosingRepaint) {
     View.EnabledAtRepaint.reset();
     step.Run();
     ASSERT_TRUE(View.EnabledAtRepaint.has_value());
-    const std::map<Command, bool>& at = *View.EnabledAtRepaint;
-    EXPECT_EQ(at.at(Command::SaveBtn), step.Save);
-    EXPECT_EQ(at.at(Command::SaveItem), step.Save);
-    EXPECT_EQ(at.at(Command::DesignItem), step.Save);
-    EXPECT_EQ(at.at(Command::MirrorButton), step.Mirror);
+    const std::map<std::string, bool>& at = *View.EnabledAtRepaint;
+    EXPECT_EQ(at.at("SaveBtn"), step.Save);
+    EXPECT_EQ(at.at("SaveItem"), step.Save);
+    EXPECT_EQ(at.at("DesignItem"), step.Save);
+    EXPECT_EQ(at.at("MirrorButton"), step.Mirror);
     EXPECT_EQ(View.Log.back(), "repaint");
   }
 }
@@ -921,7 +930,7 @@ TEST_F(MainFormTest, DesignAfterAnotherOpenShowsTheNewDesignAsOpened) {
 TEST_F(MainFormTest, DesignWithNoDesignOpenShowsNothing) {
   Form.DesignItemClick();
   EXPECT_TRUE(View.DesignDialogs.empty());
-  EXPECT_FALSE(View.Enabled.at(Command::DesignItem));
+  EXPECT_FALSE(View.Enabled.at("DesignItem"));
 }
 
 // The Tracks folder as the game keeps it: a design and its picture of the same name.

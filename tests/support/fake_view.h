@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/main_form.h"
 #include "app/view.h"
 #include "platform/track_folder.h"
@@ -26,13 +27,11 @@ class FakeView : public app::MainFormView {
   std::string RideTypeHint;
   std::string NumTrackElementsText;
   std::string StatusText;
-  // A widget starts enabled; only FormPaint may change that. A repaint does not: the form
-  // applies the rule itself before it asks for one.
-  std::map<app::Command, bool> Enabled = {{app::Command::SaveBtn, true},
-                                          {app::Command::SaveItem, true},
-                                          {app::Command::MirrorButton, true},
-                                          {app::Command::DesignItem, true}};
-  std::optional<std::map<app::Command, bool>> EnabledAtRepaint;  // as the last repaint found it
+  // Each command that FormPaint sets, by its component: a widget starts enabled, and only
+  // FormPaint may change that. A repaint does not: the form applies the rule itself before
+  // it asks for one.
+  std::map<std::string, bool> Enabled = AllEnabled();
+  std::optional<std::map<std::string, bool>> EnabledAtRepaint;  // as the last repaint found it
 
   // What the user picks in each dialog, in turn; a dialog with no answer left fails.
   std::deque<std::optional<std::string>> OpenAnswers;
@@ -65,7 +64,9 @@ class FakeView : public app::MainFormView {
     StatusText = text;
     Log.push_back("status:" + text);
   }
-  void SetEnabled(app::Command command, bool enabled) override { Enabled[command] = enabled; }
+  void SetEnabled(const app::CommandRow& command, bool enabled) override {
+    Enabled[std::string(command.Component)] = enabled;
+  }
   void Repaint() override {
     Log.push_back("repaint");
     EnabledAtRepaint = Enabled;
@@ -102,13 +103,19 @@ class FakeView : public app::MainFormView {
     Log.push_back("close");
   }
 
-  bool SaveEnabled() const {
-    return Enabled.at(app::Command::SaveBtn) && Enabled.at(app::Command::SaveItem);
+  bool SaveEnabled() const { return Enabled.at("SaveBtn") && Enabled.at("SaveItem"); }
+  bool SaveDisabled() const { return !Enabled.at("SaveBtn") && !Enabled.at("SaveItem"); }
+  bool MirrorEnabled() const { return Enabled.at("MirrorButton"); }
+
+  static std::map<std::string, bool> AllEnabled() {
+    std::map<std::string, bool> enabled;
+    for (const app::CommandRow& row : app::kMainFormCommands) {
+      if (row.When != app::EnabledWhen::Always) {
+        enabled[std::string(row.Component)] = true;
+      }
+    }
+    return enabled;
   }
-  bool SaveDisabled() const {
-    return !Enabled.at(app::Command::SaveBtn) && !Enabled.at(app::Command::SaveItem);
-  }
-  bool MirrorEnabled() const { return Enabled.at(app::Command::MirrorButton); }
 
  private:
   void Fail() {

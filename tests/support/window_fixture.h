@@ -45,7 +45,7 @@ struct Window {
 
 struct WindowSnapshot {
   std::string Caption, RideTypeText, NumTrackElementsText, FileName;
-  std::map<app::Command, bool> Enabled;
+  std::map<std::string, bool> Enabled;
   std::vector<uint8_t> RawData, TrackData;
   // FileVersion, ElementsOffset, ElementCount, MazeDirection, MazeMaxX, MazeMaxY.
   std::tuple<uint8_t, int32_t, int32_t, uint8_t, uint8_t, uint8_t> Design;

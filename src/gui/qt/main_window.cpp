@@ -226,8 +226,6 @@ void MainWindow::BuildMenu() {
         break;  // the client area's
     }
   }
-  SaveItem = Named<QAction>(this, "SaveItem");
-  DesignItem = Named<QAction>(this, "DesignItem");
 
   // The status line follows the highlighted menu or menu item. The bar reports its menus
   // (which have no hint) and, passed on, their items.
@@ -268,8 +266,6 @@ void MainWindow::BuildClientArea() {
       connect(button, &QPushButton::clicked, this, [this, &row] { Run(row); });
     }
   }
-  SaveBtn = Named<QToolButton>(Client, "SaveBtn");
-  MirrorButton = Named<QPushButton>(Client, "MirrorButton");
   // The layout's tab order from its second entry on: the first, SpeedPanel, takes the focus
   // only when the window first shows.
   const auto& order = app::kMainFormTabOrder;
@@ -388,24 +384,18 @@ void MainWindow::SetStatusText(const std::string& text) {
   }
 }
 
-void MainWindow::SetEnabled(app::Command command, bool enabled) {
-  switch (command) {
-    case app::Command::SaveBtn:
-      SaveBtn->setEnabled(enabled);
-      break;
-    case app::Command::SaveItem:
-      SaveItem->setEnabled(enabled);
-      break;
-    case app::Command::MirrorButton:
-      if (!enabled) {
-        HandOnFocus(MirrorButton);
-      }
-      MirrorButton->setEnabled(enabled);
-      break;
-    case app::Command::DesignItem:
-      DesignItem->setEnabled(enabled);
-      break;
+void MainWindow::SetEnabled(const app::CommandRow& command, bool enabled) {
+  // Each command is found as the table built it, by its component's name: a menu item is
+  // an action of the window, a button a widget of the client area.
+  if (command.Kind == app::CommandKind::MenuItem) {
+    Named<QAction>(this, command.Component)->setEnabled(enabled);
+    return;
   }
+  QWidget* widget = Named<QWidget>(Client, command.Component);
+  if (!enabled) {
+    HandOnFocus(widget);
+  }
+  widget->setEnabled(enabled);
 }
 
 void MainWindow::Repaint() {

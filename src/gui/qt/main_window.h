@@ -17,9 +17,7 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class QStatusBar;
-class QToolButton;
 
 namespace flipwright::app {
 class TMainForm;
@@ -47,7 +45,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void SetRideTypeHint(const std::string& text) override;
   void SetNumTrackElementsText(const std::string& text) override;
   void SetStatusText(const std::string& text) override;
-  void SetEnabled(app::Command command, bool enabled) override;
+  void SetEnabled(const app::CommandRow& command, bool enabled) override;
   void Repaint() override;
   std::optional<std::string> RunOpenDialog(const std::string& folder,
                                            const std::string& name) override;
@@ -87,15 +85,11 @@ class MainWindow : public QMainWindow, public app::MainFormView {
 
   // The components that the view sets; the others are found by name.
   QMenuBar* MainMenu = nullptr;
-  QAction* SaveItem = nullptr;
-  QAction* DesignItem = nullptr;
   QWidget* Client = nullptr;  // the window's client area below the menu
   QFrame* SpeedPanel = nullptr;
-  QToolButton* SaveBtn = nullptr;
   QStatusBar* StatusBar = nullptr;
   QLineEdit* RideTypeEdit = nullptr;
   QLineEdit* NumTrackElementsEdit = nullptr;
-  QPushButton* MirrorButton = nullptr;
   std::unique_ptr<TrackFileDialog> OpenDialogBox;
   std::unique_ptr<TrackFileDialog> SaveDialogBox;
 };

@@ -466,23 +466,16 @@ void MainWindow::SetControlEnabled(HWND control, std::string_view component, boo
   EnableWindow(control, enabled ? TRUE : FALSE);
 }
 
-void MainWindow::SetEnabled(app::Command command, bool enabled) {
-  switch (command) {
-    case app::Command::SaveBtn:
-      SetControlEnabled(Control(IDC_SAVEBTN), "SaveBtn", enabled);
-      break;
-    case app::Command::SaveItem:
-      EnableMenuItem(MainMenu, IDM_SAVEITEM,
-                     static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
-      break;
-    case app::Command::MirrorButton:
-      SetControlEnabled(MirrorButton, "MirrorButton", enabled);
-      break;
-    case app::Command::DesignItem:
-      EnableMenuItem(MainMenu, IDM_DESIGNITEM,
-                     static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
-      break;
+void MainWindow::SetEnabled(const app::CommandRow& command, bool enabled) {
+  // Each command is found as the table built it, by its component's identifier: a menu
+  // item in the menu bar, a button among the window's controls.
+  const int id = IdOf(command.Component);
+  if (command.Kind == app::CommandKind::MenuItem) {
+    EnableMenuItem(MainMenu, static_cast<UINT>(id),
+                   static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+    return;
   }
+  SetControlEnabled(Control(id), command.Component, enabled);
 }
 
 void MainWindow::Repaint() {

@@ -47,7 +47,7 @@ class MainWindow : public app::MainFormView {
   void SetRideTypeHint(const std::string& text) override;
   void SetNumTrackElementsText(const std::string& text) override;
   void SetStatusText(const std::string& text) override;
-  void SetEnabled(app::Command command, bool enabled) override;
+  void SetEnabled(const app::CommandRow& command, bool enabled) override;
   void Repaint() override;
   std::optional<std::string> RunOpenDialog(const std::string& folder,
                                            const std::string& name) override;
