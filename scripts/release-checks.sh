@@ -18,19 +18,12 @@ release_version() {
   echo "$version"
 }
 
-# Writes DIR/Wild Mouse.TD4, the design check_info expects, from its decoded bytes with the
-# native CLI of build/: a Steel Wild Mouse with three track elements.
+# Writes DIR/Wild Mouse.TD4, the design check_info expects (a Steel Wild Mouse with three
+# track elements), and its preview picture, with the tests' builder of build/.
 #   make_wild_mouse DIR
 make_wild_mouse() {
-  local dir=$1
-  mkdir -p "$dir"
-  {
-    printf '\x36'
-    head -c 55 /dev/zero
-    printf '\x10\x00\x51\x02\x00\xff\xff\x00\xaa\xbb\xcc\xdd'
-  } >"$dir/wild-mouse.bin"
-  build/bin/flipwright-cli encode "$dir/wild-mouse.bin" -o "$dir/Wild Mouse.TD4" >/dev/null ||
-    release_fail "flipwright-cli could not encode the Wild Mouse"
+  cmake --build build --target make_test_designs >/dev/null &&
+    build/bin/make_test_designs "$1" || release_fail "make_test_designs could not write $1"
 }
 
 # The JSON line of `flipwright-cli info --json` on make_wild_mouse's design, read by the
