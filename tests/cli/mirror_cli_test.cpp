@@ -396,14 +396,17 @@ TEST_F(TracksFolder, InfoAndElementsTakeTheFolderAndTellThePicture) {
   EXPECT_NE(info.out.find("Wooden Twister 1.TD4\n"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("  picture:    Wooden Twister 1.TP4\n"), std::string::npos) << info.out;
   // Windows names the picture as it was asked for, as its file system compares names.
-  EXPECT_NE(platform::CaseFolded(info.out).find("  picture:    maze.tp4\n"), std::string::npos)
+  EXPECT_NE(platform::CaseFolded(info.out).find(platform::CaseFolded("  picture:    maze.tp4\n")),
+            std::string::npos)
       << info.out;
   EXPECT_NE(info.out.find("  picture:    none\n"), std::string::npos) << info.out;
   EXPECT_EQ(info.out.find("Lonely"), std::string::npos) << info.out;
 
   const CliRun json = test::RunCli({"info", "--json", In("Bare.TD4"), In("maze.td4")});
   EXPECT_NE(json.out.find("\"PreviewPicture\":null"), std::string::npos) << json.out;
-  EXPECT_NE(platform::CaseFolded(json.out).find("maze.tp4\""), std::string::npos) << json.out;
+  EXPECT_NE(platform::CaseFolded(json.out).find(platform::CaseFolded("maze.tp4\"")),
+            std::string::npos)
+      << json.out;
 
   const CliRun elements = test::RunCli({"elements", Tracks});
   EXPECT_EQ(elements.status, 0) << elements.err;
