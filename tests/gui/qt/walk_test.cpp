@@ -14,6 +14,7 @@
 #include "platform/track_folder_wine.h"
 #include "support/designs.h"
 #include "support/fake_homes.h"
+#include "support/preview_pictures.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
 #include "widgets.h"
@@ -290,6 +291,43 @@ TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {
   EXPECT_TRUE(p.Program.Window.isVisible());
   EXPECT_EQ(p.Status(), "");
   EXPECT_EQ(ReadFile(locked), std::vector<uint8_t>{'x'});
+}
+
+// The Tracks folder as the game keeps it: the mirror image's picture is saved with it, the
+// picture written by the CLI; a picture alone is refused with the core's words.
+TEST(Pictures, ThePictureGoesWithItsDesignAndIsNeverOpenedAlone) {
+  TrackFolder folder;
+  WriteFile(folder.Dir / "Wild Mouse.TP4", test::GamePicture(6));
+  ShownProgram p(folder.Path());
+
+  QString shownText;
+  {
+    Answer<QMessageBox> error("ErrorBox", [&](QMessageBox* box) {
+      shownText = box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    OpenFile(p, folder, "Wild Mouse.TP4");
+  }
+  EXPECT_EQ(shownText,
+            "Wild Mouse.TP4 is the preview picture of a track design, not a design: open Wild "
+            "Mouse.TD4");
+  EXPECT_FALSE(p.Get<QToolButton>("SaveBtn")->isEnabled());
+
+  OpenFile(p, folder, "Wild Mouse.TD4");
+  EXPECT_EQ(p.Status(), "Wild Mouse.TD4 loaded, with its preview picture");
+  Click(p, "MirrorButton");
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) { TypeAndConfirm(d, "Twin.TD4"); });
+  Click(p, "SaveBtn");
+  EXPECT_EQ(p.Status(), "Twin.TD4 saved with its preview picture");
+
+  test::TempDir out;
+  const test::RunResult cli =
+      test::RunProgram({test::CliProgram(), "mirror", folder.Dir / "Wild Mouse.TD4", "--out-dir",
+                        out.Path.string()});
+  ASSERT_EQ(cli.Status, 0) << cli.Err;
+  EXPECT_EQ(ReadFile(folder.Dir / "Twin.TD4"), ReadFile(out / "Wild MouseMirror.TD4"));
+  EXPECT_EQ(ReadFile(folder.Dir / "Twin.TP4"), ReadFile(out / "Wild MouseMirror.TP4"));
+  EXPECT_EQ(ReadFile(folder.Dir / "Twin.TP4"), test::FlippedByHand(test::GamePicture(6)));
 }
 
 }  // namespace
