@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "preview/maze_plan.h"
+#include "preview/view_words.h"
 
 namespace flipwright::app {
 
-inline constexpr const char* kDesignCaptionPrefix = "Design - ";
-inline constexpr const char* kAsOpenedHeading = "As opened";
-inline constexpr const char* kAsItIsNowHeading = "As it is now";
-// Put before a row that differs from its neighbour in the other list.
-inline constexpr const char* kChangedRowMark = "* ";
-inline constexpr const char* kUnchangedRowMark = "  ";
+using preview::kAsItIsNowHeading;
+using preview::kAsOpenedHeading;
+using preview::kChangedRowMark;
+using preview::kDesignCaptionPrefix;
+using preview::kUnchangedRowMark;
 
 struct DesignRow {
   std::string Text;  // UTF-8, the changed mark in front

@@ -27,6 +27,7 @@
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
 #include "preview/plan_svg.h"
+#include "preview/view_words.h"
 
 namespace flipwright::cli {
 
@@ -460,7 +461,8 @@ void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, boo
     if (!pair.After) {
       continue;  // the mirror never shortens a list
     }
-    out << (pair.Changed ? "* " : "  ") << preview::RowText(*pair.After);
+    out << (pair.Changed ? preview::kChangedRowMark : preview::kUnchangedRowMark)
+        << preview::RowText(*pair.After);
     if (pair.Changed && pair.Before) {
       out << "  (was " << WasText(*pair.Before) << ")";
     }

@@ -21,9 +21,11 @@
 
 #include "app/layout.h"
 #include "app/texts.h"
+#include "design/errors.h"
 #include "platform/wide_text.h"
 #include "support/any_script.h"
 #include "support/designs.h"
+#include "support/preview_pictures.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
 #include "window_fixture.h"
@@ -804,11 +806,36 @@ TEST_F(WindowTest, ADroppedFolderGetsTheErrorBoxNamingItAndChangesNothing) {
   std::filesystem::create_directories(folder);
   SendMessageA(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({folder})), 0);
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
-  EXPECT_NE(TheAnswers().Boxes[0].Text.find(folder), std::string::npos)
-      << TheAnswers().Boxes[0].Text;
+  EXPECT_EQ(TheAnswers().Boxes[0].Text, FolderNotADesignText(folder));
   EXPECT_EQ(Caption(), "Flipwright");
   EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), "");
   EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+}
+
+// The Tracks folder as the game keeps it: a picture dropped alone is refused in the core's
+// words; dropped with its design it goes along, and Save writes it flipped beside the
+// mirror image.
+TEST_F(WindowTest, APictureGoesWithItsDesignAndIsNeverOpenedAlone) {
+  const std::string design = Track("Wild Mouse.TD4");
+  const std::string picture = Track("Wild Mouse.TP4");
+  WriteFile(design, TrackFile(OrdinaryDesign(54, 120), 2));
+  WriteFile(picture, test::GamePicture(6));
+  SendMessageA(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({picture})), 0);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Text,
+            "Wild Mouse.TP4 is the preview picture of a track design, not a design: open Wild "
+            "Mouse.TD4");
+  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+
+  SendMessageA(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({picture, design})), 0);
+  EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded, with its preview picture");
+  Click(IDC_MIRRORBUTTON);
+  TheAnswers().Dialogs.push_back({Track("Wild MouseMirror.TD4")});
+  Command(IDM_SAVEITEM);
+  EXPECT_EQ(Status(), "Wild MouseMirror.TD4 saved with its preview picture");
+  EXPECT_EQ(test::ReadFile(Track("Wild MouseMirror.TP4")),
+            test::FlippedByHand(test::GamePicture(6)));
+  EXPECT_EQ(TheAnswers().Boxes.size(), 1u);
 }
 
 // A design whose name no code page spells, opened through the Open dialog, mirrored and
