@@ -58,4 +58,8 @@ std::string SameMirrorNameText(const std::string& output, const std::string& ear
   return output + " was already written from " + earlier + "; " + file + " not mirrored";
 }
 
+std::string SameNameKey(const std::string& name) {
+  return platform::CaseFolded(name);
+}
+
 }  // namespace flipwright

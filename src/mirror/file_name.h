@@ -22,4 +22,8 @@ std::string MirrorNameThatFits(const std::string& FileName);
 std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
                                const std::string& file);
 
+// A name as the clash rule compares it: the game's folders take names that differ only in
+// case for one name, so two mirror images meeting in one folder (or one zip) do too.
+std::string SameNameKey(const std::string& name);
+
 }  // namespace flipwright
