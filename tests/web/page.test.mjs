@@ -195,6 +195,11 @@ describe('flipwright.html', () => {
       });
 
       test("each row's Make Mirror Image downloads what flipwright-cli mirror writes", async () => {
+        // Chromium saves the download of a name in another script as "download" unless the
+        // locale says UTF-8: a fault of the machine, not of the page, and told as such.
+        const locale = process.env.LC_ALL || process.env.LC_CTYPE || process.env.LANG || '';
+        assert.match(locale, /UTF-?8/i,
+          `this test needs a UTF-8 locale (LANG=C.UTF-8, as stage 80 sets it), not "${locale}"`);
         const { page } = await openPage(where, { offline: where === 'file' });
         await pickFiles(page, opening());
         await waitForRows(page, opening().length);
