@@ -90,7 +90,7 @@ async function rowsOf(page) {
 
 async function waitForRows(page, count) {
   await page.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
-    !document.getElementById('choose-button').disabled, count);
+    document.getElementById('designs').getAttribute('aria-busy') === 'false', count);
 }
 
 function pickFiles(page, designs) {
@@ -413,6 +413,23 @@ describe('flipwright.html', () => {
     await waitForRows(page, 1000);
     const seen = await page.evaluate(() => new Set(window.seen.filter((n) => n > 0 && n < 1000)).size);
     assert.ok(seen >= 2, `the page ran between slices at ${seen} sizes of the table`);
+  });
+
+  test('files dropped while a long list is read wait their turn, and no press is lost unseen', async () => {
+    const { page } = await openPage('http');
+    const many = Array.from({ length: 1000 }, (_, i) => ({ name: `Design ${i}.TD4`, bytes: designs[i % 4].bytes }));
+    await pickFiles(page, many);
+    await page.waitForFunction(() => /^Opening: /.test(document.getElementById('status').textContent));
+    // While the page works, a row's Make Mirror Image shows that it cannot be pressed.
+    const early = await page.$$eval('#design-rows button.make-mirror', (bs) => bs.map((b) => b.disabled));
+    assert.ok(early.length > 0 && early.every(Boolean), 'every Make Mirror Image so far is unavailable');
+    await dropFiles(page, [{ name: 'Dropped Late.TD4', bytes: designs[0].bytes }, designs[2]]);
+    assert.match(await page.locator('#status').textContent(), /\(2 more files waiting\)$/);
+    await waitForRows(page, 1002);
+    const last = await page.$$eval('#design-rows tr td.file .name', (cells) => cells.slice(-3).map((c) => c.textContent));
+    assert.deepEqual(last, ['Design 999.TD4', 'Dropped Late.TD4', 'Version Two.td4'], 'listed after the others, as they came');
+    assert.equal(await page.locator('#design-rows button.make-mirror:disabled').count(), 0);
+    assert.equal(await page.locator('#status').textContent(), '1002 files in the list');
   });
 
   test('the page asks nothing of any other origin, stores nothing and keeps its policy', async () => {

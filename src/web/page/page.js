@@ -75,9 +75,36 @@
     }
   }
 
+  // Files given while the page is busy wait their turn, each batch as it came; a row's
+  // Make Mirror Image is unavailable meanwhile, and shows it.
+  const waiting = [];
+  let waitingFiles = 0;
+  const waitingNote = () => (waitingFiles
+    ? ` (${waitingFiles} more ${waitingFiles === 1 ? 'file' : 'files'} waiting)` : '');
+
   function setBusy(value) {
     busy = value;
+    $('designs').setAttribute('aria-busy', String(value));
+    for (const b of rowsBody.querySelectorAll('button.make-mirror')) b.disabled = value;
     updateCommands();
+    if (!value && waiting.length) {
+      const next = waiting.shift();
+      waitingFiles -= next.count;
+      next.take();
+    }
+  }
+
+  // Runs take now, or once the work in hand is done, saying so; count is how many files
+  // (or folders) it takes.
+  function whenFree(take, count) {
+    if (!busy) {
+      take();
+      return;
+    }
+    const said = statusLine.textContent.replace(waitingNote(), '');
+    waiting.push({ take, count });
+    waitingFiles += count;
+    say(said + waitingNote());
   }
 
   function say(message) {
@@ -124,7 +151,10 @@
     const buttons = element('div');
     cell.append(buttons);
     if (!row.mirror) {
-      buttons.append(button('Make Mirror Image', `Make Mirror Image of ${row.name}`, () => mirrorOne(row)));
+      const make = button('Make Mirror Image', `Make Mirror Image of ${row.name}`, () => mirrorOne(row));
+      make.classList.add('make-mirror');
+      make.disabled = busy;
+      buttons.append(make);
     } else {
       buttons.append(button(`Download ${row.mirror.name}`, null, () => downloadOne(row)));
       if (row.saved) buttons.append(element('span', 'done', row.saved));
@@ -295,7 +325,7 @@
       if (performance.now() - sliceStart > sliceMs) {
         rowsBody.append(fragment);
         fragment = document.createDocumentFragment();
-        say(`Opening: ${done} of ${work.length} files`);
+        say(`Opening: ${done} of ${work.length} files${waitingNote()}`);
         await maybeYield();
       }
     };
@@ -333,7 +363,7 @@
     rowsBody.append(fragment);
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
-      (refused ? `, ${refused} not opened` : ''));
+      (refused ? `, ${refused} not opened` : '') + waitingNote());
     setBusy(false);
   }
 
@@ -620,8 +650,9 @@
 
   function updateCommands() {
     const ready = Boolean(core) && !busy;
-    chooseButton.disabled = !ready;
-    chooseFolderButton.disabled = !ready;
+    // Files may be chosen while the page works: they wait their turn.
+    chooseButton.disabled = !core;
+    chooseFolderButton.disabled = !core;
     const any = rows.some((r) => !r.error);
     mirrorAllButton.disabled = !ready || !any;
     folderButton.disabled = !ready || !any;
@@ -642,7 +673,7 @@
   fileInput.addEventListener('change', () => {
     const files = [...fileInput.files];
     fileInput.value = '';
-    addFiles(files.map((f) => fileItem(f)));
+    whenFree(() => addFiles(files.map((f) => fileItem(f))), files.length);
   });
   chooseFolderButton.addEventListener('click', () => folderInput.click());
   // The folder chooser hands over every file below the folder, each with its path from the
@@ -654,7 +685,7 @@
       .filter((item) => item.path.split('/').length - 1 <= folderDepth)
       .sort(byPath);
     const top = files.length ? [(files[0].webkitRelativePath || '').split('/')[0]].filter(Boolean) : [];
-    addFiles(items, top);
+    whenFree(() => addFiles(items, top), items.length);
   });
   mirrorAllButton.addEventListener('click', () => { if (!busy) mirrorAllAndDownload(); });
   folderButton.addEventListener('click', () => { if (!busy) saveIntoFolder(); });
@@ -676,20 +707,20 @@
   });
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
-    if (e.dataTransfer) e.dataTransfer.dropEffect = carriesFiles(e) && core && !busy ? 'copy' : 'none';
+    if (e.dataTransfer) e.dataTransfer.dropEffect = carriesFiles(e) && core ? 'copy' : 'none';
   });
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     dragDepth = 0;
     document.body.classList.remove('dragging');
-    if (busy || !e.dataTransfer) return;
+    if (!core || !e.dataTransfer) return;
     // The entries must be taken while the drop is being handled: the browser lets go of
     // them once it returns.
     const items = e.dataTransfer.items ? [...e.dataTransfer.items].filter((i) => i.kind === 'file') : [];
     const dropped = items.length
       ? items.map((i) => ({ entry: i.webkitGetAsEntry?.() ?? null, file: i.getAsFile() }))
       : [...e.dataTransfer.files].map((file) => ({ entry: null, file }));
-    addDropped(dropped);
+    whenFree(() => addDropped(dropped), dropped.length);
   });
 
   folderButton.hidden = !canSaveIntoFolder;
