@@ -265,7 +265,7 @@ int32_t FlipwrightMirror(int32_t handle) {
     o.Mirrored = true;
     // As `flipwright-cli mirror` does for one file; the design as opened stays beside it
     // for the element lists.
-    o.MirrorName = MirrorNameThatFits(o.Name);
+    o.MirrorName = NameWindowsTakes(MirrorNameThatFits(o.Name));
     try {
       o.Image = MakeMirrorImage(o.Design.TrackData, o.Design.State,
                                 o.Picture ? &*o.Picture : nullptr, o.MirrorName);
@@ -331,6 +331,10 @@ const char* FlipwrightSameNameText(const char* name, const char* earlier, const 
 
 const char* FlipwrightPictureLeftText(const char* name) {
   return Return(PictureLeftText(name));
+}
+
+const char* FlipwrightVisibleText(const char* text) {
+  return Return(VisibleName(text));
 }
 
 const char* FlipwrightElementRows(int32_t handle) {

@@ -66,7 +66,9 @@ int32_t FlipwrightPictureGoesAlong(int32_t handle);
 // when they could not be made (FlipwrightMirrorError).
 int32_t FlipwrightMirror(int32_t handle);
 const char* FlipwrightMirrorError(int32_t handle);
-// The name the mirror image is offered under: the window's, cut to fit.
+// The name the mirror image is offered under: the window's, cut to fit, with the
+// characters Windows forbids and the direction controls replaced (NameWindowsTakes), as
+// it is downloaded, zipped and saved into a folder.
 const char* FlipwrightMirrorName(int32_t handle);
 // The files of the mirror image, the design's first, then its picture's where the picture
 // goes along, each as a name and its bytes.
@@ -85,6 +87,10 @@ const char* FlipwrightSameNameText(const char* name, const char* earlier, const 
 // The text for a picture of name, already in the folder where no design of its name was,
 // left as it is while its design is saved.
 const char* FlipwrightPictureLeftText(const char* name);
+
+// text as the page shows it: each control character (the direction controls among them)
+// written out as "<U+202E>", so that a name cannot pass for another.
+const char* FlipwrightVisibleText(const char* text);
 
 // The element lists as opened and as mirrored, row beside row, one line a pair:
 // "<1 when changed, else 0>\t<row as opened>\t<row as mirrored>", a missing row empty.
