@@ -118,6 +118,17 @@ async function dropFiles(page, designs) {
     : { name, base64: bytes.toString('base64') })));
 }
 
+// Waits for Save into a folder's one question, answers it with the button named answer,
+// and gives the names it listed.
+async function answerOnce(page, answer) {
+  const ask = page.getByRole('dialog', { name: 'Replace the files already there?' });
+  await ask.waitFor();
+  const names = await ask.locator('li').allTextContents();
+  await ask.getByRole('button', { name: answer, exact: true }).click();
+  await ask.waitFor({ state: 'hidden' });
+  return names;
+}
+
 async function download(page, click) {
   const [d] = await Promise.all([page.waitForEvent('download'), click()]);
   return { name: d.suggestedFilename(), bytes: readFileSync(await d.path()) };
@@ -384,11 +395,14 @@ describe('flipwright.html', () => {
     await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
     await pickFiles(page, designs.slice(0, 3));
     await waitForRows(page, 3);
-    const asked = [];
-    page.on('dialog', (d) => { asked.push(d.message()); d.dismiss(); });
+    // Cancel first: nothing is written.
     await page.click('#folder-button');
+    assert.deepEqual(await answerOnce(page, 'Cancel'), ['Wild MouseMirror.TD4']);
+    await page.waitForFunction(() => document.getElementById('status').textContent === 'Nothing saved into Tracks');
+    assert.deepEqual(await page.evaluate(() => [...window.folderFiles.keys()]), ['Wild MouseMirror.TD4']);
+    await page.click('#folder-button');
+    assert.deepEqual(await answerOnce(page, 'Keep the existing ones'), ['Wild MouseMirror.TD4']);
     await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
-    assert.deepEqual(asked, ['Wild MouseMirror.TD4 already exists in Tracks. Replace it?']);
     const written = await page.evaluate(() => Object.fromEntries(
       [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
     assert.equal(written['Wild MouseMirror.TD4'], 'there before', 'the file the player kept');
@@ -430,6 +444,44 @@ describe('flipwright.html', () => {
     assert.deepEqual(last, ['Design 999.TD4', 'Dropped Late.TD4', 'Version Two.td4'], 'listed after the others, as they came');
     assert.equal(await page.locator('#design-rows button.make-mirror:disabled').count(), 0);
     assert.equal(await page.locator('#status').textContent(), '1002 files in the list');
+  });
+
+  test('names cannot mislead: shown with their controls, offered, downloaded and zipped as Windows takes them', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1200, height: 800 } });
+    const table = [
+      { name: 'Holiday photo\u202Egnp.TD4', shown: 'Holiday photo<U+202E>gnp.TD4', offered: 'Holiday photo_gnpMirror.TD4' },
+      { name: 'Quote <"a">?.TD4', shown: 'Quote <"a">?.TD4', offered: 'Quote __a___Mirror.TD4' },
+      { name: `${'W'.repeat(240)}.TD4`, shown: `${'W'.repeat(240)}.TD4`, offered: `${'W'.repeat(240)}Mirror.TD4` },
+    ];
+    const given = table.map(({ name }, i) => ({ name, bytes: designs[i].bytes }));
+    const named = mkdtempSync(join(tmpdir(), 'flipwright-web-names-'));
+    for (const { name, bytes } of given) writeFileSync(join(named, name), bytes);
+    const cliFiles = cliMirrors(named, given);
+    await pickFiles(page, given);
+    await waitForRows(page, table.length);
+    const fits = async (when) => {
+      const { scroll, client } = await page.evaluate(() => ({
+        scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth,
+      }));
+      assert.ok(scroll <= client, `${when}, a long name wraps: the page is ${scroll} pixels wide in a ${client}-pixel window`);
+    };
+    await fits('listed');
+    const zipped = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+    assert.deepEqual(Object.keys(zipped).sort(), table.map((t) => t.offered).sort(), "the zip's names");
+    for (const [i, { name, shown, offered }] of table.entries()) {
+      const row = page.locator('#design-rows tr').nth(i);
+      assert.deepEqual(await row.locator('td.file .name').evaluate((e) => [e.tagName, e.textContent]), ['BDI', shown]);
+      const button = row.getByRole('button', { name: /^Download / });
+      assert.equal(await button.textContent(), `Download ${offered}`);
+      await page.waitForTimeout(300);
+      const got = await download(page, () => button.click());
+      assert.equal(got.name, offered, 'the browser saves the name the button offers');
+      const cliName = `${name.slice(0, -4)}Mirror.TD4`;
+      assert.ok(got.bytes.equals(cliFiles.get(cliName)), `${offered} is the CLI's ${cliName}`);
+      assert.ok(Buffer.from(zipped[offered]).equals(cliFiles.get(cliName)));
+    }
+    await fits('downloaded');
+    await page.screenshot({ path: join(screenshots, 'names.png'), fullPage: true });
   });
 
   test('the page asks nothing of any other origin, stores nothing and keeps its policy', async () => {
@@ -676,7 +728,7 @@ describe('flipwright.html', () => {
       await page.evaluate(() => {
         // The folder as the player left it: a picture of a mirror image's name without its
         // design, and a mirror image with its picture from an earlier time.
-        const files = new Map([['Wild MouseMirror.TP4', 'there before'],
+        const files = new Map([['Wild MouseMirror.TP4', 'there before'], ['DeepMirror.TD4', 'there before'],
           ['Version TwoMirror.td4', 'there before'], ['Version TwoMirror.TP4', 'there before']]);
         window.folderFiles = files;
         const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
@@ -700,11 +752,10 @@ describe('flipwright.html', () => {
       await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
       await page.setInputFiles('#folder-input', join(tracks.root, 'Tracks'));
       await waitForRows(page, inFolder.length);
-      const asked = [];
-      page.on('dialog', (d) => { asked.push(d.message()); d.accept(); });
       await page.click('#folder-button');
+      assert.deepEqual(await answerOnce(page, 'Replace all'), ['DeepMirror.TD4', 'Version TwoMirror.td4'], 'asked once for all');
       await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
-      assert.deepEqual(asked, ['Version TwoMirror.td4 already exists in Tracks. Replace it?']);
+      assert.equal(await page.getByRole('dialog').count(), 0, 'and not again');
       const written = await page.evaluate(() => Object.fromEntries(
         [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
       const cliFiles = cliMirrorsOf(tracks.root, ['Tracks/a/b/c', 'Tracks', 'Tracks/Old']);

@@ -108,7 +108,7 @@
   }
 
   function say(message) {
-    statusLine.textContent = message;
+    statusLine.textContent = core ? visible(message) : message;
   }
 
   // --- Rows -----------------------------------------------------------------------------
@@ -120,8 +120,14 @@
     return e;
   }
 
+  // Text the page shows that may hold a file's name: its controls written out by the core,
+  // and the whole kept apart from its surroundings' direction.
+  const visible = (t) => withStrings([t], (p) => text(core._FlipwrightVisibleText(p)));
+  const isolated = (t, className) => element('bdi', className, visible(t));
+
   function button(label, accessibleName, onClick) {
-    const b = element('button', 'secondary', label);
+    const b = element('button', 'secondary');
+    b.append(...(Array.isArray(label) ? label : [label]));
     b.type = 'button';
     if (accessibleName) b.setAttribute('aria-label', accessibleName);
     b.addEventListener('click', onClick);
@@ -130,8 +136,8 @@
 
   function fileCell(row) {
     const cell = element('td', 'file');
-    if (row.folder) cell.append(element('span', 'folder', row.folder));
-    cell.append(element('span', 'name', row.name));
+    if (row.folder) cell.append(isolated(row.folder, 'folder'));
+    cell.append(isolated(row.name, 'name'));
     if (row.pictureGoesAlong) cell.append(element('span', 'picture', row.pictureText));
     return cell;
   }
@@ -139,9 +145,9 @@
   function notesCell(row) {
     const cell = element('td', 'notes');
     const notes = row.error ? [row.error] : row.notes;
-    for (const note of notes) cell.append(element('span', 'note', note));
-    if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(element('span', 'note', row.pictureText));
-    if (row.mirrorError) cell.append(element('span', 'note', row.mirrorError));
+    for (const note of notes) cell.append(isolated(note, 'note'));
+    if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(isolated(row.pictureText, 'note'));
+    if (row.mirrorError) cell.append(isolated(row.mirrorError, 'note'));
     return cell;
   }
 
@@ -151,15 +157,15 @@
     const buttons = element('div');
     cell.append(buttons);
     if (!row.mirror) {
-      const make = button('Make Mirror Image', `Make Mirror Image of ${row.name}`, () => mirrorOne(row));
+      const make = button('Make Mirror Image', `Make Mirror Image of ${visible(row.name)}`, () => mirrorOne(row));
       make.classList.add('make-mirror');
       make.disabled = busy;
       buttons.append(make);
     } else {
-      buttons.append(button(`Download ${row.mirror.name}`, null, () => downloadOne(row)));
-      if (row.saved) buttons.append(element('span', 'done', row.saved));
+      buttons.append(button(['Download ', isolated(row.mirror.name)], null, () => downloadOne(row)));
+      if (row.saved) buttons.append(isolated(row.saved, 'done'));
     }
-    buttons.append(button('Design', `Design of ${row.name}`, () => showDesign(row)));
+    buttons.append(button('Design', `Design of ${visible(row.name)}`, () => showDesign(row)));
     return cell;
   }
 
@@ -285,7 +291,11 @@
         lines.push(withStrings([folder], (f) => text(core._FlipwrightNoDesignInFolderText(f))));
       }
     }
-    notices.replaceChildren(...lines.map((line) => element('p', 'notice', line)));
+    notices.replaceChildren(...lines.map((line) => {
+      const p = element('p', 'notice');
+      p.append(isolated(line));
+      return p;
+    }));
 
     const work = [];
     items.forEach((item, i) => {
@@ -557,10 +567,36 @@
     for (const w of writables) await w.close();
   }
 
-  // Each mirror image into the folder the player picks, such as the game's Tracks folder;
-  // a design already there is replaced only when the player says so, file by file, and
-  // its picture with it. A picture of the new name where no design of that name was is
-  // not the player's to lose: it is left as it is.
+  // One question for all the designs already in the folder: "replace", "keep" or "cancel".
+  function askOnce(folderName, names) {
+    const ask = $('replace-dialog');
+    $('replace-text').textContent = visible(`${names.length === 1 ? 'This file is' : `These ${names.length} files are`}` +
+      ` already in ${folderName}:`);
+    $('replace-names').replaceChildren(...names.map((n) => {
+      const li = element('li');
+      li.append(isolated(n));
+      return li;
+    }));
+    return new Promise((resolve) => {
+      const answers = { 'replace-all': 'replace', 'replace-keep': 'keep', 'replace-cancel': 'cancel' };
+      const done = (answer) => {
+        for (const id of Object.keys(answers)) $(id).onclick = null;
+        ask.oncancel = null;
+        ask.close();
+        resolve(answer);
+      };
+      for (const [id, answer] of Object.entries(answers)) $(id).onclick = () => done(answer);
+      ask.oncancel = (e) => { e.preventDefault(); done('cancel'); };
+      ask.showModal();
+      $('replace-keep').focus();
+    });
+  }
+
+  // Each mirror image into the folder the player picks, such as the game's Tracks folder.
+  // Designs already there are replaced only when the player says so, asked once for all of
+  // them, and each one's picture with it; whether a file is there is asked again right
+  // before each write, and one that came since the question is kept. A picture of the new
+  // name where no design of that name was is not the player's to lose: it is left as it is.
   async function saveIntoFolder() {
     let folder;
     try {
@@ -571,12 +607,27 @@
     }
     setBusy(true);
     await mirrorAll();
+    const kept = namedMirrors();
+    const there = new Set();
+    try {
+      for (const row of kept) if (await existsIn(folder, row.mirror.name)) there.add(row);
+    } catch (e) {
+      say(`No folder: ${e.message}`);
+      setBusy(false);
+      return;
+    }
+    const answer = there.size ? await askOnce(folder.name, [...there].map((row) => row.mirror.name)) : 'replace';
+    if (answer === 'cancel') {
+      say(`Nothing saved into ${folder.name}`);
+      setBusy(false);
+      return;
+    }
     let saved = 0;
-    for (const row of namedMirrors()) {
+    for (const row of kept) {
       const [design, picture] = row.mirror.files;
       try {
         const replacing = await existsIn(folder, design.name);
-        if (replacing && !window.confirm(`${design.name} already exists in ${folder.name}. Replace it?`)) {
+        if (replacing && !(answer === 'replace' && there.has(row))) {
           row.saved = `Not saved: ${design.name} is already in ${folder.name}`;
         } else {
           const leftAlone = picture && !replacing && await existsIn(folder, picture.name);
@@ -625,7 +676,7 @@
   function showDesign(row) {
     const body = $('design-body');
     body.replaceChildren();
-    $('design-title').textContent = `Design: ${row.name}`;
+    $('design-title').replaceChildren('Design: ', isolated(row.name));
     const lines = text(core._FlipwrightElementRows(row.handle)).split('\n').filter(Boolean);
     const summary = element('p', '', `${row.rideType}, ${row.count}. ` +
       `${lines.filter((l) => l.startsWith('1')).length} of ${lines.length} rows change in the mirror image.`);
