@@ -120,9 +120,10 @@ async function dropFiles(page, designs) {
 
 // Waits for Save into a folder's one question, answers it with the button named answer,
 // and gives the names it listed.
-async function answerOnce(page, answer) {
+async function answerOnce(page, answer, screenshot) {
   const ask = page.getByRole('dialog', { name: 'Replace the files already there?' });
   await ask.waitFor();
+  if (screenshot) await page.screenshot({ path: screenshot });
   const names = await ask.locator('li').allTextContents();
   await ask.getByRole('button', { name: answer, exact: true }).click();
   await ask.waitFor({ state: 'hidden' });
@@ -753,7 +754,8 @@ describe('flipwright.html', () => {
       await page.setInputFiles('#folder-input', join(tracks.root, 'Tracks'));
       await waitForRows(page, inFolder.length);
       await page.click('#folder-button');
-      assert.deepEqual(await answerOnce(page, 'Replace all'), ['DeepMirror.TD4', 'Version TwoMirror.td4'], 'asked once for all');
+      assert.deepEqual(await answerOnce(page, 'Replace all', join(screenshots, 'save-asks-once.png')),
+        ['DeepMirror.TD4', 'Version TwoMirror.td4'], 'asked once for all');
       await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
       assert.equal(await page.getByRole('dialog').count(), 0, 'and not again');
       const written = await page.evaluate(() => Object.fromEntries(
