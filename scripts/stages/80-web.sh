@@ -7,13 +7,31 @@
 # (scripts/deps.sh). FLIPWRIGHT_BUILD_DIR overrides the native build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+# Chromium names a download through the locale, which a fresh machine leaves unset: a name
+# in another script would be saved as "download".
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 build="${FLIPWRIGHT_BUILD_DIR:-build}"
-cmake --preset default -B "$build" >/dev/null
-cmake --build "$build" --target flipwright-cli >/dev/null
+logs=build-web/step-logs
+mkdir -p "$logs"
+
+# Runs a build step quietly; when it fails, says which and shows what it said.
+step() {
+  local name=$1
+  shift
+  local log="$logs/${name// /-}.log"
+  if ! "$@" >"$log" 2>&1; then
+    echo "80-web.sh: $name failed ($*):" >&2
+    tail -n 60 "$log" >&2
+    exit 1
+  fi
+}
+
+step "configure the native build" cmake --preset default -B "$build"
+step "build flipwright-cli" cmake --build "$build" --target flipwright-cli
 started=$SECONDS
-cmake --workflow --preset release-web >/dev/null
+step "build flipwright.html" cmake --workflow --preset release-web
 echo "flipwright.html built in $((SECONDS - started)) s: $(stat -c %s build-web/flipwright.html) bytes"
-(cd tests/web && npm ci --silent)
+step "install the tests' npm packages" bash -c 'cd tests/web && npm ci --silent'
 rm -rf build-web/screenshots
 FLIPWRIGHT_PAGE=build-web/flipwright.html FLIPWRIGHT_CLI="$build/bin/flipwright-cli" \
   FLIPWRIGHT_SCREENSHOTS=build-web/screenshots timeout 600 node --test tests/web/page.test.mjs

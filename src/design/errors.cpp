@@ -11,6 +11,10 @@ std::string FolderNotADesignText(const std::string& path) {
   return path + " is a folder, not a track design: open the designs in it one by one";
 }
 
+std::string NoDesignInFolderText(const std::string& path) {
+  return path + " holds no track design";
+}
+
 std::string TooLargeText(const std::string& path, uint64_t size) {
   return path + " is too large to be a track design (" + std::to_string(size) + " bytes)";
 }

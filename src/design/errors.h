@@ -40,6 +40,8 @@ class EncodedTooLarge : public DesignError {
 
 std::string CannotOpenText(const std::string& path, const std::string& reason);
 std::string FolderNotADesignText(const std::string& path);
+// What a person is told of a folder, given for its designs, that holds none.
+std::string NoDesignInFolderText(const std::string& path);
 std::string TooLargeText(const std::string& path, uint64_t size);
 std::string DecodesTooLargeText(const std::string& path, uint64_t decodedSize);
 

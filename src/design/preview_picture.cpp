@@ -98,6 +98,23 @@ std::string PictureNotADesignText(const std::string& path) {
          WithExtension(name, kDesignExtension);
 }
 
+std::string PicturesLeftAloneText(const std::vector<std::string>& paths) {
+  if (paths.size() == 1) {
+    return PictureNotADesignText(paths[0]);
+  }
+  std::string names;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == paths.size() ? " and " : ", ";
+    names += platform::FileName(paths[i]);
+  }
+  return names + " are preview pictures of track designs that are not among these files: " +
+         "they are left as they are";
+}
+
+std::string PictureUnreadableText(const std::string& reason) {
+  return "it cannot be read: " + reason;
+}
+
 std::string PictureNotCarriedText(const DesignPicture& picture) {
   return "its preview picture " + platform::FileName(picture.Path) +
          " does not go along with it: " + picture.Fault;
@@ -128,7 +145,7 @@ DesignPicture ReadPreviewPicture(const std::string& path) {
       picture.Bytes = ByteStream(std::move(bytes));
     }
   } catch (const platform::FileReadError& e) {
-    picture.Fault = std::string("it cannot be read: ") + e.what();
+    picture.Fault = PictureUnreadableText(e.what());
   }
   return picture;
 }

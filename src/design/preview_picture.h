@@ -62,6 +62,13 @@ std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& pat
 // belongs to when its name says which.
 std::string PictureNotADesignText(const std::string& path);
 
+// The one line that names the pictures, among files given together, whose designs are not
+// among them: they are opened neither as designs nor for one, and are left as they are.
+std::string PicturesLeftAloneText(const std::vector<std::string>& paths);
+
+// Why a picture that could not be read does not go along with its design, for reason.
+std::string PictureUnreadableText(const std::string& reason);
+
 // A design's preview picture as read from its folder.
 struct DesignPicture {
   std::string Path;

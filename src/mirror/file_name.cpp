@@ -2,6 +2,8 @@
 #include "mirror/file_name.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/file_system.h"
 
@@ -43,6 +45,78 @@ std::string MirrorNameThatFits(const std::string& fileName) {
 std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
                                const std::string& file) {
   return output + " was already written from " + earlier + "; " + file + " not mirrored";
+}
+
+namespace {
+
+// The length of the direction control that starts at text[at], else 0.
+size_t DirectionControlAt(const std::string& text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (at + 1 < text.size() && byte(at) == 0xD8 && byte(at + 1) == 0x9C) {
+    return 2;  // U+061C
+  }
+  if (at + 2 >= text.size() || byte(at) != 0xE2) {
+    return 0;
+  }
+  const unsigned second = byte(at + 1);
+  const unsigned third = byte(at + 2);
+  const bool marks = second == 0x80 && (third == 0x8E || third == 0x8F);
+  const bool embeddings = second == 0x80 && third >= 0xAA && third <= 0xAE;
+  const bool isolates = second == 0x81 && third >= 0xA6 && third <= 0xA9;
+  return marks || embeddings || isolates ? 3 : 0;
+}
+
+bool IsControl(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+
+}  // namespace
+
+std::string VisibleName(const std::string& text) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t control = IsControl(c) ? 1 : DirectionControlAt(text, i);
+    if (control == 0) {
+      shown += text[i++];
+      continue;
+    }
+    // The code point of a one-, two- or three-byte UTF-8 sequence.
+    uint32_t code = control == 1 ? c : control == 2 ? c & 0x1Fu : c & 0x0Fu;
+    for (size_t k = 1; k < control; ++k) {
+      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    }
+    shown += "<U+";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+      shown += kDigits[(code >> shift) & 0xF];
+    }
+    shown += '>';
+    i += control;
+  }
+  return shown;
+}
+
+std::string NameWindowsTakes(const std::string& name) {
+  std::string taken;
+  for (size_t i = 0; i < name.size();) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (const size_t control = DirectionControlAt(name, i); control != 0) {
+      taken += '_';
+      i += control;
+      continue;
+    }
+    const bool forbidden =
+        IsControl(c) ||
+        std::string_view(R"(<>:"/\|?*)").find(static_cast<char>(c)) != std::string_view::npos;
+    taken += forbidden ? '_' : static_cast<char>(c);
+    ++i;
+  }
+  return taken;
+}
+
+std::string SameNameKey(const std::string& name) {
+  return platform::CaseFolded(name);
 }
 
 }  // namespace flipwright

@@ -22,4 +22,20 @@ std::string MirrorNameThatFits(const std::string& FileName);
 std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
                                const std::string& file);
 
+// name with each character that Windows forbids in a file name (< > : " / \ | ? * and the
+// control characters) and each character that changes the direction of the text around
+// it (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) replaced by "_": the name
+// a file handed to another system (a download, a zip, a folder the browser writes) can
+// keep there, and that cannot pass for another.
+std::string NameWindowsTakes(const std::string& name);
+
+// text (a name, or a text that names files) as a person is shown it: each character that
+// NameWindowsTakes replaces for being a control or a direction control written out as
+// "<U+202E>", so that a name cannot pass for another.
+std::string VisibleName(const std::string& text);
+
+// A name as the clash rule compares it: the game's folders take names that differ only in
+// case for one name, so two mirror images meeting in one folder (or one zip) do too.
+std::string SameNameKey(const std::string& name);
+
 }  // namespace flipwright

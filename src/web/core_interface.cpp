@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@
 #include "design/contents.h"
 #include "design/errors.h"
 #include "design/open_design.h"
-#include "design/save_design.h"
+#include "design/preview_picture.h"
 #include "flipwright_version.h"
 #include "mirror/file_name.h"
+#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
@@ -28,18 +30,27 @@ struct Opened {
   std::string Name;
   std::string OpenError;
   OpenedDesign Design;
+  std::optional<DesignPicture> Picture;
   bool Mirrored = false;
   std::string MirrorError;
-  ByteStream MirroredTrackData;
-  DesignState MirroredState;
+  MirrorImage Image;
   std::string MirrorName;
-  ByteStream Encoded;
 };
 
 std::map<int32_t, std::unique_ptr<Opened>> OpenDesigns;
 int32_t LastHandle = 0;
 // What a call that returns text returns: valid until the next such call.
 std::string Returned;
+
+// The paths given together, for FlipwrightPairing, then the pictures it left alone.
+std::vector<std::string> Paired;
+std::vector<std::string> LeftAlone;
+
+// The browser's paths always part their folders with "/".
+std::string FolderPart(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 const char* Return(std::string text) {
   Returned = std::move(text);
@@ -147,6 +158,104 @@ const char* FlipwrightNotes(int32_t handle) {
   return Return(lines);
 }
 
+void FlipwrightPairingAdd(const char* path) {
+  Paired.emplace_back(path);
+}
+
+const char* FlipwrightPairing() {
+  const std::vector<std::string> paths = std::move(Paired);
+  Paired.clear();
+  LeftAlone.clear();
+  const std::vector<bool> beside = PicturesBesideTheirDesigns(paths);
+  // A design's picture is looked for among the pictures of its own folder, as on a disk.
+  std::map<std::string, std::vector<std::string>> picturesIn;
+  std::map<std::string, size_t> indexOf;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (beside[i]) {
+      const std::string folder = FolderPart(paths[i]);
+      picturesIn[folder].push_back(paths[i].substr(folder.size()));
+      indexOf.emplace(paths[i], i);
+    }
+  }
+  std::vector<bool> taken(paths.size(), false);
+  std::vector<std::string> lines(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (!HasDesignExtension(paths[i])) {
+      continue;
+    }
+    const std::string folder = FolderPart(paths[i]);
+    long picture = -1;
+    if (const auto name = PictureAmong(paths[i], picturesIn[folder])) {
+      const size_t at = indexOf.at(folder + *name);
+      taken[at] = true;
+      picture = static_cast<long>(at);
+    }
+    lines[i] = "D " + std::to_string(picture);
+  }
+  std::string answer;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (lines[i].empty()) {
+      // Of two pictures that differ only in case, the one not taken is as alone as one
+      // without a design.
+      if (taken[i]) {
+        lines[i] = "P";
+      } else if (HasPictureExtension(paths[i])) {
+        lines[i] = "A";
+        LeftAlone.push_back(paths[i]);
+      } else {
+        lines[i] = "O";
+      }
+    }
+    answer += lines[i] + '\n';
+  }
+  return Return(answer);
+}
+
+const char* FlipwrightPicturesAloneText() {
+  const std::vector<std::string> alone = std::move(LeftAlone);
+  LeftAlone.clear();
+  return Return(alone.empty() ? std::string() : PicturesLeftAloneText(alone));
+}
+
+const char* FlipwrightNoDesignInFolderText(const char* folder) {
+  return Return(NoDesignInFolderText(folder));
+}
+
+void FlipwrightAttachPicture(int32_t handle, const char* name, const uint8_t* bytes, uint32_t size,
+                             const char* readError) {
+  const auto found = OpenDesigns.find(handle);
+  if (found == OpenDesigns.end()) {
+    return;
+  }
+  DesignPicture picture{.Path = name, .Bytes = {}, .Fault = {}};
+  if (*readError != '\0') {
+    picture.Fault = PictureUnreadableText(readError);
+  } else if (bytes == nullptr) {
+    // The page reads no picture larger than a design may be: its size alone refuses it.
+    picture.Fault = PictureLayoutFault(nullptr, size == kPictureBytes ? 0 : size);
+  } else {
+    picture.Fault = PictureLayoutFault(bytes, size);
+    if (picture.Fault.empty()) {
+      picture.Bytes = ByteStream(std::vector<uint8_t>(bytes, bytes + size));
+    }
+  }
+  found->second->Picture = std::move(picture);
+}
+
+const char* FlipwrightPictureText(int32_t handle) {
+  const Opened& o = Find(handle);
+  if (!Usable(o) || !o.Picture) {
+    return Return("");
+  }
+  return Return(o.Picture->Fault.empty() ? std::string(kWithPictureText)
+                                         : PictureNotCarriedText(*o.Picture));
+}
+
+int32_t FlipwrightPictureGoesAlong(int32_t handle) {
+  const Opened& o = Find(handle);
+  return Usable(o) && o.Picture && o.Picture->Fault.empty() ? 1 : 0;
+}
+
 int32_t FlipwrightMirror(int32_t handle) {
   Opened& o = Find(handle);
   if (!Usable(o)) {
@@ -154,16 +263,17 @@ int32_t FlipwrightMirror(int32_t handle) {
   }
   if (!o.Mirrored) {
     o.Mirrored = true;
-    // As `flipwright-cli mirror` does for one file: Make Mirror Image, then Save's file.
-    // The design as opened stays beside it for the element lists.
-    o.MirroredTrackData = o.Design.TrackData;
-    o.MirroredState = o.Design.State;
-    MirrorDesign(o.MirroredTrackData, o.MirroredState);
-    o.MirrorName = MirrorNameThatFits(o.Name);
+    // As `flipwright-cli mirror` does for one file; the design as opened stays beside it
+    // for the element lists.
+    o.MirrorName = NameWindowsTakes(MirrorNameThatFits(o.Name));
     try {
-      o.Encoded = EncodeTrackFile(o.MirroredTrackData, o.MirroredState.FileVersion);
+      o.Image = MakeMirrorImage(o.Design.TrackData, o.Design.State,
+                                o.Picture ? &*o.Picture : nullptr, o.MirrorName);
     } catch (const std::exception& e) {
       o.MirrorError = e.what();
+      // No file to hand out, but the Design view still shows what the mirror image holds.
+      o.Image = MirrorImage{o.Design.TrackData, o.Design.State, {}};
+      MirrorDesign(o.Image.TrackData, o.Image.State);
     }
   }
   return o.MirrorError.empty() ? 1 : 0;
@@ -178,16 +288,53 @@ const char* FlipwrightMirrorName(int32_t handle) {
   return Return(Find(handle).MirrorName);
 }
 
+namespace {
+
+const SavedFile* MirrorFile(int32_t handle, int32_t file) {
+  const std::vector<SavedFile>& files = Find(handle).Image.Saved.Files;
+  const auto at = static_cast<size_t>(file);
+  return file >= 0 && at < files.size() ? &files[at] : nullptr;
+}
+
+}  // namespace
+
+int32_t FlipwrightMirrorFileCount(int32_t handle) {
+  return static_cast<int32_t>(Find(handle).Image.Saved.Files.size());
+}
+
+const char* FlipwrightMirrorFileName(int32_t handle, int32_t file) {
+  const SavedFile* f = MirrorFile(handle, file);
+  return Return(f != nullptr ? f->Path : std::string());
+}
+
+const uint8_t* FlipwrightMirrorFileBytes(int32_t handle, int32_t file) {
+  const SavedFile* f = MirrorFile(handle, file);
+  return f != nullptr ? f->Bytes.Data() : nullptr;
+}
+
+uint32_t FlipwrightMirrorFileSize(int32_t handle, int32_t file) {
+  const SavedFile* f = MirrorFile(handle, file);
+  return f != nullptr ? static_cast<uint32_t>(f->Bytes.Size()) : 0;
+}
+
+const char* FlipwrightPictureNote(int32_t handle) {
+  return Return(Find(handle).Image.Saved.PictureNote);
+}
+
+const char* FlipwrightSameNameKey(const char* name) {
+  return Return(SameNameKey(name));
+}
+
 const char* FlipwrightSameNameText(const char* name, const char* earlier, const char* file) {
   return Return(SameMirrorNameText(name, earlier, file));
 }
 
-const uint8_t* FlipwrightMirrorBytes(int32_t handle) {
-  return Find(handle).Encoded.Data();
+const char* FlipwrightPictureLeftText(const char* name) {
+  return Return(PictureLeftText(name));
 }
 
-uint32_t FlipwrightMirrorSize(int32_t handle) {
-  return static_cast<uint32_t>(Find(handle).Encoded.Size());
+const char* FlipwrightVisibleText(const char* text) {
+  return Return(VisibleName(text));
 }
 
 const char* FlipwrightElementRows(int32_t handle) {
@@ -199,10 +346,10 @@ const char* FlipwrightElementRows(int32_t handle) {
   const OpenedDesign& d = o.Design;
   if (d.RideType == kHedgeMaze) {
     return Return(PairLines(preview::MazeEntryRows(d.TrackData, d.State),
-                            preview::MazeEntryRows(o.MirroredTrackData, o.MirroredState)));
+                            preview::MazeEntryRows(o.Image.TrackData, o.Image.State)));
   }
   return Return(PairLines(preview::TrackElementRows(d.TrackData, d.State),
-                          preview::TrackElementRows(o.MirroredTrackData, o.MirroredState)));
+                          preview::TrackElementRows(o.Image.TrackData, o.Image.State)));
 }
 
 const char* FlipwrightChangedRowGround() {
@@ -226,7 +373,7 @@ const char* FlipwrightPlanSvg(int32_t handle) {
   return Return(preview::PlanSvg(
       {{preview::AsOpenedTitle(o.Name), preview::BuildMazePlan(o.Design.TrackData, o.Design.State)},
        {preview::MirrorImageTitle(o.MirrorName),
-        preview::BuildMazePlan(o.MirroredTrackData, o.MirroredState)}}));
+        preview::BuildMazePlan(o.Image.TrackData, o.Image.State)}}));
 }
 
 }  // extern "C"

@@ -36,16 +36,61 @@ int32_t FlipwrightChecksumValid(int32_t handle);
 // a line; empty for a design as the game writes one.
 const char* FlipwrightNotes(int32_t handle);
 
-// Make Mirror Image, then Save's encoding in the version read, done once for the handle:
-// 1 when the mirror image's file is ready, 0 when it could not be made (FlipwrightMirrorError).
+// The files given together (picked, dropped, or found in a dropped folder), each by its
+// path with "/" between folders: add each, then ask FlipwrightPairing, which answers one
+// line a path, in their order, and forgets them:
+//   "D <i>"  a design by its extension, whose preview picture is path i (-1 for none);
+//   "P"      a picture that goes along with its design, not opened by itself;
+//   "A"      a picture whose design is not among them, left alone;
+//   "O"      anything else.
+void FlipwrightPairingAdd(const char* path);
+const char* FlipwrightPairing();
+// The one line that names the pictures left alone, each given by FlipwrightPairingAdd
+// after FlipwrightPairing answered, then forgotten.
+const char* FlipwrightPicturesAloneText();
+// The text for a dropped folder in which no track design was found.
+const char* FlipwrightNoDesignInFolderText(const char* folder);
+
+// Gives the opened design its preview picture, the file name beside it: its bytes, or,
+// with bytes null, only its size (a file too large to read), or the reason the browser
+// gave for not reading it.
+void FlipwrightAttachPicture(int32_t handle, const char* name, const uint8_t* bytes, uint32_t size,
+                             const char* readError);
+// What the design's row says of its picture: "with its preview picture", why the picture
+// does not go along, or empty for a design without one.
+const char* FlipwrightPictureText(int32_t handle);
+int32_t FlipwrightPictureGoesAlong(int32_t handle);
+
+// Make Mirror Image, the core's one operation, with the picture flipped and Save's
+// encoding in the version read, done once for the handle: 1 when its files are ready, 0
+// when they could not be made (FlipwrightMirrorError).
 int32_t FlipwrightMirror(int32_t handle);
 const char* FlipwrightMirrorError(int32_t handle);
-// The name the mirror image is offered under: the window's, cut to fit.
+// The name the mirror image is offered under: the window's, cut to fit, with the
+// characters Windows forbids and the direction controls replaced (NameWindowsTakes), as
+// it is downloaded, zipped and saved into a folder.
 const char* FlipwrightMirrorName(int32_t handle);
+// The files of the mirror image, the design's first, then its picture's where the picture
+// goes along, each as a name and its bytes.
+int32_t FlipwrightMirrorFileCount(int32_t handle);
+const char* FlipwrightMirrorFileName(int32_t handle, int32_t file);
+const uint8_t* FlipwrightMirrorFileBytes(int32_t handle, int32_t file);
+uint32_t FlipwrightMirrorFileSize(int32_t handle, int32_t file);
+// Why the design's picture was not carried along; empty when it was, or when there is none.
+const char* FlipwrightPictureNote(int32_t handle);
+
+// A name as the clash rule compares names: two mirror images of one key never go into one
+// folder or one zip together.
+const char* FlipwrightSameNameKey(const char* name);
 // The text for the mirror image of file left out because that of earlier took its name.
 const char* FlipwrightSameNameText(const char* name, const char* earlier, const char* file);
-const uint8_t* FlipwrightMirrorBytes(int32_t handle);
-uint32_t FlipwrightMirrorSize(int32_t handle);
+// The text for a picture of name, already in the folder where no design of its name was,
+// left as it is while its design is saved.
+const char* FlipwrightPictureLeftText(const char* name);
+
+// text as the page shows it: each control character (the direction controls among them)
+// written out as "<U+202E>", so that a name cannot pass for another.
+const char* FlipwrightVisibleText(const char* text);
 
 // The element lists as opened and as mirrored, row beside row, one line a pair:
 // "<1 when changed, else 0>\t<row as opened>\t<row as mirrored>", a missing row empty.

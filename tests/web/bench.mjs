@@ -91,8 +91,8 @@ try {
       const h = core._FlipwrightOpen(name, p, bytes.length);
       core._free(p);
       if (!core._FlipwrightMirror(h)) throw new Error(core.UTF8ToString(core._FlipwrightMirrorError(h)));
-      const out = core._FlipwrightMirrorBytes(h);
-      const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMirrorSize(h));
+      const out = core._FlipwrightMirrorFileBytes(h, 0);
+      const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMirrorFileSize(h, 0));
       core.UTF8ToString(core._FlipwrightMirrorName(h));
       total += mirrored.length;
       core._FlipwrightClose(h);

@@ -19,6 +19,7 @@ import {
   encodeAll, kMaxDesignBytes, mazeDesign, ordinaryDesign, truncatedFile, wrongChecksum,
 } from './designs.mjs';
 import { launchOptions, serve } from './browser.mjs';
+import { flippedByHand, gamePicture } from './pictures.mjs';
 
 const pagePath = resolve(process.env.FLIPWRIGHT_PAGE ?? 'build-web/flipwright.html');
 const cli = resolve(process.env.FLIPWRIGHT_CLI ?? 'build/bin/flipwright-cli');
@@ -80,15 +81,16 @@ async function rowsOf(page) {
   return page.$$eval('#design-rows tr', (trs) => trs.map((tr) => {
     const cell = (c) => tr.querySelector(`td.${c}`).textContent;
     const notes = [...tr.querySelectorAll('td.notes .note')].map((n) => n.textContent);
+    const name = tr.querySelector('td.file .name').textContent;
     return tr.classList.contains('refused')
-      ? { name: cell('file'), error: notes[0] }
-      : { name: cell('file'), ride: cell('ride'), count: cell('count'), version: cell('version'), notes };
+      ? { name, error: notes[0] }
+      : { name, ride: cell('ride'), count: cell('count'), version: cell('version'), notes };
   }));
 }
 
 async function waitForRows(page, count) {
   await page.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
-    !document.getElementById('choose-button').disabled, count);
+    document.getElementById('designs').getAttribute('aria-busy') === 'false', count);
 }
 
 function pickFiles(page, designs) {
@@ -114,6 +116,18 @@ async function dropFiles(page, designs) {
   }, designs.map(({ name, bytes }) => (bytes.length > kMaxDesignBytes
     ? { name, size: bytes.length, fill: bytes[0] }
     : { name, base64: bytes.toString('base64') })));
+}
+
+// Waits for Save into a folder's one question, answers it with the button named answer,
+// and gives the names it listed.
+async function answerOnce(page, answer, screenshot) {
+  const ask = page.getByRole('dialog', { name: 'Replace the files already there?' });
+  await ask.waitFor();
+  if (screenshot) await page.screenshot({ path: screenshot });
+  const names = await ask.locator('li').allTextContents();
+  await ask.getByRole('button', { name: answer, exact: true }).click();
+  await ask.waitFor({ state: 'hidden' });
+  return names;
 }
 
 async function download(page, click) {
@@ -193,6 +207,11 @@ describe('flipwright.html', () => {
       });
 
       test("each row's Make Mirror Image downloads what flipwright-cli mirror writes", async () => {
+        // Chromium saves the download of a name in another script as "download" unless the
+        // locale says UTF-8: a fault of the machine, not of the page, and told as such.
+        const locale = process.env.LC_ALL || process.env.LC_CTYPE || process.env.LANG || '';
+        assert.match(locale, /UTF-?8/i,
+          `this test needs a UTF-8 locale (LANG=C.UTF-8, as stage 80 sets it), not "${locale}"`);
         const { page } = await openPage(where, { offline: where === 'file' });
         await pickFiles(page, opening());
         await waitForRows(page, opening().length);
@@ -377,11 +396,14 @@ describe('flipwright.html', () => {
     await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
     await pickFiles(page, designs.slice(0, 3));
     await waitForRows(page, 3);
-    const asked = [];
-    page.on('dialog', (d) => { asked.push(d.message()); d.dismiss(); });
+    // Cancel first: nothing is written.
     await page.click('#folder-button');
+    assert.deepEqual(await answerOnce(page, 'Cancel'), ['Wild MouseMirror.TD4']);
+    await page.waitForFunction(() => document.getElementById('status').textContent === 'Nothing saved into Tracks');
+    assert.deepEqual(await page.evaluate(() => [...window.folderFiles.keys()]), ['Wild MouseMirror.TD4']);
+    await page.click('#folder-button');
+    assert.deepEqual(await answerOnce(page, 'Keep the existing ones'), ['Wild MouseMirror.TD4']);
     await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
-    assert.deepEqual(asked, ['Wild MouseMirror.TD4 already exists in Tracks. Replace it?']);
     const written = await page.evaluate(() => Object.fromEntries(
       [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
     assert.equal(written['Wild MouseMirror.TD4'], 'there before', 'the file the player kept');
@@ -408,6 +430,61 @@ describe('flipwright.html', () => {
     assert.ok(seen >= 2, `the page ran between slices at ${seen} sizes of the table`);
   });
 
+  test('files dropped while a long list is read wait their turn, and no press is lost unseen', async () => {
+    const { page } = await openPage('http');
+    const many = Array.from({ length: 1000 }, (_, i) => ({ name: `Design ${i}.TD4`, bytes: designs[i % 4].bytes }));
+    await pickFiles(page, many);
+    await page.waitForFunction(() => /^Opening: /.test(document.getElementById('status').textContent));
+    // While the page works, a row's Make Mirror Image shows that it cannot be pressed.
+    const early = await page.$$eval('#design-rows button.make-mirror', (bs) => bs.map((b) => b.disabled));
+    assert.ok(early.length > 0 && early.every(Boolean), 'every Make Mirror Image so far is unavailable');
+    await dropFiles(page, [{ name: 'Dropped Late.TD4', bytes: designs[0].bytes }, designs[2]]);
+    assert.match(await page.locator('#status').textContent(), /\(2 more files waiting\)$/);
+    await waitForRows(page, 1002);
+    const last = await page.$$eval('#design-rows tr td.file .name', (cells) => cells.slice(-3).map((c) => c.textContent));
+    assert.deepEqual(last, ['Design 999.TD4', 'Dropped Late.TD4', 'Version Two.td4'], 'listed after the others, as they came');
+    assert.equal(await page.locator('#design-rows button.make-mirror:disabled').count(), 0);
+    assert.equal(await page.locator('#status').textContent(), '1002 files in the list');
+  });
+
+  test('names cannot mislead: shown with their controls, offered, downloaded and zipped as Windows takes them', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1200, height: 800 } });
+    const table = [
+      { name: 'Holiday photo\u202Egnp.TD4', shown: 'Holiday photo<U+202E>gnp.TD4', offered: 'Holiday photo_gnpMirror.TD4' },
+      { name: 'Quote <"a">?.TD4', shown: 'Quote <"a">?.TD4', offered: 'Quote __a___Mirror.TD4' },
+      { name: `${'W'.repeat(240)}.TD4`, shown: `${'W'.repeat(240)}.TD4`, offered: `${'W'.repeat(240)}Mirror.TD4` },
+    ];
+    const given = table.map(({ name }, i) => ({ name, bytes: designs[i].bytes }));
+    const named = mkdtempSync(join(tmpdir(), 'flipwright-web-names-'));
+    for (const { name, bytes } of given) writeFileSync(join(named, name), bytes);
+    const cliFiles = cliMirrors(named, given);
+    await pickFiles(page, given);
+    await waitForRows(page, table.length);
+    const fits = async (when) => {
+      const { scroll, client } = await page.evaluate(() => ({
+        scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth,
+      }));
+      assert.ok(scroll <= client, `${when}, a long name wraps: the page is ${scroll} pixels wide in a ${client}-pixel window`);
+    };
+    await fits('listed');
+    const zipped = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+    assert.deepEqual(Object.keys(zipped).sort(), table.map((t) => t.offered).sort(), "the zip's names");
+    for (const [i, { name, shown, offered }] of table.entries()) {
+      const row = page.locator('#design-rows tr').nth(i);
+      assert.deepEqual(await row.locator('td.file .name').evaluate((e) => [e.tagName, e.textContent]), ['BDI', shown]);
+      const button = row.getByRole('button', { name: /^Download / });
+      assert.equal(await button.textContent(), `Download ${offered}`);
+      await page.waitForTimeout(300);
+      const got = await download(page, () => button.click());
+      assert.equal(got.name, offered, 'the browser saves the name the button offers');
+      const cliName = `${name.slice(0, -4)}Mirror.TD4`;
+      assert.ok(got.bytes.equals(cliFiles.get(cliName)), `${offered} is the CLI's ${cliName}`);
+      assert.ok(Buffer.from(zipped[offered]).equals(cliFiles.get(cliName)));
+    }
+    await fits('downloaded');
+    await page.screenshot({ path: join(screenshots, 'names.png'), fullPage: true });
+  });
+
   test('the page asks nothing of any other origin, stores nothing and keeps its policy', async () => {
     const { page } = await openPage('http');
     await pickFiles(page, designs.slice(0, 2));
@@ -424,6 +501,276 @@ describe('flipwright.html', () => {
       databases: (await indexedDB.databases()).length,
     }));
     assert.deepEqual(stored, { local: 0, session: 0, cookies: '', databases: 0 });
+  });
+
+  // --- A Tracks folder as the game keeps it: designs, their preview pictures, and more ----
+
+  // Below root: Tracks with designs and pictures in the game's layout and some that are
+  // not, a folder inside it, and a folder one level deeper than the page walks.
+  function tracksFolder() {
+    const root = mkdtempSync(join(tmpdir(), 'flipwright-web-tracks-'));
+    const [v0, v1, v2, maze] = designs.slice(0, 4).map((d) => d.bytes);
+    const files = {
+      'Tracks/Wild Mouse.TD4': v0,
+      'Tracks/Wild Mouse.TP4': gamePicture(1),
+      'Tracks/Hedge Maze.TD4': maze,
+      'Tracks/Version Two.td4': v2,
+      'Tracks/VERSION TWO.TP4': gamePicture(2),
+      'Tracks/Short Picture.TD4': v1,
+      'Tracks/Short Picture.TP4': gamePicture(3).subarray(0, 51999),
+      'Tracks/Lonely.TP4': gamePicture(4),
+      'Tracks/Picture As Design.TD4': gamePicture(5),
+      'Tracks/notes.txt': Buffer.from('Which coasters to build next.\n'),
+      'Tracks/Old/Long Header.TD4': v1,
+      'Tracks/Old/Long Header.TP4': gamePicture(6),
+      'Tracks/Old/hedge maze.TD4': v2,
+      'Tracks/a/b/c/Deep.TD4': v2,
+      'Tracks/a/b/c/d/Too Deep.TD4': v2,
+    };
+    for (const [path, bytes] of Object.entries(files)) {
+      mkdirSync(join(root, path, '..'), { recursive: true });
+      writeFileSync(join(root, path), bytes);
+    }
+    return { root, files };
+  }
+
+  // The row flipwright-cli info gives a design at path (from root), with what it says of
+  // its picture: none, its name (the page's "with its preview picture"), or why it does
+  // not go along (a note).
+  function cliRow(root, path) {
+    const name = path.slice(path.lastIndexOf('/') + 1);
+    const [row] = expectations(join(root, path, '..'), [{ name }]);
+    const folder = path.slice(0, path.lastIndexOf('/') + 1);
+    if (row.error) return { folder, ...row };
+    const info = execFileSync(cli, ['info', path], { cwd: root, encoding: 'utf8' });
+    const picture = info.match(/^ {2}picture: +(.*)$/m)[1];
+    if (picture === 'none') return { folder, ...row, picture: '' };
+    if (!picture.startsWith('its preview picture')) return { folder, ...row, picture: 'with its preview picture' };
+    return { folder, ...row, notes: [...row.notes, picture], picture: '' };
+  }
+
+  async function picturedRowsOf(page) {
+    const rows = await rowsOf(page);
+    const more = await page.$$eval('#design-rows tr', (trs) => trs.map((tr) => ({
+      folder: tr.querySelector('td.file .folder')?.textContent ?? '',
+      picture: tr.querySelector('td.file .picture')?.textContent ?? '',
+    })));
+    return rows.map((row, i) => (row.error ? { folder: more[i].folder, ...row } : { folder: more[i].folder, ...row, ...more[i] }));
+  }
+
+  const noticesOf = (page) => page.$$eval('#notices p', (ps) => ps.map((p) => p.textContent));
+
+  // The files flipwright-cli mirror --out-dir writes for args (folders and files, from root).
+  function cliMirrorsOf(root, args) {
+    const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
+    spawnSync(cli, ['mirror', '--out-dir', out, ...args], { cwd: root });
+    return new Map(readdirSync(out).map((n) => [n, readFileSync(join(out, n))]));
+  }
+
+  // A folder dropped as the browser hands one over: directory entries read in batches, file
+  // entries that give Files, made in the page from the same bytes. A test cannot make the
+  // browser's own entries of a folder, so these stand in for them.
+  async function dropFolder(page, root, top) {
+    const listing = [];
+    const walk = (rel) => {
+      for (const name of readdirSync(join(root, rel)).sort()) {
+        const path = `${rel}/${name}`;
+        const bytes = (() => { try { return readFileSync(join(root, path)); } catch { return null; } })();
+        listing.push(bytes ? { path, base64: bytes.toString('base64') } : { path });
+        if (!bytes) walk(path);
+      }
+    };
+    walk(top);
+    await page.evaluate(({ top, listing }) => {
+      const folder = (fullPath) => ({
+        isFile: false,
+        isDirectory: true,
+        name: fullPath.slice(fullPath.lastIndexOf('/') + 1),
+        fullPath,
+        createReader() {
+          const within = listing.filter((e) => e.path.slice(0, e.path.lastIndexOf('/')) === fullPath.slice(1));
+          let at = 0;
+          // Two entries a call, as the browser gives a large folder in batches.
+          return { readEntries(ok) { setTimeout(() => { ok(within.slice(at, at + 2).map(entry)); at += 2; }, 0); } };
+        },
+      });
+      const entry = (e) => (e.base64 === undefined ? folder(`/${e.path}`) : {
+        isFile: true,
+        isDirectory: false,
+        name: e.path.slice(e.path.lastIndexOf('/') + 1),
+        fullPath: `/${e.path}`,
+        file(ok) { ok(new File([Uint8Array.from(atob(e.base64), (c) => c.charCodeAt(0))], this.name)); },
+      });
+      const data = {
+        types: ['Files'],
+        files: [],
+        items: [{ kind: 'file', webkitGetAsEntry: () => folder(`/${top}`), getAsFile: () => null }],
+      };
+      const zone = document.getElementById('drop-zone');
+      for (const type of ['dragenter', 'dragover', 'drop']) {
+        const event = new Event(type, { bubbles: true, cancelable: true });
+        Object.defineProperty(event, 'dataTransfer', { value: data });
+        zone.dispatchEvent(event);
+      }
+    }, { top, listing });
+  }
+
+  describe('a Tracks folder, its designs with their preview pictures', () => {
+    let tracks;
+    // The designs of the folder, in the order the page lists them (by path, as the game's
+    // file system compares names), and their rows by flipwright-cli info.
+    const inFolder = ['Tracks/a/b/c/Deep.TD4', 'Tracks/Hedge Maze.TD4', 'Tracks/Old/hedge maze.TD4',
+      'Tracks/Old/Long Header.TD4', 'Tracks/Picture As Design.TD4', 'Tracks/Short Picture.TD4',
+      'Tracks/Version Two.td4', 'Tracks/Wild Mouse.TD4'];
+    const lonely = 'Lonely.TP4 is the preview picture of a track design, not a design: open Lonely.TD4';
+    before(() => { tracks = tracksFolder(); });
+
+    // The files directly in Tracks, as a player picks them all, and as the CLI is given them.
+    const loose = () => Object.keys(tracks.files).filter((p) => p.split('/').length === 2)
+      .sort((a, b) => (a.toLowerCase() < b.toLowerCase() ? -1 : 1));
+    const ways = [
+      {
+        how: 'picked through the file input, loose files and all',
+        give: (page) => pickFiles(page, loose().map((p) => ({ name: p.slice('Tracks/'.length), bytes: tracks.files[p] }))),
+        rows: () => ['Tracks/Hedge Maze.TD4', 'Tracks/notes.txt', 'Tracks/Picture As Design.TD4',
+          'Tracks/Short Picture.TD4', 'Tracks/Version Two.td4', 'Tracks/Wild Mouse.TD4']
+          .map((p) => ({ ...cliRow(tracks.root, p), folder: '' })),
+        cli: loose,
+      },
+      {
+        how: 'chosen through the folder picker',
+        give: (page) => page.setInputFiles('#folder-input', join(tracks.root, 'Tracks')),
+        rows: () => inFolder.map((p) => cliRow(tracks.root, p)),
+        cli: () => ['Tracks/a/b/c', 'Tracks', 'Tracks/Old'],
+      },
+      {
+        how: 'dropped as a folder',
+        give: (page) => dropFolder(page, tracks.root, 'Tracks'),
+        rows: () => inFolder.map((p) => cliRow(tracks.root, p)),
+        cli: () => ['Tracks/a/b/c', 'Tracks', 'Tracks/Old'],
+      },
+    ];
+    for (const way of ways) {
+      test(`${way.how}: each picture in its design's row, a picture alone named, the zip as the CLI writes it`, async () => {
+        const { page } = await openPage('http');
+        await way.give(page);
+        const rows = way.rows();
+        await waitForRows(page, rows.length);
+        assert.deepEqual(await picturedRowsOf(page), rows);
+        assert.deepEqual(await noticesOf(page), [lonely], 'the picture alone, in one line, and no row');
+        const got = await download(page, () => page.click('#mirror-all-button'));
+        const entries = unzipSync(new Uint8Array(got.bytes));
+        const cliFiles = cliMirrorsOf(tracks.root, way.cli());
+        assert.deepEqual(Object.keys(entries).sort(), [...cliFiles.keys()].sort(), "the zip's listing is the CLI's");
+        for (const [name, bytes] of Object.entries(entries)) {
+          assert.ok(Buffer.from(bytes).equals(cliFiles.get(name)), `${name} in the zip is the CLI's`);
+        }
+        const flipped = { 'Wild MouseMirror.TP4': 'Tracks/Wild Mouse.TP4', 'Version TwoMirror.TP4': 'Tracks/VERSION TWO.TP4' };
+        if (way.cli().includes('Tracks/Old')) flipped['Long HeaderMirror.TP4'] = 'Tracks/Old/Long Header.TP4';
+        for (const [name, from] of Object.entries(flipped)) {
+          assert.ok(Buffer.from(entries[name]).equals(flippedByHand(tracks.files[from])), `${name} is ${from} flipped`);
+        }
+        const pictures = Object.keys(entries).filter((n) => n.endsWith('.TP4')).sort();
+        assert.deepEqual(pictures, Object.keys(flipped).sort(), 'no picture from a picture alone or one not laid out as the game writes');
+        if (way.cli().includes('Tracks/Old')) {
+          assert.ok(!Object.keys(entries).some((n) => n.startsWith('Too Deep')), 'nothing from deeper than the walk');
+          const clash = page.locator('#design-rows tr', { hasText: 'hedge maze.TD4' }).locator('.note');
+          assert.equal(await clash.textContent(),
+            'hedge mazeMirror.TD4 was already written from Hedge Maze.TD4; hedge maze.TD4 not mirrored',
+            'names that differ only in case clash');
+        }
+        await page.screenshot({ path: join(screenshots, `tracks-folder-${ways.indexOf(way)}.png`), fullPage: true });
+      });
+    }
+
+    test('a picture picked alone is refused in one line, and nothing is offered', async () => {
+      const { page } = await openPage('http');
+      await pickFiles(page, [{ name: 'Lonely.TP4', bytes: tracks.files['Tracks/Lonely.TP4'] }]);
+      await page.waitForFunction(() => document.querySelectorAll('#notices p').length === 1);
+      assert.deepEqual(await noticesOf(page), [lonely]);
+      assert.equal(await page.locator('#design-rows tr').count(), 0);
+      assert.ok(await page.locator('#mirror-all-button').isDisabled());
+    });
+
+    test('a folder without a design says so, and names its pictures in one line', async () => {
+      const { page } = await openPage('http');
+      mkdirSync(join(tracks.root, 'Pictures only'), { recursive: true });
+      for (const name of ['Lonely.TP4', 'Alone Too.TP4']) {
+        writeFileSync(join(tracks.root, 'Pictures only', name), tracks.files['Tracks/Lonely.TP4']);
+      }
+      await dropFolder(page, tracks.root, 'Pictures only');
+      await page.waitForFunction(() => document.querySelectorAll('#notices p').length === 2);
+      const said = spawnSync(cli, ['info', 'Pictures only'], { cwd: tracks.root, encoding: 'utf8' }).stderr.trim();
+      assert.deepEqual(await noticesOf(page), [
+        'Alone Too.TP4 and Lonely.TP4 are preview pictures of track designs that are not among these files: ' +
+          'they are left as they are',
+        said.replace(/^flipwright-cli: /, ''),
+      ]);
+      assert.equal(await page.locator('#design-rows tr').count(), 0);
+    });
+
+    test("a row's Make Mirror Image downloads the design and its flipped picture", async () => {
+      const { page } = await openPage('http');
+      await page.setInputFiles('#folder-input', join(tracks.root, 'Tracks'));
+      await waitForRows(page, inFolder.length);
+      const cliFiles = cliMirrorsOf(tracks.root, ['Tracks']);
+      const got = [];
+      page.on('download', async (d) => got.push({ name: d.suggestedFilename(), bytes: readFileSync(await d.path()) }));
+      await page.getByRole('button', { name: 'Make Mirror Image of Wild Mouse.TD4' }).click();
+      await page.waitForFunction(() => /offered for download/.test(document.getElementById('status').textContent));
+      const deadline = Date.now() + 10000;
+      while (got.length < 2 && Date.now() < deadline) await page.waitForTimeout(100);
+      assert.deepEqual(got.map((f) => f.name).sort(), ['Wild MouseMirror.TD4', 'Wild MouseMirror.TP4']);
+      for (const f of got) assert.ok(f.bytes.equals(cliFiles.get(f.name)), `${f.name} is the CLI's`);
+    });
+
+    test('Save into a folder writes each picture beside its design, and leaves a picture whose design was not there', async () => {
+      const { page } = await openPage('http');
+      await page.evaluate(() => {
+        // The folder as the player left it: a picture of a mirror image's name without its
+        // design, and a mirror image with its picture from an earlier time.
+        const files = new Map([['Wild MouseMirror.TP4', 'there before'], ['DeepMirror.TD4', 'there before'],
+          ['Version TwoMirror.td4', 'there before'], ['Version TwoMirror.TP4', 'there before']]);
+        window.folderFiles = files;
+        const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
+        window.showDirectoryPicker = async () => ({
+          name: 'Tracks',
+          async getFileHandle(name, options = {}) {
+            if (!files.has(name) && !options.create) throw notFound();
+            return {
+              async createWritable() {
+                const parts = [];
+                return {
+                  async write(bytes) { parts.push(...bytes); },
+                  async close() { files.set(name, parts); },
+                  async abort() {},
+                };
+              },
+            };
+          },
+        });
+      });
+      await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
+      await page.setInputFiles('#folder-input', join(tracks.root, 'Tracks'));
+      await waitForRows(page, inFolder.length);
+      await page.click('#folder-button');
+      assert.deepEqual(await answerOnce(page, 'Replace all', join(screenshots, 'save-asks-once.png')),
+        ['DeepMirror.TD4', 'Version TwoMirror.td4'], 'asked once for all');
+      await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
+      assert.equal(await page.getByRole('dialog').count(), 0, 'and not again');
+      const written = await page.evaluate(() => Object.fromEntries(
+        [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
+      const cliFiles = cliMirrorsOf(tracks.root, ['Tracks/a/b/c', 'Tracks', 'Tracks/Old']);
+      assert.equal(written['Wild MouseMirror.TP4'], 'there before', 'a picture whose design was not there is kept');
+      const expectedNames = [...cliFiles.keys()];
+      assert.deepEqual(Object.keys(written).sort(), expectedNames.sort());
+      for (const name of expectedNames.filter((n) => n !== 'Wild MouseMirror.TP4')) {
+        assert.ok(Buffer.from(written[name], 'base64').equals(cliFiles.get(name)), `${name} as the CLI writes it`);
+      }
+      const said = (name) => page.locator('#design-rows tr', { hasText: name }).locator('.done').textContent();
+      assert.equal(await said('Wild Mouse.TD4'), 'Saved into Tracks; Wild MouseMirror.TP4 already exists and is left as it is');
+      assert.equal(await said('Version Two.td4'), 'Saved into Tracks with its preview picture');
+    });
   });
 
   test('every page of the run asked only its own origin, and its policy refused nothing of its own', async () => {

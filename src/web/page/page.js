@@ -9,6 +9,9 @@
   const statusLine = $('status');
   const chooseButton = $('choose-button');
   const fileInput = $('file-input');
+  const chooseFolderButton = $('choose-folder-button');
+  const folderInput = $('folder-input');
+  const notices = $('notices');
   const mirrorAllButton = $('mirror-all-button');
   const folderButton = $('folder-button');
   const clearButton = $('clear-button');
@@ -72,13 +75,40 @@
     }
   }
 
+  // Files given while the page is busy wait their turn, each batch as it came; a row's
+  // Make Mirror Image is unavailable meanwhile, and shows it.
+  const waiting = [];
+  let waitingFiles = 0;
+  const waitingNote = () => (waitingFiles
+    ? ` (${waitingFiles} more ${waitingFiles === 1 ? 'file' : 'files'} waiting)` : '');
+
   function setBusy(value) {
     busy = value;
+    $('designs').setAttribute('aria-busy', String(value));
+    for (const b of rowsBody.querySelectorAll('button.make-mirror')) b.disabled = value;
     updateCommands();
+    if (!value && waiting.length) {
+      const next = waiting.shift();
+      waitingFiles -= next.count;
+      next.take();
+    }
+  }
+
+  // Runs take now, or once the work in hand is done, saying so; count is how many files
+  // (or folders) it takes.
+  function whenFree(take, count) {
+    if (!busy) {
+      take();
+      return;
+    }
+    const said = statusLine.textContent.replace(waitingNote(), '');
+    waiting.push({ take, count });
+    waitingFiles += count;
+    say(said + waitingNote());
   }
 
   function say(message) {
-    statusLine.textContent = message;
+    statusLine.textContent = core ? visible(message) : message;
   }
 
   // --- Rows -----------------------------------------------------------------------------
@@ -90,19 +120,34 @@
     return e;
   }
 
+  // Text the page shows that may hold a file's name: its controls written out by the core,
+  // and the whole kept apart from its surroundings' direction.
+  const visible = (t) => withStrings([t], (p) => text(core._FlipwrightVisibleText(p)));
+  const isolated = (t, className) => element('bdi', className, visible(t));
+
   function button(label, accessibleName, onClick) {
-    const b = element('button', 'secondary', label);
+    const b = element('button', 'secondary');
+    b.append(...(Array.isArray(label) ? label : [label]));
     b.type = 'button';
     if (accessibleName) b.setAttribute('aria-label', accessibleName);
     b.addEventListener('click', onClick);
     return b;
   }
 
+  function fileCell(row) {
+    const cell = element('td', 'file');
+    if (row.folder) cell.append(isolated(row.folder, 'folder'));
+    cell.append(isolated(row.name, 'name'));
+    if (row.pictureGoesAlong) cell.append(element('span', 'picture', row.pictureText));
+    return cell;
+  }
+
   function notesCell(row) {
     const cell = element('td', 'notes');
     const notes = row.error ? [row.error] : row.notes;
-    for (const note of notes) cell.append(element('span', 'note', note));
-    if (row.mirrorError) cell.append(element('span', 'note', row.mirrorError));
+    for (const note of notes) cell.append(isolated(note, 'note'));
+    if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(isolated(row.pictureText, 'note'));
+    if (row.mirrorError) cell.append(isolated(row.mirrorError, 'note'));
     return cell;
   }
 
@@ -112,18 +157,21 @@
     const buttons = element('div');
     cell.append(buttons);
     if (!row.mirror) {
-      buttons.append(button('Make Mirror Image', `Make Mirror Image of ${row.name}`, () => mirrorOne(row)));
+      const make = button('Make Mirror Image', `Make Mirror Image of ${visible(row.name)}`, () => mirrorOne(row));
+      make.classList.add('make-mirror');
+      make.disabled = busy;
+      buttons.append(make);
     } else {
-      buttons.append(button(`Download ${row.mirror.name}`, null, () => downloadOne(row)));
-      if (row.saved) buttons.append(element('span', 'done', row.saved));
+      buttons.append(button(['Download ', isolated(row.mirror.name)], null, () => downloadOne(row)));
+      if (row.saved) buttons.append(isolated(row.saved, 'done'));
     }
-    buttons.append(button('Design', `Design of ${row.name}`, () => showDesign(row)));
+    buttons.append(button('Design', `Design of ${visible(row.name)}`, () => showDesign(row)));
     return cell;
   }
 
   function renderRow(row) {
     const tr = element('tr', row.error ? 'refused' : '');
-    tr.append(element('td', 'file', row.name));
+    tr.append(fileCell(row));
     tr.append(element('td', 'ride', row.error ? '' : row.rideType));
     tr.append(element('td', 'count', row.error ? '' : row.count));
     tr.append(element('td', 'version', row.error ? '' : String(row.version)));
@@ -168,14 +216,22 @@
     }
   }
 
-  function openRow(file, read) {
-    const row = { name: file.name, handle: 0, notes: [], tr: null };
+  // A file given to the page: its File (or, from a dropped folder, the entry that gives
+  // it), its path with "/" between folders, and whether it was found in a folder (where
+  // only designs and their pictures are taken) rather than given by itself.
+  const fileItem = (file, path = file.name, inFolder = false) => ({ file, path, inFolder });
+
+  const folderOf = (path) => path.slice(0, path.lastIndexOf('/') + 1);
+
+  function openRow(item, read, picture, pictureRead) {
+    const name = item.file?.name ?? item.path.slice(item.path.lastIndexOf('/') + 1);
+    const row = { name, folder: folderOf(item.path), handle: 0, notes: [], tr: null };
     if (read.error) {
-      row.error = withStrings([file.name, read.error.message || String(read.error)], (n, r) =>
+      row.error = withStrings([name, read.error.message || String(read.error)], (n, r) =>
         text(core._FlipwrightReadError(n, r)));
       return row;
     }
-    const h = openInCore(file.name, read.bytes);
+    const h = openInCore(name, read.bytes);
     row.handle = h;
     row.error = text(core._FlipwrightOpenError(h));
     if (!row.error) {
@@ -183,14 +239,75 @@
       row.count = text(core._FlipwrightCountText(h));
       row.version = core._FlipwrightFileVersion(h);
       row.notes = text(core._FlipwrightNotes(h)).split('\n').filter(Boolean);
+      if (picture) {
+        const pictureName = picture.path.slice(picture.path.lastIndexOf('/') + 1);
+        const { bytes } = pictureRead;
+        const p = bytes ? core._malloc(Math.max(bytes.length, 1)) : 0;
+        if (bytes) core.HEAPU8.set(bytes, p);
+        const reason = pictureRead.error ? pictureRead.error.message || String(pictureRead.error) : '';
+        try {
+          withStrings([pictureName, reason], (n, r) =>
+            core._FlipwrightAttachPicture(h, n, p, bytes ? bytes.length : pictureRead.size ?? 0, r));
+        } finally {
+          if (p) core._free(p);
+        }
+        row.pictureText = text(core._FlipwrightPictureText(h));
+        row.pictureGoesAlong = core._FlipwrightPictureGoesAlong(h) === 1;
+      }
     }
     return row;
   }
 
-  async function addFiles(files) {
-    if (!core || files.length === 0) return;
+  const sizeErrorOf = (name, size) => withStrings([name], (n) => text(core._FlipwrightSizeError(n, size)));
+
+  // A dropped folder's file entries are turned into Files only once the pairing has said
+  // which are wanted: a Tracks folder may hold much else.
+  async function resolveFile(item) {
+    if (!item.file && item.entry) {
+      try {
+        item.file = await new Promise((resolve, reject) => item.entry.file(resolve, reject));
+      } catch (e) {
+        item.readError = e;
+      }
+    }
+    return item;
+  }
+
+  // Opens the files given together (items) as rows; folders names the dropped or chosen
+  // folders, each told of when it holds no design.
+  async function addFiles(items, folders = []) {
+    if (!core || (items.length === 0 && folders.length === 0)) return;
     setBusy(true);
     sliceStart = performance.now();
+    // Which files are designs, and which picture goes with which design, is the core's.
+    for (const item of items) withStrings([item.path], (p) => core._FlipwrightPairingAdd(p));
+    const roles = text(core._FlipwrightPairing()).split('\n');
+    const lines = [];
+    const alone = text(core._FlipwrightPicturesAloneText());
+    if (alone) lines.push(alone);
+    for (const folder of folders) {
+      const within = `${folder}/`;
+      if (!items.some((item, i) => item.path.startsWith(within) && roles[i].startsWith('D'))) {
+        lines.push(withStrings([folder], (f) => text(core._FlipwrightNoDesignInFolderText(f))));
+      }
+    }
+    notices.replaceChildren(...lines.map((line) => {
+      const p = element('p', 'notice');
+      p.append(isolated(line));
+      return p;
+    }));
+
+    const work = [];
+    items.forEach((item, i) => {
+      const role = roles[i];
+      if (role.startsWith('D')) {
+        const j = Number(role.slice(2));
+        work.push({ item, picture: j >= 0 ? items[j] : null });
+      } else if (role === 'O' && !item.inFolder) {
+        work.push({ item, picture: null });
+      }
+    });
+
     let fragment = document.createDocumentFragment();
     const add = (row) => {
       rows.push(row);
@@ -200,50 +317,130 @@
     let pendingBytes = 0;
     let done = 0;
     const openPending = async () => {
-      const read = await readBatch(pending);
-      pending.forEach((file, i) => add(openRow(file, read[i])));
+      const files = [];
+      for (const w of pending) {
+        files.push(w.item.file);
+        if (w.pictureWanted) files.push(w.picture.file);
+      }
+      const read = await readBatch(files);
+      let at = 0;
+      for (const w of pending) {
+        const designRead = read[at++];
+        const pictureRead = w.picture ? (w.pictureWanted ? read[at++] : w.pictureRead) : null;
+        add(openRow(w.item, designRead, w.picture, pictureRead));
+      }
       done += pending.length;
       pending = [];
       pendingBytes = 0;
       if (performance.now() - sliceStart > sliceMs) {
         rowsBody.append(fragment);
         fragment = document.createDocumentFragment();
-        say(`Opening: ${done} of ${files.length} files`);
+        say(`Opening: ${done} of ${work.length} files${waitingNote()}`);
         await maybeYield();
       }
     };
-    for (const file of files) {
-      // A file too large is refused by its size, unread.
-      const sizeError = withStrings([file.name], (n) => text(core._FlipwrightSizeError(n, file.size)));
-      if (sizeError) {
+    for (const w of work) {
+      await resolveFile(w.item);
+      if (w.picture) await resolveFile(w.picture);
+      const name = w.item.file?.name ?? w.item.path;
+      // A file too large is refused by its size, unread; so is one whose entry gave no File.
+      const sizeError = w.item.readError ? '' : sizeErrorOf(name, w.item.file.size);
+      if (sizeError || w.item.readError) {
         if (pending.length) await openPending();
-        add({ name: file.name, handle: 0, notes: [], tr: null, error: sizeError });
+        add(sizeError
+          ? { name, folder: folderOf(w.item.path), handle: 0, notes: [], tr: null, error: sizeError }
+          : openRow(w.item, { error: w.item.readError }, null, null));
         done += 1;
         continue;
       }
-      pending.push(file);
-      pendingBytes += file.size;
+      // A picture is read when it could be one; else the core is told only its size or
+      // why it could not be had.
+      if (w.picture) {
+        if (w.picture.readError) {
+          w.pictureRead = { error: w.picture.readError };
+        } else if (sizeErrorOf(w.picture.path, w.picture.file.size)) {
+          w.pictureRead = { size: w.picture.file.size };
+        } else {
+          w.pictureWanted = true;
+          pendingBytes += w.picture.file.size;
+        }
+      }
+      pending.push(w);
+      pendingBytes += w.item.file.size;
       if (pendingBytes >= batchBytes || pending.length >= batchFiles) await openPending();
     }
     if (pending.length) await openPending();
     rowsBody.append(fragment);
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
-      (refused ? `, ${refused} not opened` : ''));
+      (refused ? `, ${refused} not opened` : '') + waitingNote());
     setBusy(false);
+  }
+
+  // The files of a folder the player dropped, to a depth that takes a Tracks folder and
+  // the folders a player keeps in it, but not a whole disk dropped by mistake.
+  const folderDepth = 4;
+  async function filesOfFolder(folder, depth, into) {
+    const reader = folder.createReader();
+    for (;;) {
+      // readEntries answers in batches until it answers none.
+      const batch = await new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+      if (batch.length === 0) break;
+      for (const entry of batch) {
+        if (entry.isFile) {
+          into.push({ entry, path: entry.fullPath.replace(/^\//, ''), inFolder: true });
+        } else if (entry.isDirectory && depth > 1) {
+          await filesOfFolder(entry, depth - 1, into);
+        }
+      }
+    }
+  }
+
+  const byPath = (a, b) => {
+    const x = a.path.toLowerCase();
+    const y = b.path.toLowerCase();
+    return x < y ? -1 : x > y ? 1 : 0;
+  };
+
+  // What was dropped: files as they are, folders walked for theirs.
+  async function addDropped(dropped) {
+    const items = [];
+    const folders = [];
+    for (const { entry, file } of dropped) {
+      if (entry?.isDirectory) {
+        const found = [];
+        try {
+          await filesOfFolder(entry, folderDepth, found);
+        } catch (e) {
+          say(withStrings([entry.name, e.message || String(e)], (n, r) => text(core._FlipwrightReadError(n, r))));
+        }
+        items.push(...found.sort(byPath));
+        folders.push(entry.fullPath.replace(/^\//, ''));
+      } else if (file) {
+        items.push(fileItem(file));
+      }
+    }
+    await addFiles(items, folders);
   }
 
   // --- Mirror images --------------------------------------------------------------------
 
-  // Make Mirror Image and Save's encoding, once a row; true when its file is ready.
+  // Make Mirror Image, the core's one operation, once a row: the design's file and its
+  // flipped picture's, as names and bytes; true when they are ready.
   function mirrorRow(row) {
     if (row.error) return false;
     if (!row.mirror && !row.mirrorError) {
       const h = row.handle;
       if (core._FlipwrightMirror(h)) {
-        const p = core._FlipwrightMirrorBytes(h);
-        const size = core._FlipwrightMirrorSize(h);
-        row.mirror = { name: text(core._FlipwrightMirrorName(h)), bytes: core.HEAPU8.slice(p, p + size) };
+        const files = [];
+        for (let i = 0; i < core._FlipwrightMirrorFileCount(h); i += 1) {
+          const p = core._FlipwrightMirrorFileBytes(h, i);
+          files.push({
+            name: text(core._FlipwrightMirrorFileName(h, i)),
+            bytes: core.HEAPU8.slice(p, p + core._FlipwrightMirrorFileSize(h, i)),
+          });
+        }
+        row.mirror = { name: files[0].name, files };
       } else {
         row.mirrorError = text(core._FlipwrightMirrorError(h));
       }
@@ -265,22 +462,26 @@
     }
   }
 
-  // The mirrored rows whose names are free: a later row whose mirror image would take an
-  // earlier one's name is left out, and told so.
+  const sameNameKey = (name) => withStrings([name], (n) => text(core._FlipwrightSameNameKey(n)));
+
+  // The mirrored rows whose files' names are all free: a later row whose mirror image or
+  // picture would take a name an earlier one took, as the game's folders compare names,
+  // is left out whole, and told so.
   function namedMirrors() {
     const taken = new Map();
     const kept = [];
     for (const row of rows) {
       if (!row.mirror) continue;
-      const earlier = taken.get(row.mirror.name);
-      if (earlier) {
-        row.mirrorError = withStrings([row.mirror.name, earlier.name, row.name], (o, e, f) =>
-          text(core._FlipwrightSameNameText(o, e, f)));
+      const keys = row.mirror.files.map((f) => sameNameKey(f.name));
+      const clash = keys.findIndex((k) => taken.has(k));
+      if (clash >= 0) {
+        row.mirrorError = withStrings([row.mirror.files[clash].name, taken.get(keys[clash]).name, row.name],
+          (o, e, f) => text(core._FlipwrightSameNameText(o, e, f)));
         row.mirror = null;
         renderRow(row);
         continue;
       }
-      taken.set(row.mirror.name, row);
+      for (const k of keys) taken.set(k, row);
       kept.push(row);
     }
     return kept;
@@ -300,10 +501,13 @@
   }
 
   const designType = 'application/octet-stream';
+  const listOfNames = (names) => (names.length < 2 ? names.join('')
+    : `${names.slice(0, -1).join(', ')} and ${names.at(-1)}`);
 
+  // The design and its picture, each a download of its own: both land in one folder.
   function downloadOne(row) {
-    offer(row.mirror.name, row.mirror.bytes, designType);
-    say(`${row.mirror.name} offered for download`);
+    for (const f of row.mirror.files) offer(f.name, f.bytes, designType);
+    say(`${listOfNames(row.mirror.files.map((f) => f.name))} offered for download`);
   }
 
   function mirrorOne(row) {
@@ -312,26 +516,87 @@
     else say(row.mirrorError);
   }
 
+  const picturesOf = (ready) => ready.filter((row) => row.mirror.files.length > 1).length;
+
   async function mirrorAllAndDownload() {
     setBusy(true);
     await mirrorAll();
     const ready = namedMirrors();
-    if (ready.length === 1) {
+    if (ready.length === 1 && ready[0].mirror.files.length === 1) {
       downloadOne(ready[0]);
-    } else if (ready.length > 1) {
+    } else if (ready.length > 0) {
       const files = {};
-      for (const row of ready) files[row.mirror.name] = row.mirror.bytes;
+      for (const row of ready) for (const f of row.mirror.files) files[f.name] = f.bytes;
       // eslint-disable-next-line no-undef
       offer('Flipwright mirror images.zip', fflate.zipSync(files, { level: 6 }), 'application/zip');
-      say(`${ready.length} mirror images offered for download in one zip`);
+      const pictures = picturesOf(ready);
+      say(`${ready.length} ${ready.length === 1 ? 'mirror image' : 'mirror images'}` +
+        (pictures ? ` and ${pictures} ${pictures === 1 ? 'preview picture' : 'preview pictures'}` : '') +
+        ' offered for download in one zip');
     } else {
       say('No design in the list could be mirrored');
     }
     setBusy(false);
   }
 
-  // Each mirror image into the folder the player picks, such as the game's Tracks folder;
-  // a file already there is replaced only when the player says so, file by file.
+  async function existsIn(folder, name) {
+    try {
+      await folder.getFileHandle(name);
+      return true;
+    } catch (e) {
+      if (e.name !== 'NotFoundError') throw e;
+      return false;
+    }
+  }
+
+  // The files of one mirror image written both or neither: each is written to the side
+  // first, and put in place only once all were.
+  async function writeAll(folder, files) {
+    const writables = [];
+    try {
+      for (const f of files) {
+        const handle = await folder.getFileHandle(f.name, { create: true });
+        const writable = await handle.createWritable();
+        writables.push(writable);
+        await writable.write(f.bytes);
+      }
+    } catch (e) {
+      await Promise.all(writables.map((w) => w.abort().catch(() => {})));
+      throw e;
+    }
+    for (const w of writables) await w.close();
+  }
+
+  // One question for all the designs already in the folder: "replace", "keep" or "cancel".
+  function askOnce(folderName, names) {
+    const ask = $('replace-dialog');
+    $('replace-text').textContent = visible(`${names.length === 1 ? 'This file is' : `These ${names.length} files are`}` +
+      ` already in ${folderName}:`);
+    $('replace-names').replaceChildren(...names.map((n) => {
+      const li = element('li');
+      li.append(isolated(n));
+      return li;
+    }));
+    return new Promise((resolve) => {
+      const answers = { 'replace-all': 'replace', 'replace-keep': 'keep', 'replace-cancel': 'cancel' };
+      const done = (answer) => {
+        for (const id of Object.keys(answers)) $(id).onclick = null;
+        ask.oncancel = null;
+        ask.close();
+        resolve(answer);
+      };
+      for (const [id, answer] of Object.entries(answers)) $(id).onclick = () => done(answer);
+      ask.oncancel = (e) => { e.preventDefault(); done('cancel'); };
+      ask.showModal();
+      $('replace-keep').focus();
+    });
+  }
+
+  // Each mirror image into the folder the player picks, such as the game's Tracks folder.
+  // Designs already there are replaced only when the player says so, asked once for all of
+  // them, and each one's picture with it; whether a file is there is asked again right
+  // before each write, and one that came since the question is kept. A picture of the new
+  // name where no design of that name was is not the player's to lose: it is left as it is.
   async function saveIntoFolder() {
     let folder;
     try {
@@ -342,25 +607,34 @@
     }
     setBusy(true);
     await mirrorAll();
+    const kept = namedMirrors();
+    const there = new Set();
+    try {
+      for (const row of kept) if (await existsIn(folder, row.mirror.name)) there.add(row);
+    } catch (e) {
+      say(`No folder: ${e.message}`);
+      setBusy(false);
+      return;
+    }
+    const answer = there.size ? await askOnce(folder.name, [...there].map((row) => row.mirror.name)) : 'replace';
+    if (answer === 'cancel') {
+      say(`Nothing saved into ${folder.name}`);
+      setBusy(false);
+      return;
+    }
     let saved = 0;
-    for (const row of namedMirrors()) {
-      const name = row.mirror.name;
+    for (const row of kept) {
+      const [design, picture] = row.mirror.files;
       try {
-        let exists = true;
-        try {
-          await folder.getFileHandle(name);
-        } catch (e) {
-          if (e.name !== 'NotFoundError') throw e;
-          exists = false;
-        }
-        if (exists && !window.confirm(`${name} already exists in ${folder.name}. Replace it?`)) {
-          row.saved = `Not saved: ${name} is already in ${folder.name}`;
+        const replacing = await existsIn(folder, design.name);
+        if (replacing && !(answer === 'replace' && there.has(row))) {
+          row.saved = `Not saved: ${design.name} is already in ${folder.name}`;
         } else {
-          const handle = await folder.getFileHandle(name, { create: true });
-          const writable = await handle.createWritable();
-          await writable.write(row.mirror.bytes);
-          await writable.close();
-          row.saved = `Saved into ${folder.name}`;
+          const leftAlone = picture && !replacing && await existsIn(folder, picture.name);
+          await writeAll(folder, leftAlone ? [design] : row.mirror.files);
+          row.saved = `Saved into ${folder.name}` +
+            (picture && !leftAlone ? ` ${row.pictureText}` : '') +
+            (leftAlone ? `; ${withStrings([picture.name], (n) => text(core._FlipwrightPictureLeftText(n)))}` : '');
           saved += 1;
         }
       } catch (e) {
@@ -402,7 +676,7 @@
   function showDesign(row) {
     const body = $('design-body');
     body.replaceChildren();
-    $('design-title').textContent = `Design: ${row.name}`;
+    $('design-title').replaceChildren('Design: ', isolated(row.name));
     const lines = text(core._FlipwrightElementRows(row.handle)).split('\n').filter(Boolean);
     const summary = element('p', '', `${row.rideType}, ${row.count}. ` +
       `${lines.filter((l) => l.startsWith('1')).length} of ${lines.length} rows change in the mirror image.`);
@@ -427,7 +701,9 @@
 
   function updateCommands() {
     const ready = Boolean(core) && !busy;
-    chooseButton.disabled = !ready;
+    // Files may be chosen while the page works: they wait their turn.
+    chooseButton.disabled = !core;
+    chooseFolderButton.disabled = !core;
     const any = rows.some((r) => !r.error);
     mirrorAllButton.disabled = !ready || !any;
     folderButton.disabled = !ready || !any;
@@ -438,6 +714,7 @@
     for (const row of rows) if (row.handle) core._FlipwrightClose(row.handle);
     rows.length = 0;
     rowsBody.replaceChildren();
+    notices.replaceChildren();
     say('The list is empty');
     updateCommands();
     chooseButton.focus();
@@ -447,7 +724,19 @@
   fileInput.addEventListener('change', () => {
     const files = [...fileInput.files];
     fileInput.value = '';
-    addFiles(files);
+    whenFree(() => addFiles(files.map((f) => fileItem(f))), files.length);
+  });
+  chooseFolderButton.addEventListener('click', () => folderInput.click());
+  // The folder chooser hands over every file below the folder, each with its path from the
+  // folder's name: those deeper than a dropped folder would be walked are left out.
+  folderInput.addEventListener('change', () => {
+    const files = [...folderInput.files];
+    folderInput.value = '';
+    const items = files.map((f) => fileItem(f, f.webkitRelativePath || f.name, true))
+      .filter((item) => item.path.split('/').length - 1 <= folderDepth)
+      .sort(byPath);
+    const top = files.length ? [(files[0].webkitRelativePath || '').split('/')[0]].filter(Boolean) : [];
+    whenFree(() => addFiles(items, top), items.length);
   });
   mirrorAllButton.addEventListener('click', () => { if (!busy) mirrorAllAndDownload(); });
   folderButton.addEventListener('click', () => { if (!busy) saveIntoFolder(); });
@@ -469,13 +758,20 @@
   });
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
-    if (e.dataTransfer) e.dataTransfer.dropEffect = carriesFiles(e) && core && !busy ? 'copy' : 'none';
+    if (e.dataTransfer) e.dataTransfer.dropEffect = carriesFiles(e) && core ? 'copy' : 'none';
   });
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     dragDepth = 0;
     document.body.classList.remove('dragging');
-    if (!busy && e.dataTransfer) addFiles([...e.dataTransfer.files]);
+    if (!core || !e.dataTransfer) return;
+    // The entries must be taken while the drop is being handled: the browser lets go of
+    // them once it returns.
+    const items = e.dataTransfer.items ? [...e.dataTransfer.items].filter((i) => i.kind === 'file') : [];
+    const dropped = items.length
+      ? items.map((i) => ({ entry: i.webkitGetAsEntry?.() ?? null, file: i.getAsFile() }))
+      : [...e.dataTransfer.files].map((file) => ({ entry: null, file }));
+    whenFree(() => addDropped(dropped), dropped.length);
   });
 
   folderButton.hidden = !canSaveIntoFolder;
