@@ -366,10 +366,10 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
     }
     const std::vector<SavedFile>& saved = result.Saved.Files;
     const auto clash = std::find_if(saved.begin(), saved.end(), [&](const SavedFile& f) {
-      return written.count(platform::CaseFolded(f.Path)) != 0;
+      return written.count(SameNameKey(f.Path)) != 0;
     });
     if (clash != saved.end()) {
-      r.Fail(SameMirrorNameText(clash->Path, written[platform::CaseFolded(clash->Path)], file));
+      r.Fail(SameMirrorNameText(clash->Path, written[SameNameKey(clash->Path)], file));
       continue;
     }
     // A design and its picture are written both or neither.
@@ -380,7 +380,7 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
         ++staged;
       }
       for (const SavedFile& f : saved) {
-        written.emplace(platform::CaseFolded(f.Path), file);
+        written.emplace(SameNameKey(f.Path), file);
       }
       if (!result.Saved.PictureNote.empty()) {
         r.Err << "flipwright-cli: " << file << ": " << result.Saved.PictureNote << '\n';

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/errors.h"
 #include "design/preview_picture.h"
 #include "platform/file_system.h"
 #include "platform/wildcard.h"
@@ -66,7 +67,7 @@ std::vector<std::string> DesignArguments(const std::vector<std::string>& argumen
                                [](const std::string& n) { return !HasDesignExtension(n); }),
                 names.end());
     if (names.empty()) {
-      r.Fail(argument + " holds no track design");
+      r.Fail(NoDesignInFolderText(argument));
       continue;
     }
     std::sort(names.begin(), names.end(), LessFolded);

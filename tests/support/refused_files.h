@@ -97,7 +97,7 @@ inline std::vector<RefusedFile> RefusedFiles() {
                      return p;
                    },
                    [](const std::string& p) { return FolderNotADesignText(p); }, false,
-                   [](const std::string& p) { return p + " holds no track design"; }});
+                   [](const std::string& p) { return NoDesignInFolderText(p); }});
   files.push_back({"file just over 16 MiB",
                    [](const std::string& f) {
                      return MakeSparse(InFolder(f, "large.TD4"), kMaxDesignBytes + 1);
