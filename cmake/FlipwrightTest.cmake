@@ -23,6 +23,11 @@ if(FLIPWRIGHT_TESTS AND CMAKE_CROSSCOMPILING AND NOT TARGET GTest::gtest)
   endif()
 endif()
 
+# The exit status of a suite whose tests skipped themselves and none failed: ctest shows it
+# as skipped. The suites' mains (support/suite_result.h) and the script tests take it from
+# here.
+set(FLIPWRIGHT_SKIPPED_SUITE 77)
+
 function(flipwright_add_test)
   cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT TARGET GTest::gtest)
@@ -32,9 +37,12 @@ function(flipwright_add_test)
     add_library(flipwright_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
     target_include_directories(flipwright_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(flipwright_test_main PRIVATE GTest::gtest flipwright_warnings)
+    target_compile_definitions(flipwright_test_main
+                               PRIVATE FLIPWRIGHT_SKIPPED_SUITE=${FLIPWRIGHT_SKIPPED_SUITE})
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest flipwright_warnings)
+  target_compile_definitions(${T_NAME} PRIVATE FLIPWRIGHT_SKIPPED_SUITE=${FLIPWRIGHT_SKIPPED_SUITE})
   if(NOT T_OWN_MAIN)
     target_link_libraries(${T_NAME} PRIVATE flipwright_test_main)
   endif()
@@ -50,5 +58,6 @@ function(flipwright_add_test)
     # fresh machine or a container, it cannot make a file named in another script.
     list(APPEND environment "LANG=C.UTF-8" "LC_ALL=C.UTF-8")
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77)
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE
+                                                 ${FLIPWRIGHT_SKIPPED_SUITE})
 endfunction()

@@ -4,6 +4,8 @@
 
 # shellcheck source=wine-prefix.sh
 . "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
+# shellcheck source=stage-common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/stage-common.sh"
 
 release_fail() {
   echo "packages: $*" >&2
@@ -22,8 +24,9 @@ release_version() {
 # track elements), and its preview picture, with the tests' builder of build/.
 #   make_wild_mouse DIR
 make_wild_mouse() {
-  cmake --build build --target make_test_designs >/dev/null &&
-    build/bin/make_test_designs "$1" || release_fail "make_test_designs could not write $1"
+  cmake --build "$flipwright_build" --target make_test_designs >/dev/null &&
+    "$flipwright_build/bin/make_test_designs" "$1" ||
+    release_fail "make_test_designs could not write $1"
 }
 
 # The JSON line of `flipwright-cli info --json` on make_wild_mouse's design, read by the
@@ -77,8 +80,7 @@ check_zip_programs() (
     fi
     /usr/lib/wine/wineserver -k
     wait "$program" || true' || exit 1
-  [ "$(ls -A "$run_dir" | LC_ALL=C sort | tr '\n' ' ')" = \
-    "LICENSE.txt README.txt flipwright-cli.exe flipwright.exe " ] ||
+  [ "$(ls -A "$run_dir" | LC_ALL=C sort | tr '\n' ' ')" = "$kZipFiles" ] ||
     release_fail "the programs left files in their folder: $(ls -A "$run_dir")"
   echo "the Windows programs ran from $run_dir under $loader"
 )

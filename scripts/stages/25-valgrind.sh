@@ -5,11 +5,13 @@
 # programs that tests start are not traced.
 # A test's own environment is passed on, so the suppressions it names (VALGRIND_OPTS)
 # apply to it alone.
-# FLIPWRIGHT_BUILD_DIR overrides the build folder; FLIPWRIGHT_VALGRIND_SKIP, a glob of test
+# FLIPWRIGHT_VALGRIND_SKIP, a glob of test
 # names, leaves tests out (none by default).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-build="${FLIPWRIGHT_BUILD_DIR:-build}"
+# shellcheck source=../stage-common.sh
+. scripts/stage-common.sh
+build=$flipwright_build
 cmake --preset default -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 

@@ -23,9 +23,11 @@ root=$PWD
 # an initialiser that names the function then names the member itself.
 bash tests/gui/win32/check_macro_names.sh
 
+# shellcheck source=../stage-common.sh
+. scripts/stage-common.sh
 wine32=/usr/lib/wine/wine
 wine64=/usr/lib/wine/wine64
-if "$wine32" --version >/dev/null 2>&1; then
+if runs_32bit_programs; then
   preset=windows-x86
   loader=$wine32
   cmake --preset windows-x86 >/dev/null
@@ -44,6 +46,6 @@ fi
 scripts/check-xp-imports.sh build-windows-x86/bin/flipwright.exe build-windows-x86/bin/flipwright-cli.exe
 
 cmake --preset default >/dev/null
-cmake --build build --target flipwright-xshot >/dev/null
+cmake --build "$flipwright_build" --target flipwright-xshot >/dev/null
 bash tests/gui/win32/wine_run.sh "$preset" "$loader" "$root/build-windows-x86/screenshots"
 echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $root/build-windows-x86/screenshots"

@@ -3,10 +3,11 @@
 # starts build/bin/flipwright, checks its windows' titles and sizes, does a whole job in it
 # with the keyboard, and leaves screenshots in build/screenshots/. Configures and builds
 # what it runs itself. Needs the base, qt and qt-xvfb package lists (scripts/deps.sh).
-# FLIPWRIGHT_BUILD_DIR overrides the build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-build="${FLIPWRIGHT_BUILD_DIR:-build}"
+# shellcheck source=../stage-common.sh
+. scripts/stage-common.sh
+build=$flipwright_build
 cmake --preset default -B "$build" >/dev/null
 cmake --build "$build" --target flipwright flipwright-cli flipwright-xshot >/dev/null
 rm -rf "$build/screenshots"

@@ -19,7 +19,7 @@ root=$PWD
 fail() { release_fail "$@"; }
 version=$(release_version)
 zip=$root/build-windows-x86/Flipwright-$version-win32.zip
-deb=$root/build/flipwright_${version}_amd64.deb
+deb=$root/$flipwright_build/flipwright_${version}_amd64.deb
 
 work=$(mktemp -d /tmp/flipwright-packages.XXXXXX)
 target=$work/debian
@@ -47,7 +47,7 @@ make_wild_mouse "$designs"
 ### The Windows zip
 
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
-[ "$listed" = "LICENSE.txt README.txt flipwright-cli.exe flipwright.exe " ] ||
+[ "$listed" = "$kZipFiles" ] ||
   fail "the zip holds $listed"
 unpacked=$work/Flipwright
 mkdir "$unpacked"
@@ -64,7 +64,7 @@ cmp -s <(tr -d '\r' <"$unpacked/LICENSE.txt") LICENSE || fail "LICENSE.txt is no
 # Run from a folder holding nothing but what the zip held. Where the kernel runs no 32-bit
 # programs (so neither 32-bit Wine), the shipped ones cannot run here: their 64-bit twins,
 # built from the same sources by the Windows stage, stand in for them from such a folder.
-if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+if runs_32bit_programs; then
   loader=/usr/lib/wine/wine
   run_dir=$unpacked
 else

@@ -18,7 +18,9 @@ started=$SECONDS
 root=$PWD
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+# shellcheck source=../stage-common.sh
+. scripts/stage-common.sh
+if runs_32bit_programs; then
   echo "this kernel runs 32-bit programs: stages 40 and 60 ran the 32-bit programs themselves"
   exit 0
 fi
@@ -33,7 +35,7 @@ cmake --preset windows-x86 >/dev/null
 cmake --build --preset windows-x86
 scripts/check-xp-imports.sh build-windows-x86/bin/flipwright.exe build-windows-x86/bin/flipwright-cli.exe
 cmake --preset default >/dev/null
-cmake --build build --target flipwright-xshot flipwright-cli >/dev/null
+cmake --build "$flipwright_build" --target flipwright-xshot flipwright-cli >/dev/null
 cmake --workflow --preset release-win32 >/dev/null
 zip=build-windows-x86/Flipwright-$version-win32.zip
 [ -f "$zip" ] || { echo "vm32 stage: the release workflow made no $zip" >&2; exit 1; }
@@ -72,7 +74,7 @@ FLIPWRIGHT_TEST_TIMEOUT=900 FLIPWRIGHT_WALK_SECONDS=900 bash tests/gui/win32/win
 zip_started=\$SECONDS
 check_zip_programs /usr/lib/wine/wine $(printf %q "$vm/zip/Flipwright") \
   $(printf %q "$vm/zip/designs/Wild Mouse.TD4") $(printf %q "$version") \
-  build/bin/flipwright-xshot $(printf %q "$shots/zip-window.png")
+  $flipwright_build/bin/flipwright-xshot $(printf %q "$shots/zip-window.png")
 echo "vm32 job: the zip's programs passed in \$((SECONDS - zip_started)) s"
 EOF
 run_started=$SECONDS

@@ -4,13 +4,15 @@
 # that starts as a copy of Debian's built system libraries) and flipwright-cli (default preset), then runs the
 # page's tests in headless chromium (tests/web/, playwright-core from its lockfile), which
 # leave screenshots in build-web/screenshots/. Needs the base and web package lists
-# (scripts/deps.sh). FLIPWRIGHT_BUILD_DIR overrides the native build folder.
+# (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 # Chromium names a download through the locale, which a fresh machine leaves unset: a name
 # in another script would be saved as "download".
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-build="${FLIPWRIGHT_BUILD_DIR:-build}"
+# shellcheck source=../stage-common.sh
+. scripts/stage-common.sh
+build=$flipwright_build
 logs=build-web/step-logs
 mkdir -p "$logs"
 

@@ -91,4 +91,4 @@ done <"$dir/list"
 echo "hostile inputs: $failures failed, $skipped skipped"
 [ "$failures" -eq 0 ] || exit 1
 # ctest shows a run with skipped inputs as skipped (SKIP_RETURN_CODE), not as passed.
-[ "$skipped" -eq 0 ] || exit 77
+[ "$skipped" -eq 0 ] || exit "${FLIPWRIGHT_SKIPPED_SUITE:?ctest gives the status of a skipped suite}"

@@ -10,7 +10,8 @@
 
 namespace flipwright::test {
 
-inline constexpr int kSkippedSuite = 77;
+// cmake/FlipwrightTest.cmake's, which ctest is told too.
+inline constexpr int kSkippedSuite = FLIPWRIGHT_SKIPPED_SUITE;
 
 inline int SuiteResult(int failed) {
   if (failed == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) {
