@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <exception>
 #include <map>
-#include <string_view>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #ifdef FLIPWRIGHT_READ_AHEAD
 #include <condition_variable>
 #include <mutex>
