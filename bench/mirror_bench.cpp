@@ -1,4 +1,4 @@
-// The two mirror transforms on the largest lists the scans allow.
+// The two mirror transforms and the reverse on the largest lists the scans allow.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -73,8 +73,36 @@ void BM_MirrorMaze(benchmark::State& bm) {
   bm.SetItemsProcessed(bm.iterations() * state.ElementCount);
 }
 
+// 4000 records of pieces that all have a reverse, so that no pass stops at a refusal; each
+// pass reverses the design back or forth, the same work every time.
+void BM_ReverseTrackElements(benchmark::State& bm) {
+  std::vector<uint8_t> reversible;
+  for (unsigned t = 0; t < 256; ++t) {
+    if (ReverseElementType(static_cast<uint8_t>(t))) {
+      reversible.push_back(static_cast<uint8_t>(t));
+    }
+  }
+  std::mt19937 rng(4000);
+  test::Bytes list;
+  for (int32_t r = 0; r < kMaxTrackElements; ++r) {
+    list.push_back(reversible[rng() % reversible.size()]);
+    list.push_back(static_cast<uint8_t>(rng()));
+  }
+  list.insert(list.end(), {0xFF, 0x00});
+  ByteStream design(test::MakeDesign(0, kLongHeaderFlag, list));
+  DesignState state;
+  CountTrackElements(design, state);
+  for (auto _ : bm) {
+    ReverseTrackElements(design, state);
+    benchmark::DoNotOptimize(design.Data());
+    benchmark::ClobberMemory();
+  }
+  bm.SetItemsProcessed(bm.iterations() * state.ElementCount);
+}
+
 BENCHMARK(BM_MirrorTrackElements);
 BENCHMARK(BM_MirrorMaze);
+BENCHMARK(BM_ReverseTrackElements);
 
 }  // namespace
 }  // namespace flipwright::bench

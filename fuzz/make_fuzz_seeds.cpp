@@ -49,6 +49,14 @@ class Corpus {
   int Count = 0;
 };
 
+// Pieces that all have a reverse, from every rule, so that the whole road's reverse runs
+// past its first record.
+uint8_t Reversible(int i) {
+  constexpr uint8_t kTypes[] = {0x02, 0x06, 0x04, 0x09, 0x10, 0x22, 0x85, 0x8D,
+                                0x90, 0x26, 0xB2, 0x57, 0x38, 0x0C, 0x01};
+  return kTypes[static_cast<size_t>(i) % sizeof kTypes];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +72,8 @@ int main(int argc, char** argv) {
       OrdinaryDesign(90, 5, 0, EveryType),
       OrdinaryDesign(17, 0, 0xFB, EveryType),
       MakeDesign(51, 0, TrackRecords(12, EveryType), {}, Carried),  // no end marker
+      OrdinaryDesign(6, 45, 0, Reversible),
+      MakeDesign(22, 0, TrackRecords(15, Reversible), {}, Carried),  // no end marker
       Maze(0x00, 0, true),
       Maze(0x04, 1, true),
       Maze(0x00, 3, false),

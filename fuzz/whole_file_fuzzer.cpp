@@ -3,7 +3,10 @@
 // and open the result again. Beyond surviving it, the road keeps these promises: the mirror
 // never changes the design's length and touches only the element list; the saved file
 // opens to the same decoded design in the same FileVersion; an ordinary ride mirrored
-// twice is the original; a maze mirrored twice gets back every coordinate and tile.
+// twice is the original; a maze mirrored twice gets back every coordinate and tile; a
+// ride's reverse either refuses and leaves the design as it was, or keeps its length,
+// gives the original back when reversed again and meets the mirror's result either way
+// round.
 #include <unistd.h>
 
 #include <cstddef>
@@ -102,6 +105,28 @@ void CheckMazeTwice(const std::vector<uint8_t>& original, ByteStream mirrored, D
   }
 }
 
+void CheckReverse(const std::vector<uint8_t>& original, const DesignState& scanned) {
+  ByteStream reversed{std::vector<uint8_t>(original)};
+  DesignState state = scanned;
+  try {
+    ReverseDesign(reversed, state);
+  } catch (const CannotReverse&) {
+    FUZZ_CHECK(reversed.Contents() == original);
+    return;
+  }
+  FUZZ_CHECK(reversed.Size() == original.size());
+  FUZZ_CHECK(state.ElementCount == scanned.ElementCount);
+  ByteStream mirroredAfter = reversed;
+  MirrorDesign(mirroredAfter, state);
+  ByteStream twice = reversed;
+  ReverseDesign(twice, state);
+  FUZZ_CHECK(twice.Contents() == original);
+  ByteStream mirroredFirst{std::vector<uint8_t>(original)};
+  MirrorDesign(mirroredFirst, state);
+  ReverseDesign(mirroredFirst, state);
+  FUZZ_CHECK(mirroredFirst.Contents() == mirroredAfter.Contents());
+}
+
 void CheckScanRanges(const OpenedDesign& d) {
   FUZZ_CHECK(d.State.ElementsOffset == 56 || d.State.ElementsOffset == 196);
   FUZZ_CHECK(d.State.FileVersion <= 2);
@@ -156,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OpenedDesign back = reopened;
     MirrorDesign(back.TrackData, back.State);
     FUZZ_CHECK(back.TrackData.Contents() == original);
+    CheckReverse(original, scanned);
   } else {
     CheckMazeTwice(original, d.TrackData, d.State, scanned);
   }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -49,8 +50,9 @@ bool RefusesStandardOutput(const CLI::App& command, const CLI::Option& output,
 }  // namespace
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Reads, inspects and mirrors Rollercoaster Tycoon track design files (*.TD4).",
-               "flipwright-cli"};
+  CLI::App app{
+      "Reads, inspects, mirrors and reverses Rollercoaster Tycoon track design files (*.TD4).",
+      "flipwright-cli"};
   app.set_version_flag("--version", "flipwright-cli " FLIPWRIGHT_VERSION);
   app.require_subcommand(1);
   app.fallthrough();
@@ -92,7 +94,18 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   mirrorOutput->excludes(mirrorOutDir);
   mirror->add_flag("--force", force, "Replace existing output files");
 
+  CLI::App* reverse = app.add_subcommand(
+      "reverse", "Write each design with its track driven the other way, as <name>Reverse.TD4");
+  reverse->add_option("FILE", files, "Track design files, or folders of them")->required();
+  CLI::Option* reverseOutput =
+      reverse->add_option("-o,--output", output, "File to write, for a single FILE");
+  CLI::Option* reverseOutDir = reverse->add_option(
+      "--out-dir", outDir, "Folder to write into; by default each FILE's own folder");
+  reverseOutput->excludes(reverseOutDir);
+  reverse->add_flag("--force", force, "Replace existing output files");
+
   bool mirrored = false;
+  bool reversed = false;
   bool both = false;
   CLI::App* elements =
       app.add_subcommand("elements", "List a design's track elements by name, or a maze's entries");
@@ -100,8 +113,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       ->required()
       ->expected(1);
   elements->add_flag("--json", json, "One JSON object per line per element");
-  elements->add_flag("--mirrored", mirrored,
-                     "The list after Make Mirror Image, each changed line marked");
+  CLI::Option* elementsMirrored = elements->add_flag(
+      "--mirrored", mirrored, "The list after Make Mirror Image, each changed line marked");
+  elements->add_flag("--reversed", reversed, "The list after Reverse, each changed line marked")
+      ->excludes(elementsMirrored);
 
   CLI::App* plan = app.add_subcommand("plan", "Draw a hedge maze's plan as SVG");
   plan->add_option("FILE", file, "Track design file of a hedge maze")->required();
@@ -142,6 +157,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   }
 
   if ((mirror->parsed() && RefusesStandardOutput(*mirror, *mirrorOutput, output, err)) ||
+      (reverse->parsed() && RefusesStandardOutput(*reverse, *reverseOutput, output, err)) ||
       (plan->parsed() && RefusesStandardOutput(*plan, *planOutput, output, err))) {
     return kExitUsage;
   }
@@ -152,10 +168,13 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   }
   files = DesignArguments(files, platform::FilesInFolder, r);
 
-  if (mirror->parsed() && mirrorOutput->count() > 0 && files.size() > 1) {
-    err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
-        << mirror->help();
-    return kExitUsage;
+  for (const auto& [command, single] :
+       {std::pair{mirror, mirrorOutput}, {reverse, reverseOutput}}) {
+    if (command->parsed() && single->count() > 0 && files.size() > 1) {
+      err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
+          << command->help();
+      return kExitUsage;
+    }
   }
 
   if (info->parsed()) {
@@ -165,7 +184,11 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   } else if (encode->parsed()) {
     Encode(file, output, fileVersion, force, r);
   } else if (elements->parsed()) {
-    Elements(files, json, mirrored, r);
+    Elements(files, json,
+             mirrored   ? ListChoice::Mirrored
+             : reversed ? ListChoice::Reversed
+                        : ListChoice::AsOpened,
+             r);
   } else if (plan->parsed()) {
     Plan(file, output,
          both       ? PlanChoice::Both
@@ -174,15 +197,16 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
          force, r);
   } else if (tracks->parsed()) {
     Tracks(*platform::MakeTrackFolderSearch(), json, r);
-  } else if (mirror->parsed()) {
+  } else if (mirror->parsed() || reverse->parsed()) {
+    const bool mirroring = mirror->parsed();
     MirrorTarget target;
-    if (mirrorOutput->count() > 0) {
+    if ((mirroring ? mirrorOutput : reverseOutput)->count() > 0) {
       target.Output = output;
     }
-    if (mirrorOutDir->count() > 0) {
+    if ((mirroring ? mirrorOutDir : reverseOutDir)->count() > 0) {
       target.OutDir = outDir;
     }
-    Mirror(files, target, force, r);
+    (mirroring ? Mirror : Reverse)(files, target, force, r);
   }
   return r.Failed ? kExitFailed : kExitOk;
 }

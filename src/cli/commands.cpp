@@ -1,4 +1,4 @@
-// The subcommands of flipwright-cli: info, decode, encode, mirror, elements and plan.
+// The subcommands of flipwright-cli: info, decode, encode, mirror, reverse, elements and plan.
 #include "cli/commands.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <exception>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #ifdef FLIPWRIGHT_READ_AHEAD
 #include <condition_variable>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include "design/track_file.h"
 #include "mirror/file_name.h"
 #include "mirror/make_mirror_image.h"
+#include "mirror/mirror.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
@@ -187,19 +189,41 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
 
 namespace {
 
+// What mirror and reverse write: the one loop of both takes the transform.
+enum class Transform { Mirror, Reverse };
+
+std::string_view WordOf(Transform transform) {
+  return transform == Transform::Mirror ? kMirrorWord : kReverseWord;
+}
+
 struct MirrorResult {
   DesignFiles Saved;
+  std::string ChainNote;          // the reverse's
   std::string Error;              // a DesignError's text
   std::exception_ptr Unexpected;  // anything else, raised again by the writer
 };
 
-MirrorResult MirrorOne(const std::string& file, const std::string& output, PictureFinder& finder) {
+// A refusal to reverse tells of a piece, not of a file: among many files, say which.
+std::string RefusalText(const std::string& file, const CannotReverse& e) {
+  return file + ": " + e.what();
+}
+
+MirrorResult MirrorOne(const std::string& file, const std::string& output, Transform transform,
+                       PictureFinder& finder) {
   MirrorResult result;
   try {
     const OpenedDesign d = OpenTrackFile(file);
     const std::optional<DesignPicture> picture = PictureBeside(file, finder);
-    result.Saved =
-        MakeMirrorImage(d.TrackData, d.State, picture ? &*picture : nullptr, output).Saved;
+    const DesignPicture* const beside = picture ? &*picture : nullptr;
+    if (transform == Transform::Mirror) {
+      result.Saved = MakeMirrorImage(d.TrackData, d.State, beside, output).Saved;
+    } else {
+      ReversedDesign reversed = MakeReverse(d.TrackData, d.State, beside, output);
+      result.Saved = std::move(reversed.Saved);
+      result.ChainNote = std::move(reversed.ChainNote);
+    }
+  } catch (const CannotReverse& e) {
+    result.Error = RefusalText(file, e);
   } catch (const DesignError& e) {
     result.Error = e.what();
   } catch (...) {
@@ -218,8 +242,11 @@ class MirroredFiles {
  public:
   using Result = MirrorResult;
 
-  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs)
-      : Files(files), Outputs(outputs), Results(files.size()), Worker([this] { Run(); }) {}
+  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
+                Transform transform)
+      : Files(files), Outputs(outputs), Kind(transform), Results(files.size()), Worker([this] {
+          Run();
+        }) {}
   MirroredFiles(const MirroredFiles&) = delete;
   MirroredFiles& operator=(const MirroredFiles&) = delete;
   ~MirroredFiles() {
@@ -255,7 +282,7 @@ class MirroredFiles {
 
   void Run() {
     for (size_t i = 0; i < Results.size(); ++i) {
-      Result result = MirrorOne(Files[i], Outputs[i], Finder);
+      Result result = MirrorOne(Files[i], Outputs[i], Kind, Finder);
       std::unique_lock<std::mutex> lock(Mutex);
       Results[i] = std::move(result);
       Done = i + 1;
@@ -275,6 +302,7 @@ class MirroredFiles {
 
   const std::vector<std::string>& Files;
   const std::vector<std::string>& Outputs;
+  const Transform Kind;
   PictureFinder Finder;  // the worker's alone
   std::vector<Result> Results;
   std::mutex Mutex;
@@ -292,31 +320,32 @@ class MirroredFiles {
 class MirroredFiles {
  public:
   using Result = MirrorResult;
-  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs)
-      : Files(files), Outputs(outputs) {}
-  Result Take(size_t i) { return MirrorOne(Files[i], Outputs[i], Finder); }
+  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
+                Transform transform)
+      : Files(files), Outputs(outputs), Kind(transform) {}
+  Result Take(size_t i) { return MirrorOne(Files[i], Outputs[i], Kind, Finder); }
 
  private:
   const std::vector<std::string>& Files;
   const std::vector<std::string>& Outputs;
+  const Transform Kind;
   PictureFinder Finder;
 };
 #endif
 
-std::string MirrorOutput(const std::string& file, const MirrorTarget& target) {
+std::string MirrorOutput(const std::string& file, const MirrorTarget& target, Transform transform) {
   if (target.Output) {
     return *target.Output;
   }
+  const std::string named = MirrorNameThatFits(file, WordOf(transform));
   if (target.OutDir) {
-    return platform::JoinPath(*target.OutDir, platform::FileName(MirrorNameThatFits(file)));
+    return platform::JoinPath(*target.OutDir, platform::FileName(named));
   }
-  return MirrorNameThatFits(file);
+  return named;
 }
 
-}  // namespace
-
-void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
-            Reporter& r) {
+void WriteTransformed(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+                      Transform transform, Reporter& r) {
   if (target.OutDir) {
     const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
     if (kind == platform::PathKind::Missing) {
@@ -351,9 +380,9 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
   };
   std::vector<std::string> outputs;
   for (const std::string& file : files) {
-    outputs.push_back(MirrorOutput(file, target));
+    outputs.push_back(MirrorOutput(file, target, transform));
   }
-  MirroredFiles mirrored(files, outputs);
+  MirroredFiles mirrored(files, outputs, transform);
   for (size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     MirroredFiles::Result result = mirrored.Take(i);
@@ -369,7 +398,8 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
       return written.count(SameNameKey(f.Path)) != 0;
     });
     if (clash != saved.end()) {
-      r.Fail(SameMirrorNameText(clash->Path, written[SameNameKey(clash->Path)], file));
+      r.Fail(SameMirrorNameText(clash->Path, written[SameNameKey(clash->Path)], file,
+                                transform == Transform::Mirror ? "mirrored" : "reversed"));
       continue;
     }
     // A design and its picture are written both or neither.
@@ -382,8 +412,10 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
       for (const SavedFile& f : saved) {
         written.emplace(SameNameKey(f.Path), file);
       }
-      if (!result.Saved.PictureNote.empty()) {
-        r.Err << "flipwright-cli: " << file << ": " << result.Saved.PictureNote << '\n';
+      for (const std::string* note : {&result.Saved.PictureNote, &result.ChainNote}) {
+        if (!note->empty()) {
+          r.Err << "flipwright-cli: " << file << ": " << *note << '\n';
+        }
       }
     } catch (const platform::FileWriteError& e) {
       const bool exists = dynamic_cast<const platform::TargetExists*>(&e) != nullptr;
@@ -397,6 +429,18 @@ void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, b
     }
   }
   commit();
+}
+
+}  // namespace
+
+void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+            Reporter& r) {
+  WriteTransformed(files, target, force, Transform::Mirror, r);
+}
+
+void Reverse(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+             Reporter& r) {
+  WriteTransformed(files, target, force, Transform::Reverse, r);
 }
 
 namespace {
@@ -459,7 +503,7 @@ void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, boo
       continue;
     }
     if (!pair.After) {
-      continue;  // the mirror never shortens a list
+      continue;  // neither transform shortens a list
     }
     out << (pair.Changed ? preview::kChangedRowMark : preview::kUnchangedRowMark)
         << preview::RowText(*pair.After);
@@ -474,24 +518,33 @@ void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, boo
 
 namespace {
 
-// The rows that rowsOf reads from the design, as opened or, with mirrored, after Make
-// Mirror Image paired with those before.
+// The rows that rowsOf reads from the design, as opened or after the choice's command,
+// paired with those before. Throws CannotReverse.
 template <typename RowsOf>
 void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, bool json,
-              bool mirrored, std::ostream& out) {
+              ListChoice choice, Reporter& r) {
   const auto before = rowsOf(d.TrackData, d.State);
-  if (!mirrored) {
-    PrintRows(before, static_cast<decltype(&before)>(nullptr), json, out);
+  if (choice == ListChoice::AsOpened) {
+    PrintRows(before, static_cast<decltype(&before)>(nullptr), json, r.Out);
     return;
   }
-  const MirrorImage image =
-      MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
-  PrintRows(rowsOf(image.TrackData, image.State), &before, json, out);
+  if (choice == ListChoice::Mirrored) {
+    const MirrorImage image =
+        MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
+    PrintRows(rowsOf(image.TrackData, image.State), &before, json, r.Out);
+    return;
+  }
+  const ReversedDesign reversed =
+      MakeReverse(d.TrackData, d.State, nullptr, MirrorNameThatFits(file, kReverseWord));
+  PrintRows(rowsOf(reversed.TrackData, reversed.State), &before, json, r.Out);
+  if (!reversed.ChainNote.empty()) {
+    r.Err << "flipwright-cli: " << file << ": " << reversed.ChainNote << '\n';
+  }
 }
 
 }  // namespace
 
-void Elements(const std::vector<std::string>& files, bool json, bool mirrored, Reporter& r) {
+void Elements(const std::vector<std::string>& files, bool json, ListChoice choice, Reporter& r) {
   for (const std::string& file : files) {
     try {
       const OpenedDesign d = OpenTrackFile(file);
@@ -504,10 +557,12 @@ void Elements(const std::vector<std::string>& files, bool json, bool mirrored, R
         r.Out << file << ":\n";
       }
       if (d.RideType == kHedgeMaze) {
-        ListRows(file, d, preview::MazeEntryRows, json, mirrored, r.Out);
+        ListRows(file, d, preview::MazeEntryRows, json, choice, r);
       } else {
-        ListRows(file, d, preview::TrackElementRows, json, mirrored, r.Out);
+        ListRows(file, d, preview::TrackElementRows, json, choice, r);
       }
+    } catch (const CannotReverse& e) {
+      r.Fail(RefusalText(file, e));
     } catch (const DesignError& e) {
       r.Fail(e.what());
     }

@@ -23,8 +23,8 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
 void Encode(const std::string& file, const std::string& output, std::optional<int> fileVersion,
             bool force, Reporter& r);
 
-// Where mirror writes: beside each input by default, Output for a single input, or each
-// input's mirror name in OutDir.
+// Where mirror and reverse write: beside each input by default, Output for a single input,
+// or each input's new name in OutDir.
 struct MirrorTarget {
   std::optional<std::string> Output;
   std::optional<std::string> OutDir;
@@ -37,11 +37,21 @@ struct MirrorTarget {
 void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
             Reporter& r);
 
+// The same for Reverse, as <name>Reverse.TD4 with the picture as it is: a design that
+// cannot be reversed fails with the refusal's text and writes nothing, and a chain lift
+// left on a descent is told on Err.
+void Reverse(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+             Reporter& r);
+
+// Which list `elements` prints: as opened, or after a transform with each changed line
+// marked.
+enum class ListChoice { AsOpened, Mirrored, Reversed };
+
 // Lists each design's elements, one line (or JSON object) each: a track element's index,
-// code and name; a maze entry's coordinates, kind and sides. mirrored lists them as Make
-// Mirror Image would leave them and marks each line that changed. Of several designs,
-// each list follows a line that names its file ("<file>:", or {"File": <file>}).
-void Elements(const std::vector<std::string>& files, bool json, bool mirrored, Reporter& r);
+// code and name; a maze entry's coordinates, kind and sides, as opened or as the choice's
+// command would leave them. Of several designs, each list follows a line that names its
+// file ("<file>:", or {"File": <file>}).
+void Elements(const std::vector<std::string>& files, bool json, ListChoice choice, Reporter& r);
 
 // Which plans `plan` draws.
 enum class PlanChoice { AsOpened, Mirrored, Both };

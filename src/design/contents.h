@@ -23,6 +23,10 @@ inline constexpr int32_t kLongHeaderBytes = 196;
 inline constexpr int32_t HeaderBytes(uint8_t flags) {
   return (flags & kLongHeaderFlag) != 0 ? kLongHeaderBytes : kShortHeaderBytes;
 }
+// The bit of a track element record's second byte that puts a chain lift on its piece, as
+// descriptions of the format commonly give it; no design saved by the game was at hand to
+// check it against, so it is named here alone.
+inline constexpr uint8_t kChainLiftFlag = 0x80;
 // The high byte of a maze entry's word that makes it a direction entry: the exit (the first
 // one ends the list) or an entrance. Any other high byte is a tile's walls.
 inline constexpr uint8_t kMazeExitMark = 0x80;

@@ -1,26 +1,31 @@
-// The name the mirror image is offered and written under, for the window and the CLI
-// alike. The name and folder parts of a path are the system's: platform::FileName and
-// platform::FolderOf.
+// The names the mirror image and the reversed design are offered and written under, for
+// the window and the CLI alike. The name and folder parts of a path are the system's:
+// platform::FileName and platform::FolderOf.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace flipwright {
 
-// FileName with "Mirror" put in front of its extension (platform::ExtensionOf: a "." in
-// a folder's name starts none).
-std::string MirrorFileName(const std::string& FileName);
+// The words that a transform puts in front of the extension: one rule for both.
+inline constexpr std::string_view kMirrorWord = "Mirror";
+inline constexpr std::string_view kReverseWord = "Reverse";
 
-// MirrorFileName, cut short before "Mirror" at the start of a UTF-8 character where the
-// name part would be longer than this system's file systems take
-// (platform::kLongestFileName): offered or written uncut, the name could only fail.
-std::string MirrorNameThatFits(const std::string& FileName);
+// FileName with word put in front of its extension (platform::ExtensionOf: a "." in a
+// folder's name starts none).
+std::string MirrorFileName(const std::string& FileName, std::string_view word = kMirrorWord);
 
-// What a person is told when the mirror image of file would take output, the name that the
-// mirror image of earlier took: two designs of one name from two folders meet in one
-// place, and the second is not written over the first.
+// MirrorFileName, cut short before word at the start of a UTF-8 character where the name
+// part would be longer than this system's file systems take (platform::kLongestFileName):
+// offered or written uncut, the name could only fail.
+std::string MirrorNameThatFits(const std::string& FileName, std::string_view word = kMirrorWord);
+
+// What a person is told when file's output (done is what was done to it: "mirrored",
+// "reversed") would take the name that earlier's took: two designs of one name from two
+// folders meet in one place, and the second is not written over the first.
 std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
-                               const std::string& file);
+                               const std::string& file, std::string_view done = "mirrored");
 
 // name with each character that Windows forbids in a file name (< > : " / \ | ? * and the
 // control characters) and each character that changes the direction of the text around

@@ -1,4 +1,4 @@
-// Make Mirror Image from the design as opened to the files that Save writes.
+// Make Mirror Image and Reverse from the design as opened to the files that Save writes.
 #include "mirror/make_mirror_image.h"
 
 #include <algorithm>
@@ -62,6 +62,15 @@ MirrorImage MakeMirrorImage(const ByteStream& TrackData, const DesignState& Stat
   }
   image.Saved = FilesOf(image.TrackData, image.State.FileVersion, picture, &flipped, path);
   return image;
+}
+
+ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State,
+                           const DesignPicture* picture, const std::string& path) {
+  ReversedDesign reversed{TrackData, State, {}, {}};
+  ReverseDesign(reversed.TrackData, reversed.State);
+  reversed.Saved = SavedDesignFiles(reversed.TrackData, reversed.State.FileVersion, picture, path);
+  reversed.ChainNote = ChainLiftOnDescentNote(reversed.TrackData, reversed.State);
+  return reversed;
 }
 
 }  // namespace flipwright

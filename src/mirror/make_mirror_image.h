@@ -1,7 +1,7 @@
-// Make Mirror Image as one operation, which the window's Save, every command of
-// flipwright-cli that shows or writes a mirror image, and the page all take: from the
-// design as opened, its picture and the name it is to be saved under, every file the
-// mirror image needs, each as a name and its bytes.
+// Make Mirror Image and Reverse, each as one operation, which the window's Save, every
+// command of flipwright-cli that shows or writes a mirror image or a reversed design, and
+// the page all take: from the design as opened, its picture and the name it is to be saved
+// under, every file the result needs, each as a name and its bytes.
 #pragma once
 
 #include <cstdint>
@@ -47,5 +47,20 @@ struct MirrorImage {
 // with its picture (nullptr for none) flipped, saved as path.
 MirrorImage MakeMirrorImage(const ByteStream& TrackData, const DesignState& State,
                             const DesignPicture* picture, const std::string& path);
+
+struct ReversedDesign {
+  ByteStream TrackData;  // the reversed design, decoded
+  DesignState State;     // the scan's results, which the reverse leaves as they were
+  DesignFiles Saved;
+  std::string ChainNote;  // ChainLiftOnDescentNote of the result; empty when none
+};
+
+// Reverse of the design as opened (its decoded bytes and the scan's results), saved as
+// path with its picture (nullptr for none) as it is: the reversed track lies where the
+// original did, so the picture shows it as it stands. Throws CannotReverse (mirror.h),
+// whose text names the first piece without a sure reverse, for a design that cannot be
+// reversed, a hedge maze included; nothing is made then.
+ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State,
+                           const DesignPicture* picture, const std::string& path);
 
 }  // namespace flipwright

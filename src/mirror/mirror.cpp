@@ -1,10 +1,15 @@
-// The two mirror transforms: track elements by their counterparts, maze entries by reflection.
+// The two mirror transforms: track elements by their counterparts, maze entries by
+// reflection; and the reverse of the track, record by record from the far end.
 #include "mirror/mirror.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "design/contents.h"
+#include "design/element_names.h"
+#include "mirror/reverse_table.h"
 
 namespace flipwright {
 
@@ -83,11 +88,11 @@ static_assert(kWallTablesX.low[0x08] == 0x8000 && kWallTablesX.low[0x80] == 0x08
 // Where the list starts and how far it may reach, clipped to the design: a list cut short
 // by the end of the data, or one said to start outside it, writes nothing there.
 struct ListSpan {
-  uint8_t* first = nullptr;  // valid only when count is not 0
-  size_t count = 0;          // whole or partial items inside the design
+  size_t begin = 0;  // offset of the first item, valid only when count is not 0
+  size_t count = 0;  // whole or partial items inside the design
 };
 
-ListSpan ClipList(ByteStream& TrackData, const DesignState& state, size_t itemSize,
+ListSpan ClipList(const ByteStream& TrackData, const DesignState& state, size_t itemSize,
                   size_t minimumInside) {
   ListSpan span;
   const size_t size = TrackData.Size();
@@ -95,12 +100,11 @@ ListSpan ClipList(ByteStream& TrackData, const DesignState& state, size_t itemSi
       static_cast<size_t>(state.ElementsOffset) >= size) {
     return span;
   }
-  const auto begin = static_cast<size_t>(state.ElementsOffset);
-  const size_t room = size - begin;
+  span.begin = static_cast<size_t>(state.ElementsOffset);
+  const size_t room = size - span.begin;
   const size_t fit = room / itemSize + (room % itemSize >= minimumInside ? 1 : 0);
   const auto wanted = static_cast<size_t>(state.ElementCount);
   span.count = wanted < fit ? wanted : fit;
-  span.first = TrackData.Contents().data() + begin;
   return span;
 }
 
@@ -122,6 +126,31 @@ void PositionAfterList(ByteStream& TrackData, const DesignState& state, size_t i
   TrackData.SetPosition(end < 0 ? 0 : static_cast<size_t>(end));
 }
 
+constexpr std::array<bool, 256> MakeDescents() {
+  std::array<bool, 256> table{};
+  for (const uint8_t type : kDescending) {
+    table[type] = true;
+  }
+  return table;
+}
+
+constexpr std::array<bool, 256> kDescents = MakeDescents();
+
+std::string CannotReverseText(CannotReverse::Why reason, int32_t index, uint8_t type) {
+  const std::string element = "element " + std::to_string(index);
+  switch (reason) {
+    case CannotReverse::Why::NoSureReverse:
+      return "Cannot reverse: " + element + ", " + std::string(ElementName(type)) +
+             ", has no reverse that Flipwright can be sure of";
+    case CannotReverse::Why::CutShort:
+      return "Cannot reverse: the design ends inside " + element +
+             ", which cannot be turned round without the rest of its record";
+    case CannotReverse::Why::Maze:
+      break;
+  }
+  return "Cannot reverse: a hedge maze has no direction to reverse";
+}
+
 }  // namespace
 
 uint8_t MirrorElementType(uint8_t type) {
@@ -131,7 +160,7 @@ uint8_t MirrorElementType(uint8_t type) {
 void MirrorTrackElements(ByteStream& TrackData, const DesignState& state) {
   // A record whose second byte lies past the end still has its element type mirrored.
   const ListSpan span = ClipList(TrackData, state, 2, 1);
-  uint8_t* const records = span.first;
+  uint8_t* const records = TrackData.Contents().data() + span.begin;
   for (size_t i = 0; i < span.count; ++i) {
     records[2 * i] = kCounterparts[records[2 * i]];
   }
@@ -147,7 +176,7 @@ void MirrorMaze(ByteStream& TrackData, DesignState& state) {
   const WallTables& walls = yAxis ? kWallTablesY : kWallTablesX;
   const uint8_t reflectFrom = static_cast<uint8_t>((yAxis ? state.MazeMaxY : state.MazeMaxX) - 1);
   const size_t axisByte = yAxis ? 1 : 0;
-  uint8_t* entry = span.first;
+  uint8_t* entry = TrackData.Contents().data() + span.begin;
   for (size_t i = 0; i < span.count; ++i, entry += 4) {
     entry[axisByte] = static_cast<uint8_t>(reflectFrom - entry[axisByte]);
     // The high byte marks a direction entry and stays.
@@ -171,6 +200,86 @@ void MirrorDesign(ByteStream& TrackData, DesignState& state) {
   } else {
     MirrorTrackElements(TrackData, state);
   }
+}
+
+std::optional<uint8_t> ReverseElementType(uint8_t type) {
+  if (kReverses[type] == kNoReverse) {
+    return std::nullopt;
+  }
+  return kReverses[type];
+}
+
+bool GoesDown(uint8_t type) {
+  return kDescents[type];
+}
+
+CannotReverse::CannotReverse(Why reason, int32_t index, uint8_t type)
+    : DesignError(CannotReverseText(reason, index, type)),
+      Reason(reason),
+      Index(index),
+      Type(type) {}
+
+void ReverseTrackElements(ByteStream& TrackData, const DesignState& state) {
+  // The same records as the mirror visits: a list that runs to the end of the data without
+  // its end marker is reversed as far as it goes.
+  const size_t whole = ClipList(TrackData, state, 2, 2).count;
+  const ListSpan span = ClipList(TrackData, state, 2, 1);
+  uint8_t* const records = TrackData.Contents().data() + span.begin;
+  for (size_t i = 0; i < whole; ++i) {
+    if (kReverses[records[2 * i]] == kNoReverse) {
+      throw CannotReverse(CannotReverse::Why::NoSureReverse, static_cast<int32_t>(i),
+                          records[2 * i]);
+    }
+  }
+  if (whole < span.count) {
+    throw CannotReverse(CannotReverse::Why::CutShort, static_cast<int32_t>(whole),
+                        records[2 * whole]);
+  }
+  for (size_t i = 0, j = whole; i < j; ++i) {
+    --j;
+    // Records i and j change places, each with its own second byte; the middle one of an
+    // odd list stays and is reversed in place.
+    const uint8_t type = records[2 * i];
+    const uint8_t flags = records[2 * i + 1];
+    records[2 * i] = kReverses[records[2 * j]];
+    records[2 * i + 1] = records[2 * j + 1];
+    records[2 * j] = kReverses[type];
+    records[2 * j + 1] = flags;
+  }
+  PositionAfterList(TrackData, state, 2);
+}
+
+void ReverseDesign(ByteStream& TrackData, DesignState& state) {
+  if (ReadRideType(TrackData) == kHedgeMaze) {
+    throw CannotReverse(CannotReverse::Why::Maze, 0, 0);
+  }
+  ReverseTrackElements(TrackData, state);
+}
+
+std::string ChainLiftOnDescentNote(const ByteStream& TrackData, const DesignState& state) {
+  const ListSpan span = ClipList(TrackData, state, 2, 2);
+  const uint8_t* const records = TrackData.Data() + span.begin;
+  size_t descents = 0;
+  size_t first = 0;
+  for (size_t i = 0; i < span.count; ++i) {
+    const uint8_t* record = records + 2 * i;
+    if ((record[1] & kChainLiftFlag) != 0 && kDescents[record[0]]) {
+      if (descents++ == 0) {
+        first = i;
+      }
+    }
+  }
+  if (descents == 0) {
+    return {};
+  }
+  const uint8_t type = records[2 * first];
+  const std::string where =
+      "element " + std::to_string(first) + ", " + std::string(ElementName(type));
+  return "The chain lift now sits on " +
+         (descents == 1
+              ? "1 piece that goes down (" + where + ")"
+              : std::to_string(descents) + " pieces that go down (the first is " + where + ")") +
+         "; the game may not accept a chain lift on a descent";
 }
 
 }  // namespace flipwright

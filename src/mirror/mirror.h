@@ -1,13 +1,15 @@
-// The two mirror transforms, one for a hedge maze and one for every other ride. Both
-// rewrite the decoded design in place from the results of the Open scan; the name the
-// mirror image is offered under is in file_name.h.
+// The two mirror transforms, one for a hedge maze and one for every other ride, and the
+// reverse of a ride's track. Each rewrites the decoded design in place from the results of
+// the Open scan; the names the results are offered under are in file_name.h.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "design/byte_stream.h"
 #include "design/design_state.h"
+#include "design/errors.h"
 
 namespace flipwright {
 
@@ -26,5 +28,43 @@ void MirrorMaze(ByteStream& TrackData, DesignState& state);
 // Make Mirror Image's transform by the ride type at offset 0: the maze transform for a
 // hedge maze, the track element transform for anything else.
 void MirrorDesign(ByteStream& TrackData, DesignState& state);
+
+// The reverse of a track element type: the piece that lies on the same track and is driven
+// from its end to its start (reverse_table.h). None where geometry alone cannot tell it.
+// Its own inverse, and it commutes with MirrorElementType.
+std::optional<uint8_t> ReverseElementType(uint8_t type);
+
+// Whether the piece of a type with a reverse goes down somewhere along it.
+bool GoesDown(uint8_t type);
+
+// Why a design is not reversed; what() is what a person reads. Index counts the records
+// from 0, as the element list shows them.
+class CannotReverse : public DesignError {
+ public:
+  enum class Why {
+    NoSureReverse,  // the piece at Index has none
+    CutShort,       // the design ends inside the record at Index
+    Maze,           // a hedge maze has no direction
+  };
+  CannotReverse(Why reason, int32_t index, uint8_t type);
+  Why Reason;
+  int32_t Index;
+  uint8_t Type;
+};
+
+// Puts the first ElementCount records after ElementsOffset, as far as they lie inside the
+// design, in the opposite order, each element type replaced by its reverse and each
+// record keeping its own second byte. Throws CannotReverse, with the design unchanged, for
+// the first piece without a reverse, or for a record cut short by the end of the design,
+// which the reverse could only move without its second byte.
+void ReverseTrackElements(ByteStream& TrackData, const DesignState& state);
+
+// Reverse's transform: the track element reverse for any ride but a hedge maze, which it
+// refuses (CannotReverse) unchanged.
+void ReverseDesign(ByteStream& TrackData, DesignState& state);
+
+// What a person is told of a design in which a chain lift sits on a piece that goes down,
+// as the reverse leaves a lift hill; empty when none does.
+std::string ChainLiftOnDescentNote(const ByteStream& TrackData, const DesignState& state);
 
 }  // namespace flipwright

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "design/contents.h"
-#include "preview/element_names.h"
+#include "design/element_names.h"
 
 namespace flipwright::preview {
 

@@ -1,7 +1,9 @@
-// The name the mirror image is offered under.
+// The names the mirror image and the reversed design are offered under.
 #include <gtest/gtest.h>
 
 #include "mirror/file_name.h"
+
+#include "platform/file_system.h"
 
 namespace flipwright {
 namespace {
@@ -59,6 +61,27 @@ TEST(MirrorFileName, SlashSeparatesFoldersToo) {
   for (const NameCase& c : cases) {
     EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
   }
+}
+
+// Reverse takes the mirror's rule with its own word, cut where the mirror's is: a word
+// that only the mirror's rule knew would show here as "Mirror" or a cut in the wrong place.
+TEST(MirrorNameThatFits, TakesTheWordItIsGiven) {
+  EXPECT_EQ(MirrorNameThatFits(R"(Tracks/Wild Mouse.TD4)", kReverseWord),
+            R"(Tracks/Wild MouseReverse.TD4)");
+  EXPECT_EQ(MirrorNameThatFits(MirrorNameThatFits("Wild Mouse.TD4"), kReverseWord),
+            "Wild MouseMirrorReverse.TD4");
+  const std::string stem(platform::kLongestFileName - 4, 'a');  // room for ".TD4" alone
+  for (const std::string_view word : {kMirrorWord, kReverseWord}) {
+    const std::string cut = MirrorNameThatFits("Tracks/" + stem + ".TD4", word);
+    EXPECT_EQ(cut,
+              "Tracks/" + stem.substr(0, stem.size() - word.size()) + std::string(word) + ".TD4");
+    EXPECT_EQ(platform::FileNameLength(platform::FileName(cut)), platform::kLongestFileName);
+  }
+}
+
+TEST(SameMirrorNameText, SaysWhatWasNotDone) {
+  EXPECT_EQ(SameMirrorNameText("B/xReverse.TD4", "A/x.TD4", "B/x.TD4", "reversed"),
+            "B/xReverse.TD4 was already written from A/x.TD4; B/x.TD4 not reversed");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The element names: the table of names in element_names.txt, and left and right
 // exchanged wherever the mirror rule exchanges a code.
-#include "preview/element_names.h"
+#include "design/element_names.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,6 @@
 
 namespace flipwright {
 namespace {
-
-using preview::ElementName;
 
 // Every "left" in name becomes "right" and every "right" becomes "left".
 std::string ExchangeLeftRight(std::string_view name) {

@@ -1,12 +1,13 @@
 // What each value of a track element's type byte stands for, in plain words: one name for
-// every code, fixed when the program is built.
+// every code, fixed when the program is built. The format's own, as the ride types' names
+// are: the element list shows them, and the reverse names the piece it refuses.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace flipwright::preview {
+namespace flipwright {
 
 // UTF-8 text. Codes of the sequel say so; codes that are no piece of track say that too.
 inline constexpr std::array<std::string_view, 256> kElementNames = {
@@ -273,4 +274,4 @@ constexpr std::string_view ElementName(uint8_t type) {
   return kElementNames[type];
 }
 
-}  // namespace flipwright::preview
+}  // namespace flipwright

@@ -1,0 +1,201 @@
+// flipwright-cli reverse and elements --reversed: what they write and list, and how they
+// refuse a design that cannot be reversed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "run_cli.h"
+#include "support/designs.h"
+#include "support/preview_pictures.h"
+#include "support/run_program.h"
+#include "support/test_files.h"
+
+namespace flipwright {
+namespace {
+
+using Design = test::Bytes;
+using test::CliRun;
+using test::Listing;
+using test::PatternedDesign;
+
+// Begin station, a lift hill with its chain (0x80), the drop, end station; reversed, the
+// stations exchange and the chain comes down the drop.
+const Design kCoaster = PatternedDesign(
+    54, false, {0x02, 0x01, 0x06, 0x80, 0x04, 0x80, 0x09, 0x02, 0x0F, 0x03, 0x01, 0x04, 0xFF, 0},
+    {0x06, 0x04});
+const Design kCoasterReversed = PatternedDesign(
+    54, false, {0x02, 0x04, 0x06, 0x03, 0x0C, 0x02, 0x0A, 0x80, 0x0F, 0x80, 0x01, 0x01, 0xFF, 0},
+    {0x06, 0x04});
+const Design kCoasterFile = test::TrackFile(kCoaster, 2);
+const Design kCoasterReverseFile = test::TrackFile(kCoasterReversed, 2);
+const char kChainNote[] =
+    "The chain lift now sits on 2 pieces that go down (the first is element 3, 25° down); the "
+    "game may not accept a chain lift on a descent";
+
+// Element 1 is a left corkscrew up, which has no sure reverse.
+const Design kCorkscrewFile =
+    test::TrackFile(PatternedDesign(19, false, {0x00, 0, 0x3A, 0, 0x3C, 0, 0xFF, 0}), 2);
+const Design kMazeFile = test::TrackFile(test::SmallMaze(), 1);
+
+CliRun Reverse(std::vector<std::string> args) {
+  args.insert(args.begin(), "reverse");
+  return test::RunCli(std::move(args));
+}
+
+class ReverseCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(Dir / "Tracks");
+    Tracks = Dir / "Tracks";
+    test::WriteFile(In("Lift Hill.TD4"), kCoasterFile);
+    test::WriteFile(In("Lift Hill.TP4"), test::GamePicture(4));
+    test::WriteFile(In("Corkscrew.TD4"), kCorkscrewFile);
+    test::WriteFile(In("maze.TD4"), kMazeFile);
+  }
+  std::string In(const std::string& name) const { return platform::JoinPath(Tracks, name); }
+  std::string OutDir() {
+    std::filesystem::create_directory(Dir / "Reversed");
+    return Dir / "Reversed";
+  }
+  test::TempDir Dir;
+  std::string Tracks;
+};
+
+TEST_F(ReverseCli, WritesTheReversedDesignBesideItWithItsPictureAsItIs) {
+  const CliRun r = Reverse({In("Lift Hill.TD4")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Lift HillReverse.TD4 saved\nLift HillReverse.TP4 saved\n");
+  EXPECT_EQ(r.err, "flipwright-cli: " + In("Lift Hill.TD4") + ": " + kChainNote + "\n");
+  EXPECT_EQ(test::ReadFile(In("Lift HillReverse.TD4")), kCoasterReverseFile);
+  EXPECT_EQ(test::ReadFile(In("Lift HillReverse.TP4")), test::GamePicture(4));
+}
+
+// A folder: what can be reversed is, each refusal names its file and its piece, and
+// nothing is written for a refused design.
+TEST_F(ReverseCli, AFolderIsReversedAndEachRefusalToldWithNothingWritten) {
+  const std::string out = OutDir();
+  const CliRun r = Reverse({"--out-dir", out, Tracks});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "Lift HillReverse.TD4 saved\nLift HillReverse.TP4 saved\n");
+  EXPECT_EQ(r.err, "flipwright-cli: " + In("Corkscrew.TD4") +
+                       ": Cannot reverse: element 1, left corkscrew up, has no reverse that "
+                       "Flipwright can be sure of\n"
+                       "flipwright-cli: " +
+                       In("Lift Hill.TD4") + ": " + kChainNote + "\n" +
+                       "flipwright-cli: " + In("maze.TD4") +
+                       ": Cannot reverse: a hedge maze has no direction to reverse\n");
+  EXPECT_EQ(Listing(out),
+            (std::vector<std::string>{"Lift HillReverse.TD4", "Lift HillReverse.TP4"}));
+  EXPECT_EQ(test::ReadFile(out + "/Lift HillReverse.TD4"), kCoasterReverseFile);
+}
+
+TEST_F(ReverseCli, OutputNamesTheFileOfASingleInputAndAnExistingFileWaitsForForce) {
+  const Design old = {1, 2, 3};
+  test::WriteFile(Dir / "mine.TD4", old);
+  const CliRun refused = Reverse({In("Lift Hill.TD4"), "-o", Dir / "mine.TD4"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find((Dir / "mine.TD4") + " already exists"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(test::ReadFile(Dir / "mine.TD4"), old);
+
+  const CliRun forced = Reverse({In("Lift Hill.TD4"), "-o", Dir / "mine.TD4", "--force"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(forced.out, "mine.TD4 saved\nmine.TP4 saved\n");
+  EXPECT_EQ(test::ReadFile(Dir / "mine.TD4"), kCoasterReverseFile);
+}
+
+TEST_F(ReverseCli, UsageErrorsWriteNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"reverse", In("Lift Hill.TD4"), In("Corkscrew.TD4"), "-o", Dir / "one"},
+      {"reverse", In("Lift Hill.TD4"), "-o", Dir / "one", "--out-dir", Dir.Path.string()},
+      {"reverse", In("Lift Hill.TD4"), "-o", "-"},
+      {"reverse"},
+      {"elements", In("Lift Hill.TD4"), "--reversed", "--mirrored"},
+  };
+  const std::vector<std::string> before = Listing(Tracks);
+  for (const auto& args : cases) {
+    const CliRun r = test::RunCli(args);
+    EXPECT_EQ(r.status, 2) << args.size() << " arguments";
+    EXPECT_EQ(r.err.rfind("flipwright-cli: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Listing(Tracks), before);
+    EXPECT_EQ(Listing(Dir.Path), (std::vector<std::string>{"Tracks"}));
+  }
+}
+
+// The reverse's name is the mirror's rule with its own word, cut short before it.
+#ifndef _WIN32
+TEST_F(ReverseCli, ANameTooLongForAFileIsCutShortBeforeReverse) {
+  const std::string stem(250, 'a');
+  test::WriteFile(Dir / (stem + ".TD4"), kCoasterFile);
+  const CliRun r = Reverse({Dir / (stem + ".TD4")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string cut = stem.substr(0, 244) + "Reverse.TD4";
+  EXPECT_EQ(r.out, cut + " saved\n");
+  EXPECT_EQ(test::ReadFile(Dir / cut), kCoasterReverseFile);
+}
+#endif
+
+TEST_F(ReverseCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {
+  std::filesystem::create_directory(Dir / "b");
+  const std::string other = platform::JoinPath(Dir / "b", "lift hill.td4");
+  test::WriteFile(other, kCoasterFile);
+  const std::string out = OutDir();
+  const CliRun r = Reverse({"--out-dir", out, In("Lift Hill.TD4"), other});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("was already written from " + In("Lift Hill.TD4") + "; " + other +
+                       " not reversed"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(Listing(out),
+            (std::vector<std::string>{"Lift HillReverse.TD4", "Lift HillReverse.TP4"}));
+}
+
+TEST_F(ReverseCli, ElementsListsTheReversedPiecesAndRefusesAsReverseDoes) {
+  const CliRun r = test::RunCli({"elements", In("Lift Hill.TD4"), "--reversed"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "* 0  0x02  begin station  (was 0x02  begin station)\n"
+            "* 1  0x06  flat to 25° up  (was 0x06  flat to 25° up)\n"
+            "* 2  0x0C  flat to 25° down  (was 0x04  25° up)\n"
+            "* 3  0x0A  25° down  (was 0x09  25° up to flat)\n"
+            "* 4  0x0F  25° down to flat  (was 0x0F  25° down to flat)\n"
+            "* 5  0x01  end station  (was 0x01  end station)\n");
+  EXPECT_EQ(r.err, "flipwright-cli: " + In("Lift Hill.TD4") + ": " + kChainNote + "\n");
+
+  for (const char* name : {"Corkscrew.TD4", "maze.TD4"}) {
+    const CliRun refused = test::RunCli({"elements", In(name), "--reversed"});
+    EXPECT_EQ(refused.status, 1) << name;
+    EXPECT_EQ(refused.out, "") << name;
+    EXPECT_EQ(refused.err.rfind("flipwright-cli: " + In(name) + ": Cannot reverse: ", 0), 0u)
+        << refused.err;
+  }
+}
+
+TEST_F(ReverseCli, TheRealBinaryReversesAFolder) {
+  const std::string cli = test::CliProgram();
+  const std::string out = OutDir();
+  const test::RunResult r = test::RunProgram({cli, "reverse", "--out-dir", out, Tracks});
+  EXPECT_EQ(r.Status, 1) << r.Err;
+  std::string printed = r.Out;
+  printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());  // Windows
+  EXPECT_EQ(printed, "Lift HillReverse.TD4 saved\nLift HillReverse.TP4 saved\n");
+  EXPECT_NE(r.Err.find("Cannot reverse: element 1, left corkscrew up"), std::string::npos) << r.Err;
+  EXPECT_EQ(test::ReadFile(out + "/Lift HillReverse.TD4"), kCoasterReverseFile);
+  EXPECT_EQ(test::ReadFile(out + "/Lift HillReverse.TP4"), test::GamePicture(4));
+
+  const test::RunResult again =
+      test::RunProgram({cli, "reverse", "-o", Dir / "back.TD4", out + "/Lift HillReverse.TD4"});
+  EXPECT_EQ(again.Status, 0) << again.Err;
+  EXPECT_EQ(test::ReadFile(Dir / "back.TD4"), kCoasterFile);
+  EXPECT_EQ(test::RunProgram({cli, "reverse", In("Corkscrew.TD4")}).Status, 1);
+  EXPECT_FALSE(std::filesystem::exists(In("CorkscrewReverse.TD4")));
+  EXPECT_EQ(test::RunProgram({cli, "reverse", "-o", "-", In("Lift Hill.TD4")}).Status, 2);
+}
+
+}  // namespace
+}  // namespace flipwright
