@@ -32,15 +32,24 @@ inline std::string ShortcutText(Shortcut keys) {
 }
 
 // When a command can be run; FormPaint enables and disables every row by it, from the
-// flags TrackLoaded and MirrorDone.
-enum class EnabledWhen { Always, DesignOpen, DesignNotMirrored };
+// state of the open design.
+enum class EnabledWhen { Always, DesignOpen, DesignNotMirrored, RideNotReversed };
 
-constexpr bool EnabledNow(EnabledWhen when, bool TrackLoaded, bool MirrorDone) {
+struct CommandState {
+  bool TrackLoaded = false;
+  bool MirrorDone = false;
+  bool ReverseDone = false;
+  bool IsMaze = false;  // a hedge maze has no direction to reverse
+};
+
+constexpr bool EnabledNow(EnabledWhen when, const CommandState& s) {
   switch (when) {
     case EnabledWhen::DesignOpen:
-      return TrackLoaded;
+      return s.TrackLoaded;
     case EnabledWhen::DesignNotMirrored:
-      return TrackLoaded && !MirrorDone;
+      return s.TrackLoaded && !s.MirrorDone;
+    case EnabledWhen::RideNotReversed:
+      return s.TrackLoaded && !s.IsMaze && !s.ReverseDone;
     case EnabledWhen::Always:
       break;
   }
@@ -82,6 +91,15 @@ inline constexpr CommandRow kMainFormCommands[] = {
      nullptr,
      &TMainForm::SaveItemClick,
      EnabledWhen::DesignOpen},
+    {CommandKind::MenuItem,
+     "ReverseItem",
+     "FileMenu",
+     "&Reverse",
+     "Reverse|The same track, driven the other way",
+     {true, 'R'},
+     nullptr,
+     &TMainForm::ReverseItemClick,
+     EnabledWhen::RideNotReversed},
     {CommandKind::Separator, "N1", "FileMenu"},
     {CommandKind::MenuItem,
      "ExitItem",

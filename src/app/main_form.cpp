@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kLoadedSuffix = " loaded";
 constexpr const char* kSavedSuffix = " saved";
 constexpr const char* kMirrorDoneText = "Mirror version done";
+constexpr const char* kReverseDoneText = "Reverse version done";
 
 std::string NotOpenedText(size_t count) {
   return "; " + std::to_string(count) + (count == 1 ? " further file was" : " further files were") +
@@ -96,7 +97,8 @@ void TMainForm::FormCreate() {
 void TMainForm::FormPaint() {
   for (const CommandRow& row : kMainFormCommands) {
     if (row.When != EnabledWhen::Always) {
-      View.SetEnabled(row, EnabledNow(row.When, TrackLoaded, MirrorDone));
+      View.SetEnabled(row, EnabledNow(row.When, {TrackLoaded, MirrorDone, ReverseDone,
+                                                 TrackLoaded && IsMaze(TrackData)}));
     }
   }
 }
@@ -200,6 +202,7 @@ void TMainForm::LoadDesign(const std::string& path) {
   TrackLoaded = true;
   View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix + PictureText());
   MirrorDone = false;
+  ReverseDone = false;
 }
 
 void TMainForm::MirrorButtonClick() {
@@ -210,6 +213,27 @@ void TMainForm::MirrorButtonClick() {
     View.SetCaption(CaptionText());
     MirrorDone = true;
     View.SetStatusText(kMirrorDoneText);
+    Refresh();
+  });
+}
+
+void TMainForm::ReverseItemClick() {
+  Guarded(View, [&] {
+    View.SetStatusText("");
+    // A key of a disabled item may still reach here on some systems: nothing to reverse.
+    if (!TrackLoaded || IsMaze(TrackData) || ReverseDone) {
+      return;
+    }
+    // The one operation every front-end takes; a piece without a sure reverse raises the
+    // error box and leaves the design as it was.
+    ReversedDesign reversed = MakeReverse(TrackData, Design, nullptr, FileName);
+    TrackData = std::move(reversed.TrackData);
+    Design = reversed.State;
+    FileName = MirrorNameThatFits(FileName, kReverseWord);
+    View.SetCaption(CaptionText());
+    ReverseDone = true;
+    View.SetStatusText(reversed.ChainNote.empty() ? kReverseDoneText
+                                                  : kReverseDoneText + ("; " + reversed.ChainNote));
     Refresh();
   });
 }
@@ -242,9 +266,21 @@ std::string TMainForm::SaveFiles(const std::string& path) {
   const DesignPicture* picture = Picture ? &*Picture : nullptr;
   // The files are made anew from the design, so TrackData keeps the design for a further
   // Save or Mirror; a mirror image is made by the one operation every front-end takes.
-  const DesignFiles files =
-      MirrorDone ? MakeMirrorImage(AsOpenedTrackData, AsOpenedDesign, picture, path).Saved
-                 : SavedDesignFiles(TrackData, Design.FileVersion, picture, path);
+  DesignFiles files;
+  if (!MirrorDone && !ReverseDone) {
+    files = SavedDesignFiles(TrackData, Design.FileVersion, picture, path);
+  } else {
+    // The two commute, so the design as opened taken through each one done is the design
+    // shown, whatever their order.
+    ReversedDesign reversed;
+    if (ReverseDone) {
+      reversed = MakeReverse(AsOpenedTrackData, AsOpenedDesign, picture, path);
+    }
+    const ByteStream& base = ReverseDone ? reversed.TrackData : AsOpenedTrackData;
+    const DesignState& state = ReverseDone ? reversed.State : AsOpenedDesign;
+    files =
+        MirrorDone ? MakeMirrorImage(base, state, picture, path).Saved : std::move(reversed.Saved);
+  }
   // The dialog has already asked before replacing an existing design; its picture is
   // replaced with it, but one that stands there without that design is not the player's
   // to lose unasked.

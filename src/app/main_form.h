@@ -29,6 +29,7 @@ class TMainForm {
   void ShowHint(const std::string& hint);  // the application's current hint text changed
   void OpenItemClick();                    // OpenBtn, OpenItem
   void MirrorButtonClick();                // MirrorButton
+  void ReverseItemClick();                 // ReverseItem, Alt+R
   void SaveItemClick();                    // SaveBtn, SaveItem
   void ExitItemClick();                    // ExitBtn, ExitItem, Alt+X
   void About1Click();                      // About1
@@ -71,6 +72,7 @@ class TMainForm {
   std::optional<DesignPicture> Picture;
   bool TrackLoaded = false;
   bool MirrorDone = false;
+  bool ReverseDone = false;  // the open design has been reversed since it was opened
   std::string OpenDialogInitialDir;
   std::string SaveDialogInitialDir;
   std::string OpenDialogFileName;  // the open dialog offers the name last confirmed in it

@@ -25,6 +25,8 @@ TEST(Commands, AreTheFormsMenuAndButtonsWithTheirTexts) {
       {Menu, "FileMenu", "", "&File", "", ""},
       {MenuItem, "OpenItem", "FileMenu", "&Open...", "Open a file", ""},
       {MenuItem, "SaveItem", "FileMenu", "&Save...", "Save current file", ""},
+      {MenuItem, "ReverseItem", "FileMenu", "&Reverse",
+       "Reverse|The same track, driven the other way", "Alt+R"},
       {Separator, "N1", "FileMenu", "", "", ""},
       {MenuItem, "ExitItem", "FileMenu", "E&xit", "Exit application", "Alt+X"},
       {Menu, "ViewMenu", "", "&View", "", ""},
@@ -85,34 +87,45 @@ TEST(Commands, CanBeBuiltByWalkingThemInOrder) {
 // Each component runs the handler of its role: a tool button the same as its menu item.
 TEST(Commands, EachComponentRunsTheHandlerOfItsRole) {
   const std::vector<std::pair<const char*, void (TMainForm::*)()>> roles = {
-      {"OpenItem", &TMainForm::OpenItemClick},         {"OpenBtn", &TMainForm::OpenItemClick},
-      {"SaveItem", &TMainForm::SaveItemClick},         {"SaveBtn", &TMainForm::SaveItemClick},
-      {"ExitItem", &TMainForm::ExitItemClick},         {"ExitBtn", &TMainForm::ExitItemClick},
-      {"DesignItem", &TMainForm::DesignItemClick},     {"About1", &TMainForm::About1Click},
+      {"OpenItem", &TMainForm::OpenItemClick},
+      {"OpenBtn", &TMainForm::OpenItemClick},
+      {"SaveItem", &TMainForm::SaveItemClick},
+      {"SaveBtn", &TMainForm::SaveItemClick},
+      {"ExitItem", &TMainForm::ExitItemClick},
+      {"ExitBtn", &TMainForm::ExitItemClick},
+      {"DesignItem", &TMainForm::DesignItemClick},
+      {"About1", &TMainForm::About1Click},
       {"MirrorButton", &TMainForm::MirrorButtonClick},
+      {"ReverseItem", &TMainForm::ReverseItemClick},
   };
   for (const auto& [component, handler] : roles) {
     EXPECT_TRUE(CommandOf(component).Runs == handler) << component;
   }
 }
 
-// The three rules a command can be enabled by, in each state of the window.
+// The rules a command can be enabled by, in each state of the window.
 TEST(Commands, EachRuleFollowsTheFlags) {
   struct Case {
-    bool TrackLoaded, MirrorDone, Always, DesignOpen, DesignNotMirrored;
+    CommandState State;
+    bool Always, DesignOpen, DesignNotMirrored, RideNotReversed;
   };
   const Case cases[] = {
-      {false, false, true, false, false},
-      {true, false, true, true, true},
-      {true, true, true, true, false},
-      {false, true, true, false, false},
+      {{false, false, false, false}, true, false, false, false},
+      {{true, false, false, false}, true, true, true, true},
+      {{true, true, false, false}, true, true, false, true},
+      {{true, false, true, false}, true, true, true, false},
+      {{true, true, true, false}, true, true, false, false},
+      {{true, false, false, true}, true, true, true, false},  // a maze is never reversed
+      {{false, true, true, false}, true, false, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.TrackLoaded << c.MirrorDone);
-    EXPECT_EQ(EnabledNow(EnabledWhen::Always, c.TrackLoaded, c.MirrorDone), c.Always);
-    EXPECT_EQ(EnabledNow(EnabledWhen::DesignOpen, c.TrackLoaded, c.MirrorDone), c.DesignOpen);
-    EXPECT_EQ(EnabledNow(EnabledWhen::DesignNotMirrored, c.TrackLoaded, c.MirrorDone),
-              c.DesignNotMirrored);
+    const CommandState& s = c.State;
+    SCOPED_TRACE(::testing::Message()
+                 << s.TrackLoaded << s.MirrorDone << s.ReverseDone << s.IsMaze);
+    EXPECT_EQ(EnabledNow(EnabledWhen::Always, s), c.Always);
+    EXPECT_EQ(EnabledNow(EnabledWhen::DesignOpen, s), c.DesignOpen);
+    EXPECT_EQ(EnabledNow(EnabledWhen::DesignNotMirrored, s), c.DesignNotMirrored);
+    EXPECT_EQ(EnabledNow(EnabledWhen::RideNotReversed, s), c.RideNotReversed);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/hint.h"
 #include "app/texts.h"
 #include "design/errors.h"
+#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
 #include "platform/file_system.h"
 #include "support/designs.h"
@@ -197,7 +198,7 @@ TEST(MainFormPaint, EnablesSaveAndMirrorByTheFlags) {
       const auto set = view.Enabled.find(std::string(row.Component));
       EXPECT_EQ(set != view.Enabled.end(), row.When != EnabledWhen::Always);
       if (set != view.Enabled.end()) {
-        EXPECT_EQ(set->second, EnabledNow(row.When, r.TrackLoaded, r.MirrorDone));
+        EXPECT_EQ(set->second, EnabledNow(row.When, {r.TrackLoaded, r.MirrorDone, false, false}));
       }
     }
   }
@@ -1017,6 +1018,73 @@ TEST_F(PictureTest, APictureIsRefusedAsADesignAndGoesAlongWhenDroppedWithIt) {
   Form.OpenFiles({Dir / "Wild Mouse.TP4", design, other});
   EXPECT_EQ(View.StatusText,
             "Wild Mouse.TD4 loaded, with its preview picture; 1 further file was not opened");
+}
+
+// A ride of pieces that all have a reverse: flat, 25 degrees up, flat to 25 degrees up, a
+// left quarter turn, each with a flags byte of its own.
+Bytes ReversibleRide() {
+  return test::MakeDesign(54, 0, {0x00, 0x01, 0x04, 0x02, 0x06, 0x83, 0x10, 0x04, 0xFF, 0x00},
+                          {0xAB});
+}
+
+TEST_F(MainFormTest, ReverseTurnsTheRideRoundAndSaveWritesWhatTheOperationGives) {
+  const std::string path = Put("Wild Mouse.TD4", ReversibleRide());
+  Open(path);
+  EXPECT_TRUE(View.Enabled.at("ReverseItem"));
+  const OpenedDesign opened = OpenTrackFile(path);
+  Form.ReverseItemClick();
+  EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
+  const ReversedDesign expected = MakeReverse(opened.TrackData, opened.State, nullptr, "x.TD4");
+  EXPECT_EQ(Form.TrackData, expected.TrackData);
+  EXPECT_EQ(View.Caption, "Flipwright - Wild MouseReverse.TD4");
+  // The chain lift of "flat to 25 degrees up" now sits on the descent it became.
+  ASSERT_NE(expected.ChainNote, "");
+  EXPECT_EQ(View.StatusText, "Reverse version done; " + expected.ChainNote);
+  EXPECT_FALSE(View.Enabled.at("ReverseItem"));
+  EXPECT_TRUE(View.MirrorEnabled());
+
+  Save(Dir / "Wild MouseReverse.TD4");
+  EXPECT_EQ(ReadFile(Dir / "Wild MouseReverse.TD4"), expected.Saved.Files[0].Bytes.Contents());
+  EXPECT_EQ(View.StatusText, "Wild MouseReverse.TD4 saved");
+
+  // Then mirrored too: the design and the name of both, whatever the order.
+  Form.MirrorButtonClick();
+  EXPECT_EQ(View.Caption, "Flipwright - Wild MouseReverseMirror.TD4");
+  Save(Dir / "Both.TD4");
+  const MirrorImage both = MakeMirrorImage(expected.TrackData, expected.State, nullptr, "Both.TD4");
+  EXPECT_EQ(ReadFile(Dir / "Both.TD4"), both.Saved.Files[0].Bytes.Contents());
+  ByteStream mirroredFirst = opened.TrackData;
+  DesignState state = opened.State;
+  MirrorDesign(mirroredFirst, state);
+  EXPECT_EQ(ReadFile(Dir / "Both.TD4"),
+            MakeReverse(mirroredFirst, state, nullptr, "y.TD4").Saved.Files[0].Bytes.Contents());
+
+  // A new Open makes it available again.
+  Open(path);
+  EXPECT_TRUE(View.Enabled.at("ReverseItem"));
+}
+
+TEST_F(MainFormTest, ADesignWithoutASureReverseIsRefusedAndLeftAsItWas) {
+  // 0x3A, a left corkscrew up, has no reverse that its geometry alone tells.
+  const std::string path =
+      Put("Corkscrew.TD4", test::MakeDesign(54, 0, {0x00, 0x00, 0x3A, 0x00, 0xFF, 0x00}));
+  Open(path);
+  const WindowSnapshot before = Take();
+  Form.ReverseItemClick();
+  ASSERT_EQ(View.Errors.size(), 1u);
+  EXPECT_NE(View.Errors[0].find("Cannot reverse: element 1, left corkscrew up"), std::string::npos)
+      << View.Errors[0];
+  EXPECT_EQ(Take(), before);
+  EXPECT_FALSE(Form.ReverseDone);
+}
+
+TEST_F(MainFormTest, AMazeIsNeverOfferedReverse) {
+  Open(Put("maze.TD4", SmallMaze()));
+  EXPECT_FALSE(View.Enabled.at("ReverseItem"));
+  const WindowSnapshot before = Take();
+  Form.ReverseItemClick();
+  EXPECT_TRUE(View.Errors.empty());
+  EXPECT_EQ(Take(), before);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ constexpr std::pair<std::string_view, int> kIds[] = {
     {"SaveItem", IDM_SAVEITEM},
     {"ExitItem", IDM_EXITITEM},
     {"DesignItem", IDM_DESIGNITEM},
+    {"ReverseItem", IDM_REVERSEITEM},
     {"About1", IDM_ABOUT1},
     {"SpeedPanel", IDC_SPEEDPANEL},
     {"OpenBtn", IDC_OPENBTN},

@@ -10,6 +10,7 @@
 #define IDM_EXITITEM 1003
 #define IDM_ABOUT1 1004
 #define IDM_DESIGNITEM 1005
+#define IDM_REVERSEITEM 1006
 
 // Controls of the main window.
 #define IDC_SPEEDPANEL 2001

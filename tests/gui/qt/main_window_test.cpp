@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "app/commands.h"
 #include "app/layout.h"
 #include "gui/qt/qt_pictures.h"
 #include "widgets.h"
@@ -104,17 +105,25 @@ TEST(MainWindow, MenuHasTheItemsWithTheirAccessKeysAndAltX) {
   EXPECT_EQ(file->title(), "&File");
   EXPECT_EQ(help->title(), "&Help");
 
+  // Each item as its row of the commands' table has it, in the table's order.
   const QList<QAction*> items = file->actions();
-  ASSERT_EQ(items.size(), 4);
-  const char* names[] = {"OpenItem", "SaveItem", "N1", "ExitItem"};
-  const char* captions[] = {"&Open...", "&Save...", "", "E&xit"};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(items[i]->objectName().toStdString(), names[i]);
-    EXPECT_EQ(items[i]->text().toStdString(), captions[i]);
-    EXPECT_EQ(items[i]->isSeparator(), i == 2) << names[i];
+  qsizetype i = 0;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Parent != "FileMenu") {
+      continue;
+    }
+    const std::string name(row.Component);
+    ASSERT_LT(i, items.size()) << name;
+    EXPECT_EQ(items[i]->objectName().toStdString(), name);
+    EXPECT_EQ(items[i]->text().toStdString(), row.Caption) << name;
+    EXPECT_EQ(items[i]->isSeparator(), row.Kind == app::CommandKind::Separator) << name;
+    EXPECT_EQ(items[i]->shortcut(),
+              QKeySequence(QString::fromStdString(app::ShortcutText(row.Keys))))
+        << name;
+    ++i;
   }
-  EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-  EXPECT_TRUE(items[0]->shortcut().isEmpty());
+  EXPECT_EQ(i, items.size());
+  EXPECT_EQ(p.Get<QAction>("ExitItem")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
   ASSERT_EQ(help->actions().size(), 1);
   EXPECT_EQ(help->actions()[0]->objectName(), "About1");
   EXPECT_EQ(help->actions()[0]->text(), "&About...");

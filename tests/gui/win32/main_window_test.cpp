@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/layout.h"
 #include "app/texts.h"
 #include "design/errors.h"
@@ -195,14 +196,28 @@ TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
   EXPECT_EQ(MenuText(bar, 0), "&File");
   EXPECT_EQ(MenuText(bar, 2), "&Help");
   HMENU file = GetSubMenu(bar, 0);
-  ASSERT_EQ(GetMenuItemCount(file), 4);
+  // Each item as its row of the commands' table has it, in the table's order, its shortcut
+  // after a tab.
+  int i = 0;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Parent != "FileMenu") {
+      continue;
+    }
+    const std::string name(row.Component);
+    ASSERT_LT(i, GetMenuItemCount(file)) << name;
+    if (row.Kind == app::CommandKind::Separator) {
+      EXPECT_NE(GetMenuState(file, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR, 0u);
+    } else {
+      const std::string keys = app::ShortcutText(row.Keys);
+      EXPECT_EQ(MenuText(file, static_cast<UINT>(i)),
+                row.Caption + (keys.empty() ? "" : "\t" + keys))
+          << name;
+    }
+    ++i;
+  }
+  EXPECT_EQ(i, GetMenuItemCount(file));
   EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDM_OPENITEM));
-  EXPECT_EQ(MenuText(file, 0), "&Open...");
-  EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(IDM_SAVEITEM));
-  EXPECT_EQ(MenuText(file, 1), "&Save...");
-  EXPECT_NE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR, 0u);
-  EXPECT_EQ(GetMenuItemID(file, 3), static_cast<UINT>(IDM_EXITITEM));
-  EXPECT_EQ(MenuText(file, 3), "E&xit\tAlt+X");
+  EXPECT_EQ(MenuText(file, static_cast<UINT>(GetMenuItemCount(file) - 1)), "E&xit\tAlt+X");
   HMENU help = GetSubMenu(bar, 2);
   ASSERT_EQ(GetMenuItemCount(help), 1);
   EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(IDM_ABOUT1));
