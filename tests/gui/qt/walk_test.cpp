@@ -330,5 +330,34 @@ TEST(Pictures, ThePictureGoesWithItsDesignAndIsNeverOpenedAlone) {
   EXPECT_EQ(ReadFile(folder.Dir / "Twin.TP4"), test::FlippedByHand(test::GamePicture(6)));
 }
 
+// Open, Reverse and Save through the real window write what flipwright-cli reverse writes.
+TEST(WholeJob, OpenReverseSaveWritesWhatTheCliWrites) {
+  TrackFolder folder;
+  WriteFile(
+      folder.Dir / "Loop.TD4",
+      TrackFile(test::MakeDesign(54, 0, {0x00, 0x01, 0x04, 0x02, 0x10, 0x03, 0xFF, 0x00}), 2));
+  ShownProgram p(folder.Path());
+  OpenFile(p, folder, "Loop.TD4");
+  QAction* reverse = p.Get<QAction>("ReverseItem");
+  ASSERT_TRUE(reverse->isEnabled());
+  reverse->trigger();
+  EXPECT_EQ(p.Caption(), "Flipwright - LoopReverse.TD4");
+  EXPECT_EQ(p.Status(), "Reverse version done");
+  EXPECT_FALSE(reverse->isEnabled());
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
+    QLineEdit* edit = FileNameEdit(d);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "LoopReverse.TD4");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  Click(p, "SaveBtn");
+  test::TempDir out;
+  const test::RunResult cli = test::RunProgram(
+      {test::CliProgram(), "reverse", folder.Dir / "Loop.TD4", "--out-dir", out.Path.string()});
+  ASSERT_EQ(cli.Status, 0) << cli.Err;
+  EXPECT_EQ(ReadFile(folder.Dir / "LoopReverse.TD4"), ReadFile(out / "LoopReverse.TD4"));
+  EXPECT_FALSE(ReadFile(out / "LoopReverse.TD4").empty());
+}
+
 }  // namespace
 }  // namespace flipwright::gui::testing

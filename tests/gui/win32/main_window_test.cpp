@@ -853,6 +853,32 @@ TEST_F(WindowTest, APictureGoesWithItsDesignAndIsNeverOpenedAlone) {
   EXPECT_EQ(TheAnswers().Boxes.size(), 1u);
 }
 
+// Open, Reverse and Save through the real window write what flipwright-cli reverse writes.
+TEST_F(WindowTest, OpenReverseAndSaveWriteWhatTheCommandLineWrites) {
+  const std::string design = Track("Loop.TD4");
+  WriteFile(
+      design,
+      TrackFile(test::MakeDesign(54, 0, {0x00, 0x01, 0x04, 0x02, 0x10, 0x03, 0xFF, 0x00}), 2));
+  TheAnswers().Dialogs.push_back({design});
+  Command(IDM_OPENITEM);
+  EXPECT_TRUE(ItemEnabled(IDM_REVERSEITEM));
+  Command(IDM_REVERSEITEM);
+  EXPECT_EQ(Caption(), "Flipwright - LoopReverse.TD4");
+  EXPECT_EQ(Status(), "Reverse version done");
+  EXPECT_FALSE(ItemEnabled(IDM_REVERSEITEM));
+  TheAnswers().Dialogs.push_back({Track("LoopReverse.TD4")});
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "LoopReverse.TD4");
+  const std::string out = (Temp.Path / "cli").string();
+  std::filesystem::create_directories(out);
+  const test::RunResult cli =
+      test::RunProgram({test::CliProgram(), "reverse", design, "--out-dir", out});
+  ASSERT_EQ(cli.Status, 0) << cli.Err;
+  EXPECT_EQ(test::ReadFile(Track("LoopReverse.TD4")), test::ReadFile(out + "\\LoopReverse.TD4"));
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+}
+
 // A design whose name no code page spells, opened through the Open dialog, mirrored and
 // saved; the file saved under its real name, dropped on the window, opens again.
 class UnicodeName : public WindowTest, public ::testing::WithParamInterface<Named> {};
