@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/hint.h"
 #include "app/layout.h"
 #include "app/texts.h"
 #include "design/errors.h"
@@ -559,17 +561,29 @@ TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhe
       return true;
     };
   };
-  // Alt+F opens the File menu with its first item highlighted; Down moves over the
-  // separator; Escape twice leaves the menu.
-  ModalScript script({expectStatus("Open a file"), press({VK_DOWN}),
-                      expectStatus("Save current file"), press({VK_DOWN}),
-                      expectStatus("Exit application"), press({VK_ESCAPE}), press({VK_ESCAPE})});
+  // Alt+F opens the File menu with its first item highlighted; Down moves on, over the
+  // separator and over items disabled while no design is open; Escape twice leaves the
+  // menu. Each item shows the long part of its row's hint, in the table's order.
+  std::vector<std::string> hints;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Parent == "FileMenu" && row.Kind == app::CommandKind::MenuItem) {
+      hints.emplace_back(app::LongHint(row.Hint));
+    }
+  }
+  ASSERT_EQ(hints.front(), "Open a file");
+  ASSERT_EQ(hints.back(), "Exit application");
+  std::vector<std::function<bool()>> steps;
+  for (const std::string& hint : hints) {
+    steps.push_back(expectStatus(hint));
+    steps.push_back(press({hint == hints.back() ? WORD{VK_ESCAPE} : WORD{VK_DOWN}}));
+  }
+  steps.push_back(press({VK_ESCAPE}));
+  ModalScript script(steps);
   SetForegroundWindow(Main());
   PressKeys({VK_MENU, 'F'});
   PumpUntil(Window(), [&] { return script.Finished(); });
   Pump(Window(), 100);
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"Open a file", "Save current file", "Exit application"}));
+  EXPECT_EQ(seen, hints);
   EXPECT_TRUE(PumpUntil(Window(), [&] { return Status().empty(); }));  // the menu closed
   EXPECT_TRUE(IsWindow(Main()));
 }
