@@ -55,7 +55,7 @@ INT_PTR AboutBox::ShowModal(HWND owner) {
     Memo = Logic.MemoText();
     // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
     Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    Picture = MakeBitmap(pictures::ProgramIconPicture);
+    Picture = MakeBitmap(pictures::ProgramIconPicture.ForDpi(96));
   }
   return ShowEmptyDialog(Instance, owner, kStyle, kExStyle, DialogProc, this);
 }

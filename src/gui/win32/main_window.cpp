@@ -229,7 +229,7 @@ void MainWindow::CreateComponents() {
     const HWND panel = Control(IdOf(row.Parent));
     const HWND button =
         child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, row.Component, panel, IdOf(row.Component));
-    Glyphs.push_back(MakeGlyphImages(*row.Glyph));
+    Glyphs.push_back(MakeGlyphImages(row.Glyph->ForDpi(96)));
     SetSpeedButtonImages(button, Glyphs.back());
     std::wstring tip = platform::WideText(app::ShortHint(row.Hint));
     TTTOOLINFOW tool{};

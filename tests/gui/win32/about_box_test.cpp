@@ -92,7 +92,7 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
   EXPECT_EQ(TextOf(memo), FilledMemo());
 
   // The picture at its own size from the top left corner, its last row cut off.
-  const auto picture = pictures::DecodePicture(pictures::ProgramIconPicture);
+  const auto picture = pictures::DecodePicture(pictures::ProgramIconPicture.ForDpi(96));
   ASSERT_TRUE(picture);
   const Capture shown = CaptureClient(GetDlgItem(panel, IDC_PROGRAMICON));
   ASSERT_EQ(shown.Width, 137);

@@ -247,15 +247,15 @@ void ExpectGlyph(HWND button, pictures::XpmLines glyph, int image) {
 }
 
 TEST_F(WindowTest, ToolButtonsShowTheirPictureWhenEnabledAndTheGreyTwinWhenDisabled) {
-  ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph, 0);
-  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 1);
-  ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph, 0);
+  ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph.ForDpi(96), 0);
+  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(96), 1);
+  ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph.ForDpi(96), 0);
 
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Click(IDC_OPENBTN);
   UpdateWindow(Control(IDC_SAVEBTN));
-  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 0);
+  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(96), 0);
 }
 
 TEST_F(WindowTest, TheIconIsDrawnFromThePictureData) {
