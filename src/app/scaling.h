@@ -41,25 +41,24 @@ constexpr Bounds ScaledPlaceOf(std::span<const Placement> layout, std::string_vi
 struct FontSpec {
   std::string_view Face;
   int Pixels = 0;  // the characters' height, without the cell's leading
-  bool Bold = false;
 };
 
-// The form's faces "MS Sans Serif" and "System" are bitmap fonts, which have only a few
-// fixed sizes: at any other DPI the system would draw the nearest size, too small or
-// enlarged. There the font is Windows' own outline substitute for them, "Microsoft Sans
-// Serif", bold where "System" is; at 96 DPI the form's font is kept as it is.
+// Whether face is one of the form's bitmap faces, "MS Sans Serif" and "System", which have
+// only a few fixed sizes: at any DPI but 96 the system would draw the nearest size, too
+// small or enlarged.
+constexpr bool IsBitmapFace(std::string_view face) {
+  return face == "MS Sans Serif" || face == "System";
+}
+
+// At 96 DPI the form's font as it is; at any other, its height scaled and, for a bitmap
+// face, Windows' own outline substitute for it, "Microsoft Sans Serif". A front-end gives
+// the substitute the weight the system draws the bitmap face in (System is bold on Windows).
 constexpr FontSpec ScaledFont(const FontSpec& at96, int dpi) {
   if (dpi == kLayoutDpi) {
     return at96;
   }
-  FontSpec font{at96.Face, ScaledPixels(at96.Pixels, dpi), at96.Bold};
-  if (at96.Face == "MS Sans Serif") {
-    font.Face = "Microsoft Sans Serif";
-  } else if (at96.Face == "System") {
-    font.Face = "Microsoft Sans Serif";
-    font.Bold = true;
-  }
-  return font;
+  return {IsBitmapFace(at96.Face) ? "Microsoft Sans Serif" : at96.Face,
+          ScaledPixels(at96.Pixels, dpi)};
 }
 
 }  // namespace flipwright::app

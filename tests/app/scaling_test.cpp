@@ -67,21 +67,20 @@ struct FontCase {
 
 TEST(Scaling, BitmapFacesGiveWayToTheirOutlineSubstituteAwayFromNinetySixDpi) {
   const FontCase cases[] = {
-      {{"MS Sans Serif", 11, false}, 96, {"MS Sans Serif", 11, false}},
-      {{"System", 13, false}, 96, {"System", 13, false}},
-      {{"MS Sans Serif", 11, false}, 144, {"Microsoft Sans Serif", 17, false}},
-      {{"MS Sans Serif", 11, false}, 192, {"Microsoft Sans Serif", 22, false}},
-      {{"MS Sans Serif", 11, false}, 120, {"Microsoft Sans Serif", 14, false}},
-      {{"System", 13, false}, 144, {"Microsoft Sans Serif", 20, true}},
-      {{"Courier New", 13, true}, 192, {"Courier New", 26, true}},  // an outline face already
-      {{"Arial", 9, false}, 144, {"Arial", 14, false}},
+      {{"MS Sans Serif", 11}, 96, {"MS Sans Serif", 11}},
+      {{"System", 13}, 96, {"System", 13}},
+      {{"MS Sans Serif", 11}, 144, {"Microsoft Sans Serif", 17}},
+      {{"MS Sans Serif", 11}, 192, {"Microsoft Sans Serif", 22}},
+      {{"MS Sans Serif", 11}, 120, {"Microsoft Sans Serif", 14}},
+      {{"System", 13}, 144, {"Microsoft Sans Serif", 20}},
+      {{"Courier New", 13}, 192, {"Courier New", 26}},  // an outline face already
+      {{"Arial", 9}, 144, {"Arial", 14}},
   };
   for (const FontCase& c : cases) {
     const FontSpec font = ScaledFont(c.At96, c.Dpi);
     const std::string what = std::string(c.At96.Face) + " at " + std::to_string(c.Dpi);
     EXPECT_EQ(font.Face, c.Expected.Face) << what;
     EXPECT_EQ(font.Pixels, c.Expected.Pixels) << what;
-    EXPECT_EQ(font.Bold, c.Expected.Bold) << what;
   }
 }
 
