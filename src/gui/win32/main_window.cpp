@@ -175,6 +175,11 @@ MainWindow::~MainWindow() {
       DeleteObject(font);
     }
   }
+  for (HICON icon : {SmallIcon, BigIcon}) {
+    if (icon != nullptr) {
+      DestroyIcon(icon);
+    }
+  }
 }
 
 bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
@@ -308,6 +313,23 @@ void MainWindow::ScaleComponents() {
 void MainWindow::DpiChanged(int dpi, const RECT& suggested) {
   ShownDpi = dpi;
   ScaleComponents();
+  // The caption's and the task bar's icons of the new scale, each the icon's own drawing
+  // of that size where the icon holds one.
+  HICON smallIcon = static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(IDI_FLIPWRIGHT),
+                                                  IMAGE_ICON, app::ScaledPixels(16, dpi),
+                                                  app::ScaledPixels(16, dpi), LR_DEFAULTCOLOR));
+  HICON bigIcon = static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(IDI_FLIPWRIGHT),
+                                                IMAGE_ICON, app::ScaledPixels(32, dpi),
+                                                app::ScaledPixels(32, dpi), LR_DEFAULTCOLOR));
+  SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  SendMessageW(Hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  for (HICON old : {SmallIcon, BigIcon}) {
+    if (old != nullptr) {
+      DestroyIcon(old);
+    }
+  }
+  SmallIcon = smallIcon;
+  BigIcon = bigIcon;
   const app::Bounds client = app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", ShownDpi);
   PlaceFrame(Hwnd, client.Width, client.Height, &suggested);
   InvalidateRect(Hwnd, nullptr, TRUE);

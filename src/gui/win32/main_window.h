@@ -88,7 +88,10 @@ class MainWindow : public app::MainFormView {
   HACCEL Accelerators = nullptr;
   int ShownDpi = app::kLayoutDpi;
   HFONT Font = nullptr;
-  HFONT StatusFont = nullptr;  // only away from 96 DPI: there the status bar keeps the system's
+  HFONT StatusFont = nullptr;
+  // The icons of a screen the window was moved to; the class's serve the first screen.
+  HICON SmallIcon = nullptr;
+  HICON BigIcon = nullptr;  // only away from 96 DPI: there the status bar keeps the system's
   HWND SpeedPanel = nullptr;
   HWND StatusBar = nullptr;
   HWND RideTypeEdit = nullptr;

@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/layout.h"
@@ -225,6 +226,19 @@ TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
     EXPECT_EQ(now.top, suggested.top);
     ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
     ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
+    // The caption's and the task bar's icons of the new scale.
+    for (const auto& [which, at96] :
+         {std::pair<WPARAM, int>{ICON_SMALL, 16}, std::pair<WPARAM, int>{ICON_BIG, 32}}) {
+      const auto icon = reinterpret_cast<HICON>(SendMessageW(Main(), WM_GETICON, which, 0));
+      ASSERT_NE(icon, nullptr);
+      ICONINFO info{};
+      ASSERT_TRUE(GetIconInfo(icon, &info));
+      BITMAP bits{};
+      GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bits, &bits);
+      DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+      EXPECT_EQ(bits.bmWidth, app::ScaledPixels(at96, dpi)) << "icon " << which;
+    }
     if (dpi == second) {
       SaveScreenshot(Main(), "main-window-moved-to-" + std::to_string(dpi));
     }
