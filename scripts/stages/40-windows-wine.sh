@@ -2,7 +2,8 @@
 # The Windows build (preset windows-x86) and its tests under Wine, in a fresh prefix on a
 # virtual display: the core, logic and CLI suites as Windows programs, the registry
 # look-up, and the real windows of flipwright.exe driven through their messages, with
-# screenshots into build-windows-x86/screenshots/.
+# screenshots into build-windows-x86/screenshots/; the windows' suite and the walk again on
+# screens at 150% and 200% (144 and 192 dots per inch), their screenshots in 144/ and 192/.
 #
 # Where the kernel cannot run 32-bit programs (so neither the 32-bit Wine loader), the
 # shipped programs are still built and checked as 32-bit, and the tests run on their 64-bit

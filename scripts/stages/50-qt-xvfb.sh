@@ -20,3 +20,10 @@ timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" \
   "$(realpath -m "$build/screenshots")" "$staging/usr/share/applications/flipwright.desktop" \
   "$staging/usr/bin"
 ls "$build/screenshots"
+# And on screens that Qt scales by 1.5 and by 2: the same walk and the same screenshots.
+for scale in 1.5 2; do
+  timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" bash tests/gui/qt/x11_session.sh \
+    "$(realpath "$build/bin")" "$(realpath -m "$build/screenshots/scale-$scale")"
+  ls "$build/screenshots/scale-$scale"
+done

@@ -78,7 +78,8 @@ check_zip_programs /usr/lib/wine/wine $(printf %q "$vm/zip/Flipwright") \
 echo "vm32 job: the zip's programs passed in \$((SECONDS - zip_started)) s"
 EOF
 run_started=$SECONDS
-scripts/vm32/vm.sh run "$vm" "$root" "$vm/job.sh" 1500 || {
+# The windows' suite and the walk run at three scales: half an hour at most, emulated.
+scripts/vm32/vm.sh run "$vm" "$root" "$vm/job.sh" 2700 || {
   echo "vm32 stage: the job in the virtual machine failed (console: $vm/run/console.log)" >&2
   exit 1
 }

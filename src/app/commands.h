@@ -67,8 +67,8 @@ struct CommandRow {
   // menu item's long part what the status line shows while it is highlighted.
   const char* Hint = "";
   Shortcut Keys{};
-  const pictures::XpmLines* Glyph = nullptr;  // a tool button's picture
-  void (TMainForm::*Runs)() = nullptr;        // a menu or a separator runs nothing
+  const pictures::ScaledPicture* Glyph = nullptr;  // a tool button's picture, at each scale
+  void (TMainForm::*Runs)() = nullptr;             // a menu or a separator runs nothing
   EnabledWhen When = EnabledWhen::Always;
 };
 

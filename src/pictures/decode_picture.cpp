@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "pictures/pictures.h"
 
@@ -138,6 +139,22 @@ std::optional<DecodedPicture> DecodePicture(XpmLines xpm) {
       return std::nullopt;
     }
   }
+  // With one or two characters a pixel, as our pictures are written, every possible key has
+  // a place in a table, and a pixel costs one look-up: hashing each pixel's characters took
+  // a fifth of the window's start-up, most of it on the icon's 256 x 256 pixels.
+  std::vector<std::int32_t> keyed;
+  std::vector<Colour> byIndex;
+  if (cpp <= 2) {
+    keyed.assign(std::size_t{1} << (8 * cpp), -1);
+    for (const auto& [key, colour] : palette) {
+      std::size_t at = 0;
+      for (const char c : key) {
+        at = at << 8 | static_cast<unsigned char>(c);
+      }
+      keyed[at] = static_cast<std::int32_t>(byIndex.size());
+      byIndex.push_back(colour);
+    }
+  }
 
   DecodedPicture picture;
   picture.Width = *width;
@@ -151,11 +168,21 @@ std::optional<DecodedPicture> DecodePicture(XpmLines xpm) {
     }
     const std::string_view row(line, w * cpp);
     for (std::size_t x = 0; x < w; ++x) {
-      const auto found = palette.find(row.substr(x * cpp, cpp));
-      if (found == palette.end()) {
+      const Colour* colour = nullptr;
+      if (!keyed.empty()) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < cpp; ++i) {
+          at = at << 8 | static_cast<unsigned char>(row[x * cpp + i]);
+        }
+        colour = keyed[at] < 0 ? nullptr : &byIndex[static_cast<std::size_t>(keyed[at])];
+      } else {
+        const auto found = palette.find(row.substr(x * cpp, cpp));
+        colour = found == palette.end() ? nullptr : &found->second;
+      }
+      if (colour == nullptr) {
         return std::nullopt;
       }
-      const Colour& c = found->second;
+      const Colour& c = *colour;
       *out++ = c.R;
       *out++ = c.G;
       *out++ = c.B;

@@ -16,29 +16,69 @@ namespace flipwright::pictures {
 // The lines of an XPM picture: header, colours, then one line per row of pixels.
 using XpmLines = std::span<const char* const>;
 
-// A tool button's glyph holds kNumGlyphs images of kGlyphSize x kGlyphSize side by side:
-// the enabled one on the left, its grey twin for the disabled button on the right.
-// 16 colours at most, transparent around the drawing.
+// The scales, in percent of 96 dots per inch, that the glyphs, the icon and the about box's
+// picture are drawn at.
+inline constexpr std::array<int, 3> kPictureScales{100, 150, 200};
+
+// The scale of the pictures a screen of dpi shows: the nearest of kPictureScales, the
+// smaller of two equally near (125%, 175%), so that a picture never outgrows the place
+// the layout makes for it; a picture is never enlarged from a smaller one.
+constexpr int PictureScaleFor(int dpi) {
+  int best = kPictureScales[0];
+  for (int scale : kPictureScales) {
+    const int distance = dpi * 100 - scale * 96;
+    const int bestDistance = dpi * 100 - best * 96;
+    if ((distance < 0 ? -distance : distance) < (bestDistance < 0 ? -bestDistance : bestDistance)) {
+      best = scale;
+    }
+  }
+  return best;
+}
+
+// One picture drawn at each of kPictureScales, in that order.
+struct ScaledPicture {
+  std::array<XpmLines, kPictureScales.size()> Xpm;
+
+  // The drawing for a screen of dpi (PictureScaleFor).
+  XpmLines ForDpi(int dpi) const {
+    const int scale = PictureScaleFor(dpi);
+    for (std::size_t i = 0; i < kPictureScales.size(); ++i) {
+      if (kPictureScales[i] == scale) {
+        return Xpm[i];
+      }
+    }
+    return Xpm[0];
+  }
+};
+
+// A tool button's glyph holds kNumGlyphs square images side by side, kGlyphSize pixels at
+// 100% (GlyphSizeAt at the other scales): the enabled one on the left, its grey twin for the
+// disabled button on the right. 16 colours at most, transparent around the drawing.
 inline constexpr int kGlyphSize = 20;
 inline constexpr int kNumGlyphs = 2;
-extern const XpmLines OpenBtnGlyph;  // an open yellow folder
-extern const XpmLines SaveBtnGlyph;  // a blue diskette
-extern const XpmLines ExitBtnGlyph;  // an open door under an exit sign
+constexpr int GlyphSizeAt(int scale) {
+  return kGlyphSize * scale / 100;
+}
+extern const ScaledPicture OpenBtnGlyph;  // an open yellow folder
+extern const ScaledPicture SaveBtnGlyph;  // a blue diskette
+extern const ScaledPicture ExitBtnGlyph;  // an open door under an exit sign
 
 // The window's icon at each size, smallest first: the name in white on green above a cyan
-// band holding it upside down. The 16 x 16 one keeps to 16 colours; 16 and 32 show "Flip",
-// the larger ones the whole name.
+// band holding it upside down: the small icon at 100%, 150% and 200% (16, 24, 32), the
+// large one at the same (32, 48, 64), and 256 for today's desktops. The 16 x 16 one keeps
+// to 16 colours; up to 32 they show "Flip", the larger ones the whole name.
 struct IconImage {
   int Size;  // width and height in pixels
   XpmLines Xpm;
 };
-extern const std::array<IconImage, 4> MainFormIcon;
+extern const std::array<IconImage, 6> MainFormIcon;
 
-// The about box's picture, shown by its ProgramIcon component, 137 x 90 and opaque: a
-// roller coaster in a sunny park.
+// The about box's picture, shown by its ProgramIcon component, 137 x 90 at 100% and opaque:
+// a roller coaster in a sunny park. At the other scales its sides are 137 and 90 scaled,
+// to the nearest pixel.
 inline constexpr int kProgramIconWidth = 137;
 inline constexpr int kProgramIconHeight = 90;
-extern const XpmLines ProgramIconPicture;
+extern const ScaledPicture ProgramIconPicture;
 
 // A decoded picture: Width x Height pixels, rows from the top, 4 bytes per pixel in the
 // order R, G, B, A, where A is 255 for an opaque pixel and 0 (with R = G = B = 0) for a

@@ -28,6 +28,21 @@ TEST(DecodePicture, GivesEachPixelItsColourRowByRowAndNoneAsTransparent) {
   EXPECT_EQ(picture->Pixel(0, 1)[0], 0xFF);
 }
 
+// Keys of one, two and more characters, each of which the decoder looks up its own way; the
+// keys of three differ in their last character only, and in bytes above 127.
+TEST(DecodePicture, TakesKeysOfAnyLengthUpToEight) {
+  const auto three = Decode({"2 1 2 3", "ab1 c #010203", "ab2 c None", "ab2ab1"});
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->Rgba, (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 2, 3, 255}));
+  const auto high =
+      Decode({"2 1 2 2", "\xe9\xff c #0000FF", "\xff\xe9 c #00FF00", "\xff\xe9\xe9\xff"});
+  ASSERT_TRUE(high);
+  EXPECT_EQ(high->Rgba, (std::vector<std::uint8_t>{0, 255, 0, 255, 0, 0, 255, 255}));
+  const auto eight = Decode({"1 1 1 8", "abcdefgh c #FFFFFF", "abcdefgh"});
+  ASSERT_TRUE(eight);
+  EXPECT_EQ(eight->Rgba, (std::vector<std::uint8_t>{255, 255, 255, 255}));
+}
+
 TEST(DecodePicture, AcceptsBlankKeysAndIgnoresOtherKeysAndHeaderExtras) {
   const auto picture = Decode({"2 1 2 1 0 0", "  c none m white", "# m black c #000000", " #"});
   ASSERT_TRUE(picture);
@@ -65,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"row too short", {"2 1 1 1", "a c #000000", "a"}},
                     BadCase{"row too long", {"2 1 1 1", "a c #000000", "aaa"}},
                     BadCase{"undeclared pixel", {"2 1 1 1", "a c #000000", "ab"}},
+                    BadCase{"undeclared pixel of two", {"2 1 1 2", "ab c #000000", "abba"}},
+                    BadCase{"undeclared pixel of three", {"2 1 1 3", "abc c #000000", "abcabd"}},
                     BadCase{"colour line shorter than its key", {"1 1 1 2", "a", "aa"}},
                     BadCase{"colour without value", {"1 1 1 1", "a c", "a"}},
                     BadCase{"no c key", {"1 1 1 1", "a m #000000", "a"}},

@@ -1,8 +1,12 @@
 // The pictures as drawn: glyphs beside their grey twins, the icon's sizes, the about picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "pictures/pictures.h"
 
@@ -42,16 +46,20 @@ DecodedPicture MustDecode(XpmLines xpm) {
 
 struct GlyphCase {
   const char* name;
-  XpmLines xpm;
+  const ScaledPicture* glyph;
+  int scale;  // percent
 };
 
 class Glyph : public testing::TestWithParam<GlyphCase> {};
 
 TEST_P(Glyph, HoldsTheEnabledImageBesideItsGreyTwinInSixteenColours) {
-  const DecodedPicture glyph = MustDecode(GetParam().xpm);
-  ASSERT_EQ(glyph.Width, 40);
-  ASSERT_EQ(glyph.Height, 20);
-  ASSERT_EQ(kGlyphSize * kNumGlyphs, 40);
+  const int dpi = 96 * GetParam().scale / 100;
+  const DecodedPicture glyph = MustDecode(GetParam().glyph->ForDpi(dpi));
+  const int kGlyphSize = GlyphSizeAt(GetParam().scale);
+  ASSERT_EQ(kGlyphSize, 20 * GetParam().scale / 100);
+  ASSERT_EQ(glyph.Width, kGlyphSize * kNumGlyphs);
+  ASSERT_EQ(glyph.Height, kGlyphSize);
+  ASSERT_EQ(kNumGlyphs, 2);
 
   const std::set<Rgb> enabled = Colours(glyph, 0, kGlyphSize);
   const std::set<Rgb> disabled = Colours(glyph, kGlyphSize, kGlyphSize);
@@ -73,13 +81,59 @@ TEST_P(Glyph, HoldsTheEnabledImageBesideItsGreyTwinInSixteenColours) {
   EXPECT_FALSE(Opaque(glyph, kGlyphSize, kGlyphSize - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolButtons, Glyph,
-                         testing::Values(GlyphCase{"OpenBtn", OpenBtnGlyph},
-                                         GlyphCase{"SaveBtn", SaveBtnGlyph},
-                                         GlyphCase{"ExitBtn", ExitBtnGlyph}),
-                         [](const auto& test) { return std::string(test.param.name); });
+std::vector<GlyphCase> GlyphCases() {
+  std::vector<GlyphCase> cases;
+  for (int scale : kPictureScales) {
+    cases.push_back({"OpenBtn", &OpenBtnGlyph, scale});
+    cases.push_back({"SaveBtn", &SaveBtnGlyph, scale});
+    cases.push_back({"ExitBtn", &ExitBtnGlyph, scale});
+  }
+  return cases;
+}
 
-TEST(MainFormIcon, ComesAt16And32And48And256PixelsAndTheSmallestInSixteenColours) {
+INSTANTIATE_TEST_SUITE_P(ToolButtons, Glyph, testing::ValuesIn(GlyphCases()), [](const auto& test) {
+  return std::string(test.param.name) + "At" + std::to_string(test.param.scale);
+});
+
+TEST(PictureScale, IsTheNearestDrawnScaleAndTheSmallerOfTwoEquallyNear) {
+  const std::pair<int, int> cases[] = {{72, 100},  {96, 100},  {119, 100}, {120, 100},
+                                       {121, 150}, {144, 150}, {168, 150}, {169, 200},
+                                       {192, 200}, {288, 200}, {480, 200}};
+  for (const auto& [dpi, scale] : cases) {
+    EXPECT_EQ(PictureScaleFor(dpi), scale) << dpi;
+  }
+  // Each scale takes its own drawing.
+  EXPECT_EQ(OpenBtnGlyph.ForDpi(96).data(), OpenBtnGlyph.Xpm[0].data());
+  EXPECT_EQ(OpenBtnGlyph.ForDpi(144).data(), OpenBtnGlyph.Xpm[1].data());
+  EXPECT_EQ(OpenBtnGlyph.ForDpi(192).data(), OpenBtnGlyph.Xpm[2].data());
+}
+
+// The pictures at 150% and 200% are drawn anew, not the 100% one enlarged: an enlarged
+// picture repeats the pixel of the smaller one that it lies over nearly everywhere.
+TEST(ScaledPictures, AreNoEnlargementOfTheHundredPercentOnes) {
+  for (const ScaledPicture* picture :
+       {&OpenBtnGlyph, &SaveBtnGlyph, &ExitBtnGlyph, &ProgramIconPicture}) {
+    const DecodedPicture small = MustDecode(picture->Xpm[0]);
+    for (std::size_t i = 1; i < kPictureScales.size(); ++i) {
+      const DecodedPicture big = MustDecode(picture->Xpm[i]);
+      ASSERT_GT(big.Width, small.Width);
+      int same = 0;
+      int drawn = 0;  // the ground around a glyph would match whatever was drawn
+      for (int y = 0; y < big.Height; ++y) {
+        for (int x = 0; x < big.Width; ++x) {
+          const std::uint8_t* at = big.Pixel(x, y);
+          const std::uint8_t* under =
+              small.Pixel(x * small.Width / big.Width, y * small.Height / big.Height);
+          drawn += at[3] != 0 || under[3] != 0 ? 1 : 0;
+          same += (at[3] != 0 || under[3] != 0) && std::equal(at, at + 4, under) ? 1 : 0;
+        }
+      }
+      EXPECT_LT(same, drawn * 9 / 10) << kPictureScales[i] << "%";
+    }
+  }
+}
+
+TEST(MainFormIcon, ComesAtTheSmallAndLargeSizesOfEachScaleAnd256AndTheSmallestInSixteenColours) {
   std::vector<int> sizes;
   for (const IconImage& icon : MainFormIcon) {
     sizes.push_back(icon.Size);
@@ -87,7 +141,7 @@ TEST(MainFormIcon, ComesAt16And32And48And256PixelsAndTheSmallestInSixteenColours
     EXPECT_EQ(picture.Width, icon.Size);
     EXPECT_EQ(picture.Height, icon.Size);
   }
-  EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
   const DecodedPicture smallest = MustDecode(MainFormIcon[0].Xpm);
   EXPECT_LE(Colours(smallest, 0, smallest.Width).size(), 16u);
 }
@@ -119,8 +173,19 @@ TEST(MainFormIcon, HasWhiteLettersOnGreenAboveTheirReflectionInACyanBand) {
   }
 }
 
-TEST(ProgramIconPicture, IsAnOpaque137By90Picture) {
-  const DecodedPicture picture = MustDecode(ProgramIconPicture);
+TEST(ProgramIconPicture, IsAnOpaque137By90PictureScaledToTheNearestPixel) {
+  const std::tuple<int, int, int> sizes[] = {{96, 137, 90}, {144, 206, 135}, {192, 274, 180}};
+  for (const auto& [dpi, width, height] : sizes) {
+    const DecodedPicture picture = MustDecode(ProgramIconPicture.ForDpi(dpi));
+    EXPECT_EQ(picture.Width, width) << dpi;
+    EXPECT_EQ(picture.Height, height) << dpi;
+    for (int y = 0; y < picture.Height; ++y) {
+      for (int x = 0; x < picture.Width; ++x) {
+        ASSERT_TRUE(Opaque(picture, x, y)) << dpi << ": " << x << "," << y;
+      }
+    }
+  }
+  const DecodedPicture picture = MustDecode(ProgramIconPicture.ForDpi(96));
   EXPECT_EQ(picture.Width, 137);
   EXPECT_EQ(picture.Height, 90);
   for (int y = 0; y < picture.Height; ++y) {

@@ -70,9 +70,10 @@ def loop_points(cx, bottom, height, width, steps=120):
     return pts
 
 
-def about_picture(ss=5):
+def about_picture(ss=5, size=(137, 90)):
+    """The picture at 100%, or, given a larger size, the same drawing made at that size."""
     W, H = 137, 90
-    canvas = Canvas(W, H, ss)
+    canvas = Canvas(size[0], size[1], ss, zoom=(size[0] / W, size[1] / H))
     rng = random.Random(1998)  # a fixed seed: the same speckles every run
     horizon = 56
 

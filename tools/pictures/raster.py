@@ -64,10 +64,13 @@ def from_art(rows):
 
 class Mask:
     """Which samples of a width x height pixel area (ss x ss samples per pixel) a shape covers.
-    Coordinates are in pixels, y downwards, (0, 0) the top left corner of the first pixel."""
+    Coordinates are in pixels, y downwards, (0, 0) the top left corner of the first pixel;
+    with a zoom, in pixels of the picture at 100%, which the mask covers zoom times larger."""
 
-    def __init__(self, width, height, ss):
+    def __init__(self, width, height, ss, zoom=(1.0, 1.0)):
         self.width, self.height, self.ss = width, height, ss
+        self.zoom = zoom
+        self.sx, self.sy = ss * zoom[0], ss * zoom[1]  # samples per unit of the coordinates
         self.cols, self.rows = width * ss, height * ss
         self.bits = bytearray(self.cols * self.rows)
 
@@ -81,8 +84,7 @@ class Mask:
 
     def polygon(self, points):
         """Fills a polygon by the non-zero rule."""
-        ss = self.ss
-        pts = [(x * ss, y * ss) for x, y in points]
+        pts = [(x * self.sx, y * self.sy) for x, y in points]
         edges = []
         for i, (xa, ya) in enumerate(pts):
             xb, yb = pts[(i + 1) % len(pts)]
@@ -111,8 +113,7 @@ class Mask:
 
     def ellipse(self, cx, cy, rx, ry=None):
         ry = rx if ry is None else ry
-        ss = self.ss
-        cx, cy, rx, ry = cx * ss, cy * ss, rx * ss, ry * ss
+        cx, cy, rx, ry = cx * self.sx, cy * self.sy, rx * self.sx, ry * self.sy
         for row in range(max(0, math.floor(cy - ry)), min(self.rows, math.ceil(cy + ry) + 1)):
             dy = (row + 0.5 - cy) / ry
             if abs(dy) <= 1:
@@ -137,7 +138,7 @@ class Mask:
 
     def shifted(self, dx, dy):
         """A copy moved by whole samples."""
-        out = Mask(self.width, self.height, self.ss)
+        out = Mask(self.width, self.height, self.ss, self.zoom)
         for row in range(self.rows):
             src = row - dy
             if 0 <= src < self.rows:
@@ -151,7 +152,7 @@ class Mask:
 
     def mapped(self, source_of):
         """A copy in which sample (col, row) takes the value of sample source_of(col, row)."""
-        out = Mask(self.width, self.height, self.ss)
+        out = Mask(self.width, self.height, self.ss, self.zoom)
         for row in range(self.rows):
             for col in range(self.cols):
                 src = source_of(col, row)
@@ -163,26 +164,30 @@ class Mask:
 
 
 class Canvas:
-    """An opaque RGB picture at ss x ss samples per pixel."""
+    """An opaque RGB picture at ss x ss samples per pixel. With a zoom, a width x height
+    picture of a drawing made for one zoom times smaller: every coordinate given to it and
+    to its masks, and to its shaders, is one of that smaller picture."""
 
-    def __init__(self, width, height, ss, colour=(0, 0, 0)):
+    def __init__(self, width, height, ss, colour=(0, 0, 0), zoom=(1.0, 1.0)):
         self.width, self.height, self.ss = width, height, ss
+        self.zoom = zoom
+        self.sx, self.sy = ss * zoom[0], ss * zoom[1]
         self.cols, self.rows = width * ss, height * ss
         self.samples = [tuple(map(float, colour))] * (self.cols * self.rows)
 
     def mask(self):
-        return Mask(self.width, self.height, self.ss)
+        return Mask(self.width, self.height, self.ss, self.zoom)
 
     def shade(self, shader, mask=None, alpha=1.0):
         """Paints shader(x, y) (pixel coordinates of the sample) where mask covers, or all."""
-        ss = self.ss
+        sx, sy = self.sx, self.sy
         samples = self.samples
         for row in range(self.rows):
-            y = (row + 0.5) / ss
+            y = (row + 0.5) / sy
             base = row * self.cols
             for col in range(self.cols):
                 if mask is None or mask.bits[base + col]:
-                    colour = shader((col + 0.5) / ss, y)
+                    colour = shader((col + 0.5) / sx, y)
                     if alpha >= 1.0:
                         samples[base + col] = colour
                     else:

@@ -76,7 +76,7 @@ void AboutBox::Build() {
   // At its own size from the top left corner: the picture's last row lies outside.
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProgramIcon->setScaledContents(false);
-  ProgramIcon->setPixmap(ProgramIconPicture());
+  ProgramIcon->setPixmap(ProgramIconPicture(ProgramIcon->devicePixelRatioF()));
 
   ProductName = AddLabel(Panel1, "ProductName", app::kAboutProductName);
   Version = AddLabel(Panel1, "Version", app::kAboutVersion);

@@ -22,13 +22,15 @@ QImage Decode(pictures::XpmLines xpm) {
 
 }  // namespace
 
-QIcon ToolButtonIcon(pictures::XpmLines glyph) {
+QIcon ToolButtonIcon(const pictures::ScaledPicture& glyph) {
   static_assert(kGlyphSize == pictures::kGlyphSize);
-  const QImage both = Decode(glyph);
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(both.copy(0, 0, kGlyphSize, kGlyphSize)), QIcon::Normal);
-  icon.addPixmap(QPixmap::fromImage(both.copy(kGlyphSize, 0, kGlyphSize, kGlyphSize)),
-                 QIcon::Disabled);
+  for (const pictures::XpmLines& xpm : glyph.Xpm) {
+    const QImage both = Decode(xpm);
+    const int side = both.height();
+    icon.addPixmap(QPixmap::fromImage(both.copy(0, 0, side, side)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(both.copy(side, 0, side, side)), QIcon::Disabled);
+  }
   return icon;
 }
 
@@ -48,8 +50,11 @@ QIcon MainFormIcon() {
   return icon;
 }
 
-QPixmap ProgramIconPicture() {
-  return QPixmap::fromImage(Decode(pictures::ProgramIconPicture));
+QPixmap ProgramIconPicture(qreal devicePixelRatio) {
+  const int dpi = qRound(devicePixelRatio * 96);
+  QPixmap picture = QPixmap::fromImage(Decode(pictures::ProgramIconPicture.ForDpi(dpi)));
+  picture.setDevicePixelRatio(devicePixelRatio);
+  return picture;
 }
 
 }  // namespace flipwright::gui

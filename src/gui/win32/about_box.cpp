@@ -6,8 +6,10 @@
 
 #include "app/about_box.h"
 #include "app/layout.h"
+#include "app/scaling.h"
 #include "app/texts.h"
 #include "gui/win32/controls.h"
+#include "gui/win32/dpi.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
@@ -18,7 +20,6 @@ namespace flipwright::gui {
 
 namespace {
 
-constexpr app::Bounds kBox = app::PlaceOf(app::kAboutBoxLayout, "AboutBox");
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
@@ -51,11 +52,9 @@ AboutBox::~AboutBox() {
 }
 
 INT_PTR AboutBox::ShowModal(HWND owner) {
-  if (Font == nullptr) {
+  if (!Filled) {
     Memo = Logic.MemoText();
-    // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
-    Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    Picture = MakeBitmap(pictures::ProgramIconPicture);
+    Filled = true;
   }
   return ShowEmptyDialog(Instance, owner, kStyle, kExStyle, DialogProc, this);
 }
@@ -65,6 +64,10 @@ INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM 
   if (msg == WM_INITDIALOG) {
     self->Build(dlg);
     return FALSE;  // Build has put the focus on the OK button
+  }
+  if (self != nullptr && msg == kDpiChanged) {
+    self->DpiChanged(dlg, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return TRUE;
   }
   if (self != nullptr && msg == WM_CLOSE) {  // the close box, which would otherwise be Esc's
     self->Finish(dlg, IDCANCEL);
@@ -80,13 +83,42 @@ INT_PTR CALLBACK AboutBox::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM 
 
 void AboutBox::Build(HWND dlg) {
   SetWindowTextW(dlg, platform::WideText(app::kAboutCaption).c_str());
-  CentreDialog(dlg, kBox.Width, kBox.Height, kStyle, kExStyle);
+  KeepDialogFromRescalingItself(dlg);
+  Dpi = DpiOf(dlg);
+  MakeControls(dlg);
+  const app::Bounds box = app::ScaledPlaceOf(app::kAboutBoxLayout, "AboutBox", Dpi);
+  PlaceFrame(dlg, box.Width, box.Height, nullptr);
+}
 
-  // component, where the layout puts it, in parent.
+void AboutBox::DpiChanged(HWND dlg, int dpi, const RECT& suggested) {
+  // Made anew at the new scale, with what the user has made of the memo's text.
+  Memo = WindowText(GetDlgItem(dlg, IDC_MEMO1));
+  for (int id : {IDC_PANEL1, IDOK, IDC_MEMO1}) {
+    DestroyWindow(GetDlgItem(dlg, id));
+  }
+  Dpi = dpi;
+  MakeControls(dlg);
+  const app::Bounds box = app::ScaledPlaceOf(app::kAboutBoxLayout, "AboutBox", Dpi);
+  PlaceFrame(dlg, box.Width, box.Height, &suggested);
+  // Where the old controls stood is the box's own ground again.
+  RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void AboutBox::MakeControls(HWND dlg) {
+  for (HGDIOBJ old : {static_cast<HGDIOBJ>(Font), static_cast<HGDIOBJ>(Picture)}) {
+    if (old != nullptr) {
+      DeleteObject(old);
+    }
+  }
+  // "MS Sans Serif", 8 points at 96 dots per inch: the box's font, for all its controls.
+  Font = MakeScaledFont({"MS Sans Serif", 11}, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, Dpi);
+  Picture = MakeBitmap(pictures::ProgramIconPicture.ForDpi(Dpi));
+
+  // component, where the layout puts it at the box's scale, in parent.
   auto child = [&](DWORD exStyle, const wchar_t* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {
     return AddChild(Instance, parent, id, exStyle, cls, text, style,
-                    app::PlaceOf(app::kAboutBoxLayout, component), Font);
+                    app::ScaledPlaceOf(app::kAboutBoxLayout, component, Dpi), Font);
   };
   // A label is as large as its text in the box's font.
   auto label = [&](HWND parent, int id, const char* text, std::string_view component) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scaling.h"
 #include "app/texts.h"
+#include "gui/win32/dpi.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/window_parts.h"
 #include "platform/wide_text.h"
@@ -18,6 +20,7 @@ namespace flipwright::gui {
 namespace {
 
 constexpr const wchar_t* kPlanClass = L"FlipwrightPlan";
+// The dialog's measures at 96 dots per inch, which Px scales to the dialog's screen.
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 400;
 constexpr int kMinTrackWidth = 360;
@@ -163,12 +166,16 @@ INT_PTR CALLBACK DesignDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPA
       return TRUE;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize.x = kMinTrackWidth;
-      limits->ptMinTrackSize.y = kMinTrackHeight;
+      limits->ptMinTrackSize.x = self->Px(kMinTrackWidth);
+      limits->ptMinTrackSize.y = self->Px(kMinTrackHeight);
       return TRUE;
     }
     case WM_MEASUREITEM:
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kRowHeight;
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight =
+          static_cast<UINT>(self->Px(kRowHeight));
+      return TRUE;
+    case kDpiChanged:
+      self->DpiChanged(dlg, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return TRUE;
     case WM_DRAWITEM:
       self->DrawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -178,13 +185,49 @@ INT_PTR CALLBACK DesignDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPA
   }
 }
 
-void DesignDialog::Build(HWND dlg) {
-  SetWindowTextW(dlg, platform::WideText(Contents.Caption).c_str());
+int DesignDialog::Px(int pixelsAt96) const {
+  return app::ScaledPixels(pixelsAt96, Dpi);
+}
+
+void DesignDialog::MakeFonts(HWND dlg) {
+  const HFONT old[] = {Font, Fixed, FixedBold};
   // "MS Sans Serif", 8 points at 96 dots per inch, as in the about box; the lists in a
   // fixed pitch, so that codes and names line up.
-  Font = MakeFont(11, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-  Fixed = MakeFont(13, FW_NORMAL, FIXED_PITCH | FF_MODERN, L"Courier New");
-  FixedBold = MakeFont(13, FW_BOLD, FIXED_PITCH | FF_MODERN, L"Courier New");
+  Font = MakeScaledFont({"MS Sans Serif", 11}, FW_NORMAL, DEFAULT_PITCH | FF_SWISS, Dpi);
+  Fixed = MakeScaledFont({"Courier New", 13}, FW_NORMAL, FIXED_PITCH | FF_MODERN, Dpi);
+  FixedBold = MakeScaledFont({"Courier New", 13}, FW_BOLD, FIXED_PITCH | FF_MODERN, Dpi);
+  for (int id : {IDC_ASOPENEDHEADING, IDC_NOWHEADING, IDC_ASOPENEDPLAN, IDC_NOWPLAN, IDOK}) {
+    if (HWND control = GetDlgItem(dlg, id)) {
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    }
+  }
+  for (int id : {IDC_ASOPENEDLIST, IDC_NOWLIST}) {
+    if (HWND list = GetDlgItem(dlg, id)) {
+      SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(Fixed), TRUE);
+      SendMessageW(list, LB_SETITEMHEIGHT, 0, Px(kRowHeight));
+      SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(Px(kListExtent)), 0);
+    }
+  }
+  for (HFONT font : old) {
+    if (font != nullptr) {
+      DeleteObject(font);
+    }
+  }
+}
+
+void DesignDialog::DpiChanged(HWND dlg, int dpi, const RECT& suggested) {
+  Dpi = dpi;
+  MakeFonts(dlg);
+  // Windows suggests the frame at the new scale; it is taken whole, as the player's size.
+  SetWindowPos(dlg, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Layout(dlg);
+}
+
+void DesignDialog::Build(HWND dlg) {
+  SetWindowTextW(dlg, platform::WideText(Contents.Caption).c_str());
+  KeepDialogFromRescalingItself(dlg);
+  Dpi = DpiOf(dlg);
 
   // Placed by Layout, which follows the dialog's size.
   auto child = [&](DWORD exStyle, const wchar_t* cls, const char* text, DWORD style, int id,
@@ -204,8 +247,7 @@ void DesignDialog::Build(HWND dlg) {
     const std::pair<int, const std::vector<app::DesignRow>*> lists[] = {
         {IDC_ASOPENEDLIST, &Contents.RowsAsOpened}, {IDC_NOWLIST, &Contents.RowsNow}};
     for (const auto& [id, rows] : lists) {
-      HWND list = child(WS_EX_CLIENTEDGE, L"LISTBOX", "", listStyle, id, Fixed);
-      SendMessageW(list, LB_SETHORIZONTALEXTENT, kListExtent, 0);
+      HWND list = child(WS_EX_CLIENTEDGE, L"LISTBOX", "", listStyle, id, nullptr);
       for (const app::DesignRow& row : *rows) {
         const std::wstring text = platform::WideText(row.Text);
         const auto index =
@@ -215,9 +257,10 @@ void DesignDialog::Build(HWND dlg) {
     }
   }
   HWND close =
-      child(0, L"BUTTON", app::kDesignCloseCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, Font);
+      child(0, L"BUTTON", app::kDesignCloseCaption, WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, nullptr);
+  MakeFonts(dlg);
 
-  CentreDialog(dlg, kClientWidth, kClientHeight, kStyle, kExStyle);
+  PlaceFrame(dlg, Px(kClientWidth), Px(kClientHeight), nullptr);
   Layout(dlg);
   SetFocus(close);
 }
@@ -227,24 +270,28 @@ void DesignDialog::Layout(HWND dlg) {
   GetClientRect(dlg, &client);
   const int w = client.right;
   const int h = client.bottom;
-  const int paneWidth = std::max(0, (w - 3 * kMargin) / 2);
-  const int paneTop = kMargin + kHeadingHeight + 4;
-  const int paneHeight = std::max(0, h - paneTop - kButtonHeight - 2 * kMargin);
+  const int margin = Px(kMargin);
+  const int headingHeight = Px(kHeadingHeight);
+  const int buttonWidth = Px(kButtonWidth);
+  const int buttonHeight = Px(kButtonHeight);
+  const int paneWidth = std::max(0, (w - 3 * margin) / 2);
+  const int paneTop = margin + headingHeight + Px(4);
+  const int paneHeight = std::max(0, h - paneTop - buttonHeight - 2 * margin);
   auto place = [&](int id, int x, int y, int cx, int cy) {
     if (HWND control = GetDlgItem(dlg, id)) {
       SetWindowPos(control, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
   };
-  const int right = 2 * kMargin + paneWidth;
-  place(IDC_ASOPENEDHEADING, kMargin, kMargin, paneWidth, kHeadingHeight);
-  place(IDC_NOWHEADING, right, kMargin, paneWidth, kHeadingHeight);
+  const int right = 2 * margin + paneWidth;
+  place(IDC_ASOPENEDHEADING, margin, margin, paneWidth, headingHeight);
+  place(IDC_NOWHEADING, right, margin, paneWidth, headingHeight);
   for (int id : {IDC_ASOPENEDPLAN, IDC_ASOPENEDLIST}) {
-    place(id, kMargin, paneTop, paneWidth, paneHeight);
+    place(id, margin, paneTop, paneWidth, paneHeight);
   }
   for (int id : {IDC_NOWPLAN, IDC_NOWLIST}) {
     place(id, right, paneTop, paneWidth, paneHeight);
   }
-  place(IDOK, w - kMargin - kButtonWidth, h - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+  place(IDOK, w - margin - buttonWidth, h - margin - buttonHeight, buttonWidth, buttonHeight);
   InvalidateRect(dlg, nullptr, TRUE);
 }
 
@@ -267,7 +314,7 @@ void DesignDialog::DrawRow(const DRAWITEMSTRUCT& item) {
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   RECT r = item.rcItem;
-  r.left += 2;
+  r.left += Px(2);
   DrawTextW(item.hDC, text.data(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(item.hDC, old);
   if ((item.itemState & ODS_FOCUS) != 0) {

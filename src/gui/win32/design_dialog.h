@@ -25,10 +25,15 @@ class DesignDialog {
   static INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam);
   void Build(HWND dlg);
   void Layout(HWND dlg);
+  // The fonts for Dpi, given to the controls, and the lists' rows at their height.
+  void MakeFonts(HWND dlg);
+  void DpiChanged(HWND dlg, int dpi, const RECT& suggested);
+  int Px(int pixelsAt96) const;
   void DrawRow(const DRAWITEMSTRUCT& item);
 
   HINSTANCE Instance;
   const app::DesignDialogContents& Contents;
+  int Dpi = 96;
   HFONT Font = nullptr;
   HFONT Fixed = nullptr;
   HFONT FixedBold = nullptr;

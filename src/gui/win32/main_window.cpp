@@ -15,9 +15,11 @@
 #include "app/commands.h"
 #include "app/hint.h"
 #include "app/layout.h"
+#include "app/scaling.h"
 #include "app/texts.h"
 #include "gui/win32/controls.h"
 #include "gui/win32/design_dialog.h"
+#include "gui/win32/dpi.h"
 #include "gui/win32/resource.h"
 #include "gui/win32/win32_pictures.h"
 #include "gui/win32/window_parts.h"
@@ -29,7 +31,6 @@ namespace flipwright::gui {
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"FlipwrightMainForm";
-constexpr app::Bounds kForm = app::PlaceOf(app::kMainFormLayout, "MainForm");
 constexpr DWORD kStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
@@ -170,8 +171,15 @@ MainWindow::~MainWindow() {
   if (Accelerators != nullptr) {
     DestroyAcceleratorTable(Accelerators);
   }
-  if (Font != nullptr) {
-    DeleteObject(Font);
+  for (HFONT font : {Font, StatusFont}) {
+    if (font != nullptr) {
+      DeleteObject(font);
+    }
+  }
+  for (HICON icon : {SmallIcon, BigIcon}) {
+    if (icon != nullptr) {
+      DestroyIcon(icon);
+    }
   }
 }
 
@@ -182,41 +190,27 @@ bool MainWindow::Create(app::TMainForm& form, AboutBox& about) {
   RegisterWindowClass(Instance, WindowProc);
   MainMenu = BuildMainMenu();
   Accelerators = BuildAccelerators();
-  RECT frame{0, 0, kForm.Width, kForm.Height};
-  AdjustWindowRectEx(&frame, kStyle, TRUE, kExStyle);
+  const app::Bounds first = app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", SystemDpi());
+  RECT frame{0, 0, first.Width, first.Height};
+  AdjustFrame(&frame, kStyle, true, kExStyle, SystemDpi());
   if (CreateWindowExW(kExStyle, kWindowClass, platform::WideText(app::kApplicationTitle).c_str(),
                       kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                       frame.bottom - frame.top, nullptr, MainMenu, Instance, this) == nullptr) {
     return false;
   }
-  FitClientArea();
+  const app::Bounds client = app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", ShownDpi);
+  PlaceFrame(Hwnd, client.Width, client.Height, nullptr);
   // A design dropped from Explorer opens as from the command line.
   DragAcceptFiles(Hwnd, TRUE);
   return true;
 }
 
-// Sizes the frame so that the client area is exactly the form's, also where the menu bar
-// or the frame differ from what AdjustWindowRectEx assumed, and centres it on the screen.
-void MainWindow::FitClientArea() {
-  RECT window;
-  RECT client;
-  GetWindowRect(Hwnd, &window);
-  GetClientRect(Hwnd, &client);
-  const int width = (window.right - window.left) + (kForm.Width - client.right);
-  const int height = (window.bottom - window.top) + (kForm.Height - client.bottom);
-  SetWindowPos(Hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void MainWindow::CreateComponents() {
-  // "System", 13 pixels high: the form's font, which its controls take over.
-  Font = MakeFont(13, FW_DONTCARE, DEFAULT_PITCH | FF_DONTCARE, L"System");
-  // component, where the layout puts it, in parent.
+  // Made where ScaleComponents puts them.
   auto child = [&](DWORD exStyle, const wchar_t* cls, const char* text, DWORD style,
                    std::string_view component, HWND parent, int id) {
     return AddChild(Instance, parent, id, exStyle, cls, text, style,
-                    app::PlaceOf(app::kMainFormLayout, component), Font);
+                    app::PlaceOf(app::kMainFormLayout, component), nullptr);
   };
 
   SpeedPanel = child(0, kPanelClass, "", WS_CLIPCHILDREN, "SpeedPanel", Hwnd, IDC_SPEEDPANEL);
@@ -230,8 +224,6 @@ void MainWindow::CreateComponents() {
     const HWND panel = Control(IdOf(row.Parent));
     const HWND button =
         child(0, kSpeedButtonClass, "", WS_CLIPSIBLINGS, row.Component, panel, IdOf(row.Component));
-    Glyphs.push_back(MakeGlyphImages(*row.Glyph));
-    SetSpeedButtonImages(button, Glyphs.back());
     std::wstring tip = platform::WideText(app::ShortHint(row.Hint));
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the control
@@ -274,6 +266,74 @@ void MainWindow::CreateComponents() {
   rideTypeTool.lpszText = none;
   SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&rideTypeTool));
   Focused = SpeedPanel;
+  ScaleComponents();
+}
+
+void MainWindow::ScaleComponents() {
+  // "System", 13 pixels high: the form's font, which its controls take over.
+  HFONT font = MakeScaledFont({"System", 13}, FW_DONTCARE, DEFAULT_PITCH | FF_DONTCARE, ShownDpi);
+  // The status bar keeps the system's font, made anew for a screen of another scale.
+  HFONT statusFont = ShownDpi == app::kLayoutDpi ? nullptr : MakeStatusFont(ShownDpi);
+  std::vector<HIMAGELIST> glyphs;
+  for (const app::CommandRow& row : app::kMainFormCommands) {
+    if (row.Kind == app::CommandKind::ToolButton) {
+      glyphs.push_back(MakeGlyphImages(row.Glyph->ForDpi(ShownDpi)));
+      SetSpeedButtonImages(Control(IdOf(row.Component)), glyphs.back());
+    }
+  }
+  for (const app::Placement& p : app::kMainFormLayout) {
+    if (p.Parent.empty()) {
+      continue;  // the window, sized by its caller
+    }
+    const HWND control = Control(IdOf(p.Component));
+    const app::Bounds b = app::ScaledBounds(p.Rect, ShownDpi);
+    SetWindowPos(control, nullptr, b.Left, b.Top, b.Width, b.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (control == StatusBar) {
+      if (statusFont != nullptr || StatusFont != nullptr) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont), TRUE);
+      }
+    } else {
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+  }
+  for (HIMAGELIST list : Glyphs) {
+    if (list != nullptr) {
+      ImageList_Destroy(list);
+    }
+  }
+  Glyphs = std::move(glyphs);
+  for (HFONT old : {Font, StatusFont}) {
+    if (old != nullptr) {
+      DeleteObject(old);
+    }
+  }
+  Font = font;
+  StatusFont = statusFont;
+}
+
+void MainWindow::DpiChanged(int dpi, const RECT& suggested) {
+  ShownDpi = dpi;
+  ScaleComponents();
+  // The caption's and the task bar's icons of the new scale, each the icon's own drawing
+  // of that size where the icon holds one.
+  HICON smallIcon = static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(IDI_FLIPWRIGHT),
+                                                  IMAGE_ICON, app::ScaledPixels(16, dpi),
+                                                  app::ScaledPixels(16, dpi), LR_DEFAULTCOLOR));
+  HICON bigIcon = static_cast<HICON>(LoadImageW(Instance, MAKEINTRESOURCEW(IDI_FLIPWRIGHT),
+                                                IMAGE_ICON, app::ScaledPixels(32, dpi),
+                                                app::ScaledPixels(32, dpi), LR_DEFAULTCOLOR));
+  SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  SendMessageW(Hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  for (HICON old : {SmallIcon, BigIcon}) {
+    if (old != nullptr) {
+      DestroyIcon(old);
+    }
+  }
+  SmallIcon = smallIcon;
+  BigIcon = bigIcon;
+  const app::Bounds client = app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", ShownDpi);
+  PlaceFrame(Hwnd, client.Width, client.Height, &suggested);
+  InvalidateRect(Hwnd, nullptr, TRUE);
 }
 
 HWND MainWindow::Control(int id) const {
@@ -320,7 +380,12 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
 LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CREATE:
+      ShownDpi = DpiOf(Hwnd);
       CreateComponents();
+      return 0;
+    case kDpiChanged:
+      // Moved to a screen of another scale: the size Windows suggests, laid out anew.
+      DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_PAINT: {
       // The paint changes no control: the enabling rule runs where a repaint is asked for

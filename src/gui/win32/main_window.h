@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/scaling.h"
 #include "app/view.h"
 #include "gui/win32/about_box.h"
 #include "gui/win32/system_calls.h"
@@ -35,6 +36,8 @@ class MainWindow : public app::MainFormView {
   // A component by its identifier from resource.h (the tool buttons included), or null.
   HWND Control(int id) const;
   HMENU Menu() const { return MainMenu; }
+  // The DPI the window is laid out, lettered and pictured for.
+  int Dpi() const { return ShownDpi; }
   HWND ToolTips() const { return Tips; }
 
   // Handles msg if it is the window's keyboard shortcut or one of its dialog keys (Tab
@@ -62,7 +65,10 @@ class MainWindow : public app::MainFormView {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
   void CreateComponents();
-  void FitClientArea();
+  // Makes the fonts and the glyphs for ShownDpi, and puts every component where the layout
+  // puts it at that DPI.
+  void ScaleComponents();
+  void DpiChanged(int dpi, const RECT& suggested);
   void Command(WORD id, WORD code);
   void MenuSelect(WORD item, WORD flags, HMENU menu);
   // component: control's name in app::kMainFormTabOrder, or its own for one outside it.
@@ -80,7 +86,12 @@ class MainWindow : public app::MainFormView {
   HWND Hwnd = nullptr;
   HMENU MainMenu = nullptr;
   HACCEL Accelerators = nullptr;
+  int ShownDpi = app::kLayoutDpi;
   HFONT Font = nullptr;
+  HFONT StatusFont = nullptr;
+  // The icons of a screen the window was moved to; the class's serve the first screen.
+  HICON SmallIcon = nullptr;
+  HICON BigIcon = nullptr;  // only away from 96 DPI: there the status bar keeps the system's
   HWND SpeedPanel = nullptr;
   HWND StatusBar = nullptr;
   HWND RideTypeEdit = nullptr;

@@ -59,17 +59,17 @@ HBITMAP MaskBitmap(const pictures::DecodedPicture& p) {
 
 HIMAGELIST MakeGlyphImages(pictures::XpmLines glyph) {
   const std::optional<pictures::DecodedPicture> p = pictures::DecodePicture(glyph);
-  if (!p || p->Width != pictures::kGlyphSize * pictures::kNumGlyphs ||
-      p->Height != pictures::kGlyphSize) {
+  // Square pictures side by side, of any one of the scales' sizes.
+  if (!p || p->Width != p->Height * pictures::kNumGlyphs) {
     return nullptr;
   }
+  const int side = p->Height;
   // Black under the mask, so that drawing through the mask leaves the ground untouched.
   HBITMAP colour = ColourBitmap(*p, RGB(0, 0, 0));
   HBITMAP mask = MaskBitmap(*p);
   HIMAGELIST list = nullptr;
   if (colour != nullptr && mask != nullptr) {
-    list = ImageList_Create(pictures::kGlyphSize, pictures::kGlyphSize, ILC_COLOR24 | ILC_MASK,
-                            pictures::kNumGlyphs, 0);
+    list = ImageList_Create(side, side, ILC_COLOR24 | ILC_MASK, pictures::kNumGlyphs, 0);
     if (list != nullptr && ImageList_Add(list, colour, mask) != 0) {
       ImageList_Destroy(list);  // ImageList_Add gives the index of the first picture: 0
       list = nullptr;

@@ -9,8 +9,8 @@
 
 namespace flipwright::gui {
 
-// A tool button's glyph as an image list of two kGlyphSize pictures, the enabled one first
-// and its grey twin second, transparent where the drawing is. Null if the data is damaged.
+// A tool button's glyph at one scale as an image list of its two square pictures, the enabled one
+// first and its grey twin second, transparent where the drawing is. Null if the data is damaged.
 // The caller destroys it with ImageList_Destroy.
 HIMAGELIST MakeGlyphImages(pictures::XpmLines glyph);
 

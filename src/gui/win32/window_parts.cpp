@@ -42,13 +42,4 @@ INT_PTR ShowEmptyDialog(HINSTANCE instance, HWND owner, DWORD style, DWORD exSty
                                  reinterpret_cast<LPARAM>(self));
 }
 
-void CentreDialog(HWND dlg, int width, int height, DWORD style, DWORD exStyle) {
-  RECT frame{0, 0, width, height};
-  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  const int w = frame.right - frame.left;
-  const int h = frame.bottom - frame.top;
-  SetWindowPos(dlg, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h, SWP_NOZORDER);
-}
-
 }  // namespace flipwright::gui

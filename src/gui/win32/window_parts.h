@@ -1,6 +1,5 @@
 // The steps every window of the program takes alike: a font, a child control made where
-// the layout puts it, in its font; a modal dialog made from an empty template in memory and
-// centred on the screen.
+// the layout puts it, in its font; a modal dialog made from an empty template in memory.
 #pragma once
 
 #include <windows.h>
@@ -34,8 +33,5 @@ T* DialogSelf(HWND dlg, UINT msg, LPARAM lParam) {
   }
   return reinterpret_cast<T*>(GetWindowLongPtrW(dlg, DWLP_USER));
 }
-
-// Sizes the dialog so that its client area is width x height and centres it on the screen.
-void CentreDialog(HWND dlg, int width, int height, DWORD style, DWORD exStyle);
 
 }  // namespace flipwright::gui

@@ -13,6 +13,7 @@
 
 #include "app/about_box.h"
 #include "app/layout.h"
+#include "pictures/pictures.h"
 #include "widgets.h"
 
 namespace flipwright::gui::testing {
@@ -42,6 +43,36 @@ void ShowAbout(ShownProgram& p, std::function<void(QDialog*)> check) {
   EXPECT_TRUE(p.Program.Window.isEnabled());
 }
 
+// The picture drawn for the screen's scale, at its own size from the top left corner: on a
+// screen at 150% the 206 x 135 drawing, of which the label shows 206 x 134 pixels.
+TEST(AboutBox, ShowsThePictureDrawnForTheScreensScaleUnstretched) {
+  ShownProgram p;
+  ShowAbout(p, [&](QDialog* box) {
+    auto* label = Find<QLabel>(box, "ProgramIcon");
+    ASSERT_NE(label, nullptr);
+    const qreal ratio = label->devicePixelRatioF();
+    EXPECT_EQ(ratio, TestScale());
+    const auto picture =
+        pictures::DecodePicture(pictures::ProgramIconPicture.ForDpi(qRound(96 * ratio)));
+    ASSERT_TRUE(picture);
+    const QImage drawn = QImage(picture->Rgba.data(), picture->Width, picture->Height,
+                                picture->Width * 4, QImage::Format_RGBA8888)
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.width(), qRound(137 * ratio));
+    ASSERT_LE(shot.width(), drawn.width());
+    EXPECT_EQ(shot, drawn.copy(0, 0, shot.width(), shot.height()));
+    // The labels' texts are whole in the box's font at this scale.
+    for (const char* name : {"ProductName", "Version", "Copyright", "Author"}) {
+      auto* text = Find<QLabel>(box, name);
+      ASSERT_NE(text, nullptr) << name;
+      EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->width()) << name;
+      EXPECT_LE(text->geometry().right(), text->parentWidget()->width()) << name;
+    }
+    box->reject();
+  });
+}
+
 TEST(AboutBox, ComponentsTextsAndPlaces) {
   ShownProgram p;
   ShowAbout(p, [&](QDialog* box) {
@@ -61,7 +92,8 @@ TEST(AboutBox, ComponentsTextsAndPlaces) {
     auto* picture = Find<QLabel>(box, "ProgramIcon");
     EXPECT_EQ(picture->parentWidget(), panel);
     EXPECT_EQ(picture->geometry(), Placed("ProgramIcon"));
-    EXPECT_EQ(picture->pixmap().size(), QSize(137, 90));
+    // 137 x 90 of the screen's pixels at 100%, and as many more as it is scaled.
+    EXPECT_EQ(picture->pixmap().size(), QSize(qRound(137 * TestScale()), qRound(90 * TestScale())));
     EXPECT_FALSE(picture->hasScaledContents());
     EXPECT_EQ(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
 

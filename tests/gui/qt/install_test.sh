@@ -22,7 +22,7 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop entry not valid"
 fi
 
-for size in 16 32 48 256; do
+for size in 16 24 32 48 64 256; do
   png="$share/icons/hicolor/${size}x${size}/apps/flipwright.png"
   [ -f "$png" ] || fail "no ${size}x${size} icon"
   # The PNG header holds the width and height, big-endian, at bytes 16 to 23.

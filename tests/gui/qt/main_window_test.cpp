@@ -134,7 +134,7 @@ TEST(MainWindow, ToolButtonsAreFlatWithTooltipsAndTheirOwnDisabledPictures) {
   struct Button {
     const char* name;
     const char* tip;
-    pictures::XpmLines glyph;
+    const pictures::ScaledPicture& glyph;
   };
   for (const Button& b : {Button{"OpenBtn", "Open", pictures::OpenBtnGlyph},
                           {"SaveBtn", "Save", pictures::SaveBtnGlyph},
@@ -157,6 +157,57 @@ TEST(MainWindow, ToolButtonsAreFlatWithTooltipsAndTheirOwnDisabledPictures) {
     EXPECT_NE(expected.pixmap(QSize(20, 20), 1.0, QIcon::Normal).toImage(),
               expected.pixmap(QSize(20, 20), 1.0, QIcon::Disabled).toImage())
         << b.name;
+  }
+}
+
+// Whether picture (its transparent pixels aside) stands somewhere in shot, pixel for pixel.
+bool Holds(const QImage& shot, const QImage& picture) {
+  const QImage s = shot.convertToFormat(QImage::Format_ARGB32);
+  const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int top = 0; top + p.height() <= s.height(); ++top) {
+    for (int left = 0; left + p.width() <= s.width(); ++left) {
+      bool same = true;
+      for (int y = 0; same && y < p.height(); ++y) {
+        for (int x = 0; same && x < p.width(); ++x) {
+          const QRgb want = p.pixel(x, y);
+          same = qAlpha(want) == 0 || (s.pixel(left + x, top + y) | 0xFF000000u) == want;
+        }
+      }
+      if (same) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// On a screen that Qt scales (QT_SCALE_FACTOR, as the suite runs again at 1.5 and 2), each
+// tool button draws the glyph drawn for that scale at its own size, not a smaller one
+// enlarged: its pixels stand whole in the button as the screen shows it.
+TEST(MainWindow, ToolButtonsShowTheGlyphDrawnForTheScreensScale) {
+  ShownProgram p;
+  const struct {
+    const char* name;
+    const pictures::ScaledPicture& glyph;
+  } buttons[] = {{"OpenBtn", pictures::OpenBtnGlyph},
+                 {"SaveBtn", pictures::SaveBtnGlyph},
+                 {"ExitBtn", pictures::ExitBtnGlyph}};
+  for (const auto& b : buttons) {
+    auto* button = p.Get<QToolButton>(b.name);
+    const qreal ratio = button->devicePixelRatioF();
+    const int dpi = qRound(96 * ratio);
+    EXPECT_EQ(ratio, TestScale()) << "the screen is not at the scale the run is for";
+    const auto picture = pictures::DecodePicture(b.glyph.ForDpi(dpi));
+    ASSERT_TRUE(picture);
+    const QImage both(picture->Rgba.data(), picture->Width, picture->Height, picture->Width * 4,
+                      QImage::Format_RGBA8888);
+    const int side = picture->Height;
+    EXPECT_EQ(side, qRound(20 * ratio)) << b.name;
+    const QImage shot = button->grab().toImage();
+    EXPECT_EQ(shot.width(), qRound(button->width() * ratio)) << b.name;
+    const int image = button->isEnabled() ? 0 : 1;
+    EXPECT_TRUE(Holds(shot, both.copy(image * side, 0, side, side)))
+        << b.name << " does not show its " << side << " x " << side << " glyph";
   }
 }
 

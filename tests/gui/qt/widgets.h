@@ -27,6 +27,13 @@ namespace flipwright::gui::testing {
 
 // How much longer than usual the event loop takes: much longer under valgrind, which runs
 // the suite in the memory-checking stage.
+// The scale the run is for: $QT_SCALE_FACTOR, under which ctest runs the suite again at
+// 1.5 and 2, else 1.
+inline qreal TestScale() {
+  const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+  return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
 inline int Slowness() {
   static const int slowness =
       qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload")) ? 30 : 1;

@@ -7,6 +7,8 @@
 # as the file manager does, through the installed desktop entry's Exec line, and mirrors and
 # saves it beside itself.
 #   x11_session.sh BIN_DIR SCREENSHOT_DIR [INSTALLED_DESKTOP_ENTRY INSTALLED_BIN_DIR]
+# Under QT_SCALE_FACTOR the windows' sizes and the points clicked are the layout's scaled
+# by it, as Qt rounds them.
 set -euo pipefail
 bin="$1"
 shots="$2"
@@ -20,6 +22,10 @@ walk_xshot="$bin/flipwright-xshot"
 . "$(dirname "${BASH_SOURCE[0]}")/../x_walk.sh"
 trap 'walk_cleanup; rm -rf "$work"' EXIT
 start_window_manager
+
+scale="${QT_SCALE_FACTOR:-1}"
+# N pixels of the layout in the screen's pixels.
+px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
 # A small ride to open: ride type 54, the short header, five elements and the end marker.
 {
@@ -40,13 +46,14 @@ wait_focus "$main"
 width="$(info "$main" Width)"
 height="$(info "$main" Height)"
 echo "main window: $width x $height"
-[ "$width" -eq 227 ] || fail "main window is $width wide, not 227"
+[ "$width" -eq "$(px 227)" ] || fail "main window is $width wide, not $(px 227)"
 # The client area is 176 high; the menu bar above it is the font's height and a margin.
-menu=$((height - 176))
-[ "$menu" -ge 15 ] && [ "$menu" -le 40 ] || fail "main window is $height high: menu bar $menu?"
+menu=$((height - $(px 176)))
+[ "$menu" -ge "$(px 15)" ] && [ "$menu" -le "$(px 40)" ] ||
+  fail "main window is $height high: menu bar $menu?"
 hints="$(xprop -id "$main" WM_NORMAL_HINTS)"
-grep -q "minimum size: 227 by $height" <<<"$hints" || fail "resizable: $hints"
-grep -q "maximum size: 227 by $height" <<<"$hints" || fail "resizable: $hints"
+grep -q "minimum size: $(px 227) by $height" <<<"$hints" || fail "resizable: $hints"
+grep -q "maximum size: $(px 227) by $height" <<<"$hints" || fail "resizable: $hints"
 x="$(info "$main" 'Absolute upper-left X')"
 screen_w="$(xwininfo -root | awk -F: '/Width/ {print $2}' | xargs)"
 centre=$((x + width / 2 - screen_w / 2))
@@ -60,7 +67,8 @@ about="$(wait_window ' About Flipwright')"
 aw="$(info "$about" Width)"
 ah="$(info "$about" Height)"
 echo "about box: $aw x $ah"
-[ "$aw" -eq 298 ] && [ "$ah" -eq 240 ] || fail "about box is $aw x $ah, not 298 x 240"
+[ "$aw" -eq "$(px 298)" ] && [ "$ah" -eq "$(px 240)" ] ||
+  fail "about box is $aw x $ah, not $(px 298) x $(px 240)"
 shoot "$about" "$shots/about-box.png"
 wait_focus "$about"
 keys Return  # OK has the focus
@@ -111,7 +119,7 @@ wait_gone 'Design - Wild MouseMirror.TD4'
 open_typed "$main" maze.TD4
 wait_window 'Flipwright - maze.TD4' >/dev/null
 # Make Mirror Image with the mouse: the focus is wherever the last dialog left it.
-xdotool mousemove --window "$main" 116 $((menu + 132)) click 1
+xdotool mousemove --window "$main" "$(px 116)" $((menu + $(px 132))) click 1
 wait_window 'Flipwright - mazeMirror.TD4' >/dev/null
 wait_focus "$main"
 keys alt+v d

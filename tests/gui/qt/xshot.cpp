@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "xcb");
+  // The box is in the X server's own pixels: a scale the walk gives the window under test
+  // must not scale the shot of it.
+  qunsetenv("QT_SCALE_FACTOR");
   QApplication application(argc, argv);
   if (argc != 6) {
     std::fprintf(stderr, "usage: flipwright-xshot FILE.png X Y WIDTH HEIGHT\n");

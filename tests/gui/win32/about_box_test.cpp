@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/about_box.h"
+#include "app/scaling.h"
 #include "app/texts.h"
+#include "platform/wide_text.h"
 #include "window_fixture.h"
 
 namespace flipwright::gui::testing {
@@ -24,18 +26,24 @@ struct Place {
   const char* Text;
 };
 
-void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
+// The box at dpi: every control where the layout puts it at that scale, read back from the
+// system, in the box's font at that scale, every caption and label whole, and the picture
+// drawn for that scale. centred: where it first shows, not where a move left it.
+void ExpectTheBoxAsLaidOut(HWND box, HWND owner, int dpi, bool centred = true) {
+  SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
   EXPECT_EQ(TextOf(box), " About Flipwright");
   RECT client;
   GetClientRect(box, &client);
-  EXPECT_EQ(client.right, app::PlaceOf(app::kAboutBoxLayout, "AboutBox").Width);
-  EXPECT_EQ(client.bottom, app::PlaceOf(app::kAboutBoxLayout, "AboutBox").Height);
+  EXPECT_EQ(client.right, app::ScaledPlaceOf(app::kAboutBoxLayout, "AboutBox", dpi).Width);
+  EXPECT_EQ(client.bottom, app::ScaledPlaceOf(app::kAboutBoxLayout, "AboutBox", dpi).Height);
   const auto style = static_cast<DWORD>(GetWindowLongA(box, GWL_STYLE));
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
   RECT frame;
   GetWindowRect(box, &frame);
-  EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
-  EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
+  if (centred) {
+    EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
+    EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
+  }
   EXPECT_FALSE(IsWindowEnabled(owner));  // modal
 
   const Place boxes[] = {{IDC_PANEL1, "Panel1", ""},
@@ -47,7 +55,7 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
     HWND control = p.Id == IDC_PROGRAMICON ? GetDlgItem(panel, p.Id) : GetDlgItem(box, p.Id);
     ASSERT_NE(control, nullptr) << p.Id;
     const RECT r = PlaceOf(control);
-    const RECT expected = LaidOut(app::kAboutBoxLayout, p.Component);
+    const RECT expected = LaidOut(app::kAboutBoxLayout, p.Component, dpi);
     EXPECT_EQ(r.left, expected.left) << p.Id;
     EXPECT_EQ(r.top, expected.top) << p.Id;
     EXPECT_EQ(r.right, expected.right) << p.Id;
@@ -55,7 +63,18 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
     if (p.Text != nullptr) {
       EXPECT_EQ(TextOf(control), p.Text);
     }
+    const app::FontSpec boxFont = app::ScaledFont({"MS Sans Serif", 11}, dpi);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    if (p.Id != IDC_PANEL1 && p.Id != IDC_PROGRAMICON) {
+      EXPECT_EQ(platform::Utf8Text(font.lfFaceName), boxFont.Face) << p.Id;
+      EXPECT_EQ(font.lfHeight, -boxFont.Pixels) << p.Id;
+    }
   }
+  // The push button's frame and focus rectangle take 3 pixels a side at 96 DPI.
+  const TextRoom okRoom = TextRoomOf(GetDlgItem(box, IDOK), app::ScaledPixels(3, dpi));
+  EXPECT_LE(okRoom.Text, okRoom.Room) << "the OK button's caption is cut";
   // The labels stand where they are put and are as large as their texts.
   const Place labels[] = {{IDC_PRODUCTNAME, "ProductName", app::kAboutProductName},
                           {IDC_VERSION, "Version", app::kAboutVersion},
@@ -65,9 +84,13 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
     HWND label = GetDlgItem(panel, p.Id);
     ASSERT_NE(label, nullptr) << p.Id;
     const RECT r = PlaceOf(label);
-    const RECT expected = LaidOut(app::kAboutBoxLayout, p.Component);
+    const RECT expected = LaidOut(app::kAboutBoxLayout, p.Component, dpi);
     EXPECT_EQ(r.left, expected.left) << p.Id;
     EXPECT_EQ(r.top, expected.top) << p.Id;
+    // Whole inside the panel, whose bevel takes a pixel.
+    RECT inside;
+    GetClientRect(panel, &inside);
+    EXPECT_LE(r.right, inside.right - 1) << "label " << p.Id << " runs out of the panel";
     EXPECT_EQ(TextOf(label), p.Text);
     HDC dc = GetDC(label);
     HGDIOBJ old =
@@ -91,12 +114,15 @@ void ExpectTheBoxAsLaidOut(HWND box, HWND owner) {
   EXPECT_EQ(memoStyle & (ES_READONLY | ES_AUTOHSCROLL | WS_HSCROLL), 0u);  // editable, wraps
   EXPECT_EQ(TextOf(memo), FilledMemo());
 
-  // The picture at its own size from the top left corner, its last row cut off.
-  const auto picture = pictures::DecodePicture(pictures::ProgramIconPicture);
+  // The picture drawn for the scale at its own size from the top left corner, its last
+  // row cut off, never one of another scale stretched.
+  const auto picture = pictures::DecodePicture(pictures::ProgramIconPicture.ForDpi(dpi));
   ASSERT_TRUE(picture);
   const Capture shown = CaptureClient(GetDlgItem(panel, IDC_PROGRAMICON));
-  ASSERT_EQ(shown.Width, 137);
-  ASSERT_EQ(shown.Height, 89);
+  ASSERT_EQ(shown.Width, app::ScaledPlaceOf(app::kAboutBoxLayout, "ProgramIcon", dpi).Width);
+  ASSERT_EQ(shown.Height, app::ScaledPlaceOf(app::kAboutBoxLayout, "ProgramIcon", dpi).Height);
+  ASSERT_LE(shown.Width, picture->Width);
+  ASSERT_LT(shown.Height, picture->Height);
   int wrong = 0;
   for (int y = 0; y < shown.Height; ++y) {
     for (int x = 0; x < shown.Width; ++x) {
@@ -117,7 +143,7 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
   auto focusOn = [&](int id) { return [&, id] { return GetFocus() == GetDlgItem(box, id); }; };
   ModalScript script({[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
                       [&] {
-                        ExpectTheBoxAsLaidOut(box, Main());
+                        ExpectTheBoxAsLaidOut(box, Main(), TestDpi());
                         SaveScreenshot(box, "about-box");
                         return true;
                       },
@@ -137,6 +163,41 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+// Moved to a screen of another scale, the box takes the size Windows suggests and is made
+// anew at that scale, keeping what was typed into the memo.
+TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
+  const int dpi = TestDpi() == 192 ? 144 : 192;
+  HWND box = nullptr;
+  RECT suggested{};
+  ModalScript script(
+      {[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
+       [&] {
+         HWND memo = GetDlgItem(box, IDC_MEMO1);
+         SetWindowTextA(memo, "typed");
+         RECT frame;
+         GetWindowRect(box, &frame);
+         suggested = {frame.left - 10, frame.top - 10, frame.left + 600, frame.top + 500};
+         SendMessageW(box, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                      reinterpret_cast<LPARAM>(&suggested));
+         return true;
+       },
+       [&] {
+         EXPECT_EQ(TextOf(GetDlgItem(box, IDC_MEMO1)), "typed");
+         SetWindowTextW(GetDlgItem(box, IDC_MEMO1), platform::WideText(FilledMemo()).c_str());
+         ExpectTheBoxAsLaidOut(box, Main(), dpi, false);
+         RECT frame;
+         GetWindowRect(box, &frame);
+         EXPECT_EQ(frame.left, suggested.left);
+         EXPECT_EQ(frame.top, suggested.top);
+         SaveScreenshot(box, "about-box-moved-to-" + std::to_string(dpi));
+         ClickAt(GetDlgItem(box, IDOK));
+         return true;
+       }});
+  Command(IDM_ABOUT1);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(IsWindow(box));
 }
 
 TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowing) {

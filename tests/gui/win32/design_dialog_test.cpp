@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scaling.h"
 #include "app/texts.h"
 #include "platform/wide_text.h"
 #include "preview/plan_style.h"
@@ -47,6 +48,51 @@ std::vector<bool> HedgeMask(const Capture& c) {
     mask[i] = c.Pixels[i] == hedge;
   }
   return mask;
+}
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+             &font);
+  return font;
+}
+
+// The dialog's measures at dpi, read back from the system: its size when it first shows
+// (firstSize), the Close button in the corner, the headings, the fonts and the lists' rows
+// at that scale, and the headings and the button's caption whole.
+void ExpectTheDialogAt(HWND box, int dpi, bool firstSize) {
+  SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
+  auto px = [dpi](int at96) { return app::ScaledPixels(at96, dpi); };
+  RECT client;
+  GetClientRect(box, &client);
+  if (firstSize) {
+    EXPECT_EQ(client.right, px(640));
+    EXPECT_EQ(client.bottom, px(400));
+  }
+  const RECT close = PlaceOf(GetDlgItem(box, IDOK));
+  EXPECT_EQ(close.right, client.right - px(8));
+  EXPECT_EQ(close.bottom, client.bottom - px(8));
+  EXPECT_EQ(close.right - close.left, px(75));
+  EXPECT_EQ(close.bottom - close.top, px(23));
+  const TextRoom caption = TextRoomOf(GetDlgItem(box, IDOK), px(3));
+  EXPECT_LE(caption.Text, caption.Room) << "the Close button's caption is cut";
+  const app::FontSpec face = app::ScaledFont({"MS Sans Serif", 11}, dpi);
+  for (int id : {IDC_ASOPENEDHEADING, IDC_NOWHEADING}) {
+    const HWND heading = GetDlgItem(box, id);
+    const RECT r = PlaceOf(heading);
+    EXPECT_EQ(r.top, px(8)) << id;
+    EXPECT_EQ(r.bottom - r.top, px(16)) << id;
+    const TextRoom room = TextRoomOf(heading);
+    EXPECT_LE(room.Text, room.Room) << "heading " << id << " is cut";
+    EXPECT_EQ(platform::Utf8Text(FontOf(heading).lfFaceName), face.Face) << id;
+    EXPECT_EQ(FontOf(heading).lfHeight, -face.Pixels) << id;
+  }
+  for (int id : {IDC_ASOPENEDLIST, IDC_NOWLIST}) {
+    if (HWND list = GetDlgItem(box, id)) {
+      EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), px(16)) << id;
+      EXPECT_EQ(FontOf(list).lfHeight, -px(13)) << id;
+    }
+  }
 }
 
 class DesignDialogTest : public WindowTest {
@@ -111,6 +157,7 @@ TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
                         }
                         EXPECT_EQ(GetDlgItem(box, IDC_ASOPENEDPLAN), nullptr);
                         EXPECT_EQ(GetFocus(), GetDlgItem(box, IDOK));
+                        ExpectTheDialogAt(box, TestDpi(), true);
                         SaveScreenshot(box, "design-ride");
                         small = PlaceOf(GetDlgItem(box, IDC_NOWLIST));
                         RECT frame;
@@ -163,6 +210,7 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
          EXPECT_GT(hedges, 0);
          EXPECT_GT(same, 0);                // the mirror image is another picture...
          EXPECT_LT(mirrored, hedges / 10);  // ...the same hedges reflected left to right
+         ExpectTheDialogAt(box, TestDpi(), true);
          SaveScreenshot(box, "design-maze");
          PressKeys({VK_ESCAPE});
          return true;
@@ -170,6 +218,41 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
   Command(IDM_DESIGNITEM);
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
+}
+
+// Moved to a screen of another scale, the dialog takes the size Windows suggests and lays
+// its panes out again in fonts and rows of that scale.
+TEST_F(DesignDialogTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
+  std::vector<uint8_t> ride(56, 0);
+  ride[0] = 54;
+  ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
+  OpenAndMirror("Wild Mouse.TD4", ride, 2);
+  const int dpi = TestDpi() == 192 ? 144 : 192;
+  HWND box = nullptr;
+  RECT suggested{};
+  ModalScript script(
+      {[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
+       [&] {
+         RECT frame;
+         GetWindowRect(box, &frame);
+         suggested = {frame.left / 2, frame.top / 2, frame.left / 2 + 900, frame.top / 2 + 600};
+         SendMessageW(box, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                      reinterpret_cast<LPARAM>(&suggested));
+         return true;
+       },
+       [&] {
+         RECT frame;
+         GetWindowRect(box, &frame);
+         EXPECT_EQ(frame.left, suggested.left);
+         EXPECT_EQ(frame.right, suggested.right);
+         EXPECT_EQ(frame.bottom, suggested.bottom);
+         ExpectTheDialogAt(box, dpi, false);
+         SaveScreenshot(box, "design-ride-moved-to-" + std::to_string(dpi));
+         PressKeys({VK_ESCAPE});
+         return true;
+       }});
+  Command(IDM_DESIGNITEM);
+  EXPECT_TRUE(script.Finished());
 }
 
 }  // namespace

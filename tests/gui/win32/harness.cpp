@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <filesystem>
 
+#include "app/scaling.h"
 #include "platform/wide_text.h"
 #include "png.h"
 #include "support/run_program.h"
@@ -284,9 +285,28 @@ RECT PlaceOf(HWND hwnd) {
   return r;
 }
 
-RECT LaidOut(std::span<const app::Placement> layout, std::string_view component) {
-  const app::Bounds b = app::PlaceOf(layout, component);
+int TestDpi() {
+  const char* dpi = std::getenv("FLIPWRIGHT_TEST_DPI");
+  return dpi != nullptr && std::atoi(dpi) > 0 ? std::atoi(dpi) : 96;
+}
+
+RECT LaidOut(std::span<const app::Placement> layout, std::string_view component, int dpi) {
+  const app::Bounds b = app::ScaledPlaceOf(layout, component, dpi);
   return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+}
+
+TextRoom TextRoomOf(HWND control, int margin) {
+  const std::wstring text = platform::WideText(TextOf(control));
+  HDC dc = GetDC(control);
+  HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  RECT client;
+  GetClientRect(control, &client);
+  return {size.cx, client.right - 2 * margin};
 }
 
 Capture CaptureWindow(HWND hwnd) {

@@ -100,10 +100,23 @@ HWND ShownDialogTitled(const std::string& title);
 std::string TextOf(HWND hwnd);
 std::string StatusText(HWND statusBar);
 
+// The DPI the run is for: $FLIPWRIGHT_TEST_DPI, which the stage sets where it gives Wine
+// another scale, else 96. The windows are held against their layout at this DPI.
+int TestDpi();
+
 // A control's position and size in its parent's client area.
 RECT PlaceOf(HWND hwnd);
-// Where layout puts component, in the same form.
-RECT LaidOut(std::span<const app::Placement> layout, std::string_view component);
+// Where layout puts component at dpi, in the same form.
+RECT LaidOut(std::span<const app::Placement> layout, std::string_view component, int dpi);
+
+// How wide the control's text is, drawn in the control's own font, and how wide its client
+// area is: a caption or a label is whole when the first is no larger than the second (less
+// margin, the room a push button's frame and focus take on each side).
+struct TextRoom {
+  int Text = 0;
+  int Room = 0;
+};
+TextRoom TextRoomOf(HWND control, int margin = 0);
 
 // The pixels of a window as drawn, including its frame, or of its client area alone:
 // Width x Height, 0x00RRGGBB, rows from the top.

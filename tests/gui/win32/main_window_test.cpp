@@ -18,11 +18,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/hint.h"
 #include "app/layout.h"
+#include "app/scaling.h"
 #include "app/texts.h"
 #include "design/errors.h"
 #include "platform/wide_text.h"
@@ -97,12 +99,80 @@ std::string NameOf(const ::testing::TestParamInfo<Named>& n) {
   return n.param.Label;
 }
 
+void ExpectGlyph(HWND button, pictures::XpmLines glyph, int image);
+
+// The font a control draws in, as the system made it.
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+             &font);
+  return font;
+}
+
+const std::map<std::string_view, int> kMainFormIds = {
+    {"MainForm", 0},
+    {"SpeedPanel", IDC_SPEEDPANEL},
+    {"OpenBtn", IDC_OPENBTN},
+    {"SaveBtn", IDC_SAVEBTN},
+    {"ExitBtn", IDC_EXITBTN},
+    {"RideTypeEdit", IDC_RIDETYPEEDIT},
+    {"NumTrackElementsEdit", IDC_NUMTRACKELEMENTSEDIT},
+    {"MirrorButton", IDC_MIRRORBUTTON},
+    {"StatusBar", IDC_STATUSBAR},
+};
+
+// Every component of the main window where the layout puts it at dpi, read back from the
+// system, the client area of that size, the form's font at that scale, and the button's
+// caption whole in it.
+void ExpectTheFormAsLaidOut(MainWindow& window, int dpi) {
+  SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
+  EXPECT_EQ(window.Dpi(), dpi);
+  RECT client;
+  GetClientRect(window.Handle(), &client);
+  EXPECT_EQ(client.right, app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", dpi).Width);
+  EXPECT_EQ(client.bottom, app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", dpi).Height);
+  for (const app::Placement& p : app::kMainFormLayout) {
+    if (p.Parent.empty()) {
+      continue;  // the window itself, whose client area is measured above
+    }
+    const std::string name(p.Component);
+    ASSERT_EQ(kMainFormIds.count(p.Component), 1u) << name;
+    const HWND control = window.Control(kMainFormIds.at(p.Component));
+    ASSERT_NE(control, nullptr) << name;
+    const HWND parent =
+        p.Parent == "MainForm" ? window.Handle() : window.Control(kMainFormIds.at(p.Parent));
+    EXPECT_EQ(GetParent(control), parent) << name;
+    const RECT r = PlaceOf(control);
+    const RECT expected = LaidOut(app::kMainFormLayout, p.Component, dpi);
+    EXPECT_EQ(r.left, expected.left) << name;
+    EXPECT_EQ(r.top, expected.top) << name;
+    EXPECT_EQ(r.right, expected.right) << name;
+    EXPECT_EQ(r.bottom, expected.bottom) << name;
+  }
+  const app::FontSpec form = app::ScaledFont({"System", 13}, dpi);
+  for (int id : {IDC_RIDETYPEEDIT, IDC_NUMTRACKELEMENTSEDIT, IDC_MIRRORBUTTON}) {
+    const LOGFONTW font = FontOf(window.Control(id));
+    EXPECT_EQ(platform::Utf8Text(font.lfFaceName), form.Face) << "control " << id;
+    EXPECT_EQ(font.lfHeight, -form.Pixels) << "control " << id;
+  }
+  // The push button's frame and focus rectangle take 3 pixels a side at 96 DPI.
+  const TextRoom caption = TextRoomOf(window.Control(IDC_MIRRORBUTTON), app::ScaledPixels(3, dpi));
+  EXPECT_GT(caption.Text, 0);
+  EXPECT_LE(caption.Text, caption.Room) << "the caption of MirrorButton is cut";
+  // The status line's letters fit its height.
+  const HWND bar = window.Control(IDC_STATUSBAR);
+  HDC dc = GetDC(bar);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(bar, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(bar, dc);
+  EXPECT_LE(metrics.tmHeight, app::ScaledPlaceOf(app::kMainFormLayout, "StatusBar", dpi).Height);
+}
+
 TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
   EXPECT_EQ(Caption(), "Flipwright");
-  RECT client;
-  GetClientRect(Main(), &client);
-  EXPECT_EQ(client.right, app::PlaceOf(app::kMainFormLayout, "MainForm").Width);
-  EXPECT_EQ(client.bottom, app::PlaceOf(app::kMainFormLayout, "MainForm").Height);
+  ExpectTheFormAsLaidOut(Window(), TestDpi());
 
   // A single fixed border with the system menu, minimise and maximise; and a menu bar.
   const auto style = static_cast<DWORD>(GetWindowLongA(Main(), GWL_STYLE));
@@ -116,35 +186,6 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
   GetWindowRect(Main(), &frame);
   EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
   EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
-
-  const std::map<std::string_view, int> ids = {
-      {"MainForm", 0},
-      {"SpeedPanel", IDC_SPEEDPANEL},
-      {"OpenBtn", IDC_OPENBTN},
-      {"SaveBtn", IDC_SAVEBTN},
-      {"ExitBtn", IDC_EXITBTN},
-      {"RideTypeEdit", IDC_RIDETYPEEDIT},
-      {"NumTrackElementsEdit", IDC_NUMTRACKELEMENTSEDIT},
-      {"MirrorButton", IDC_MIRRORBUTTON},
-      {"StatusBar", IDC_STATUSBAR},
-  };
-  for (const app::Placement& p : app::kMainFormLayout) {
-    if (p.Parent.empty()) {
-      continue;  // the window itself, whose client area is measured above
-    }
-    const std::string name(p.Component);
-    ASSERT_EQ(ids.count(p.Component), 1u) << name;
-    const HWND control = Control(ids.at(p.Component));
-    ASSERT_NE(control, nullptr) << name;
-    const HWND parent = p.Parent == "MainForm" ? Main() : Control(ids.at(p.Parent));
-    EXPECT_EQ(GetParent(control), parent) << name;
-    const RECT r = PlaceOf(control);
-    const RECT expected = LaidOut(app::kMainFormLayout, p.Component);
-    EXPECT_EQ(r.left, expected.left) << name;
-    EXPECT_EQ(r.top, expected.top) << name;
-    EXPECT_EQ(r.right, expected.right) << name;
-    EXPECT_EQ(r.bottom, expected.bottom) << name;
-  }
 
   for (int id : {IDC_RIDETYPEEDIT, IDC_NUMTRACKELEMENTSEDIT}) {
     EXPECT_NE(GetWindowLongA(Control(id), GWL_STYLE) & ES_READONLY, 0) << "control " << id;
@@ -166,6 +207,47 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
 
   EXPECT_EQ(GetFocus(), Control(IDC_SPEEDPANEL));
   SaveScreenshot(Main(), "main-window");
+}
+
+// Moved to a screen of another scale, the window takes the size Windows suggests, lays
+// itself out again, and draws in fonts and glyphs made for that scale; and back.
+TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
+  const int first = TestDpi();
+  const int second = first == 192 ? 144 : 192;
+  for (const int dpi : {second, first}) {
+    RECT frame;
+    GetWindowRect(Main(), &frame);
+    // Windows suggests the frame at the new scale where the window stands.
+    RECT suggested{frame.left, frame.top,
+                   frame.left + app::ScaledPixels(frame.right - frame.left, dpi * 96 / first),
+                   frame.top + app::ScaledPixels(frame.bottom - frame.top, dpi * 96 / first)};
+    SendMessageW(Main(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump(Window(), 50);
+    ExpectTheFormAsLaidOut(Window(), dpi);
+    RECT now;
+    GetWindowRect(Main(), &now);
+    EXPECT_EQ(now.left, suggested.left);
+    EXPECT_EQ(now.top, suggested.top);
+    ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
+    ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
+    // The caption's and the task bar's icons of the new scale.
+    for (const auto& [which, at96] :
+         {std::pair<WPARAM, int>{ICON_SMALL, 16}, std::pair<WPARAM, int>{ICON_BIG, 32}}) {
+      const auto icon = reinterpret_cast<HICON>(SendMessageW(Main(), WM_GETICON, which, 0));
+      ASSERT_NE(icon, nullptr);
+      ICONINFO info{};
+      ASSERT_TRUE(GetIconInfo(icon, &info));
+      BITMAP bits{};
+      GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bits, &bits);
+      DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+      EXPECT_EQ(bits.bmWidth, app::ScaledPixels(at96, dpi)) << "icon " << which;
+    }
+    if (dpi == second) {
+      SaveScreenshot(Main(), "main-window-moved-to-" + std::to_string(dpi));
+    }
+  }
 }
 
 TEST_F(WindowTest, TabMovesThroughTheBoxesAndTheButtonInOrder) {
@@ -247,18 +329,20 @@ TEST_F(WindowTest, TheToolButtonsHaveTheShortHintsAsTooltips) {
   }
 }
 
-// The 20 x 20 picture at the centre of a 25 x 25 button, against the picture data.
+// The picture at the centre of the button (20 x 20 in 25 x 25 at 100%), against the picture
+// data of the window's scale: drawn at its own size, not stretched from another.
 void ExpectGlyph(HWND button, pictures::XpmLines glyph, int image) {
   const auto picture = pictures::DecodePicture(glyph);
   ASSERT_TRUE(picture);
+  const int side = picture->Height;
   const Capture shown = CaptureClient(button);
-  const int left = (shown.Width - pictures::kGlyphSize) / 2;
-  const int top = (shown.Height - pictures::kGlyphSize) / 2;
+  const int left = (shown.Width - side) / 2;
+  const int top = (shown.Height - side) / 2;
   int wrong = 0;
-  for (int y = 0; y < pictures::kGlyphSize; ++y) {
-    for (int x = 0; x < pictures::kGlyphSize; ++x) {
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
       const uint32_t expected =
-          DrawnPixel(*picture, image * pictures::kGlyphSize + x, y, SystemColour(COLOR_BTNFACE));
+          DrawnPixel(*picture, image * side + x, y, SystemColour(COLOR_BTNFACE));
       wrong += shown.At(left + x, top + y) != expected ? 1 : 0;
     }
   }
@@ -266,15 +350,16 @@ void ExpectGlyph(HWND button, pictures::XpmLines glyph, int image) {
 }
 
 TEST_F(WindowTest, ToolButtonsShowTheirPictureWhenEnabledAndTheGreyTwinWhenDisabled) {
-  ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph, 0);
-  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 1);
-  ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph, 0);
+  const int dpi = Window().Dpi();
+  ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
+  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
+  ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph.ForDpi(dpi), 0);
 
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   Click(IDC_OPENBTN);
   UpdateWindow(Control(IDC_SAVEBTN));
-  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph, 0);
+  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 0);
 }
 
 TEST_F(WindowTest, TheIconIsDrawnFromThePictureData) {
@@ -701,8 +786,8 @@ TEST(Program, StartsWithItsWindowAndEndsWhenTheWindowCloses) {
   EXPECT_TRUE(IsWindowVisible(window));
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, app::PlaceOf(app::kMainFormLayout, "MainForm").Width);
-  EXPECT_EQ(client.bottom, app::PlaceOf(app::kMainFormLayout, "MainForm").Height);
+  EXPECT_EQ(client.right, app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", TestDpi()).Width);
+  EXPECT_EQ(client.bottom, app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", TestDpi()).Height);
   PostMessageA(window, WM_CLOSE, 0, 0);
   ASSERT_EQ(WaitForSingleObject(process, Patience(10000)), WAIT_OBJECT_0);
   DWORD code = 1;

@@ -93,6 +93,39 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 }
 echo "wine_run: the suites of $preset passed in $((SECONDS - suites_started)) s"
 
+# The screen's scale is the prefix's LogPixels, which Wine reads as a program starts.
+set_dpi() {
+  step "setting the screen to $1 dots per inch" "$loader" reg add 'HKCU\Control Panel\Desktop' \
+    /v LogPixels /t REG_DWORD /d "$1" /f
+  "$wineserver" -w
+}
+# A screen as much larger as it is scaled, so that every window fits on it as at 100%.
+screen_at() { echo "$((1024 * $1 / 96))x$((768 * $1 / 96))x24"; }
+
+# The windows' suite again on screens at 150% and 200%: every control at its scaled place,
+# its text whole, the pictures of the scale; screenshots into a folder per scale.
+for dpi in 144 192; do
+  scaled_started=$SECONDS
+  set_dpi "$dpi"
+  export FLIPWRIGHT_TEST_DPI=$dpi FLIPWRIGHT_SCREENSHOTS="Z:${shots//\//\\}\\$dpi"
+  mkdir -p "$shots/$dpi"
+  xvfb-run -a -s "-screen 0 $(screen_at "$dpi")" bash -c '
+    "$wineserver" -p
+    "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
+    status=0
+    ctest --preset "$preset" -R "^gui_win32_tests\$" \
+      ${FLIPWRIGHT_TEST_TIMEOUT:+--timeout "$FLIPWRIGHT_TEST_TIMEOUT"} --output-on-failure ||
+      status=$?
+    "$wineserver" -k
+    exit $status' || {
+    echo "wine_run: the windows' suite of $preset failed at $dpi DPI" >&2
+    exit 1
+  }
+  echo "wine_run: the windows' suite passed at $dpi DPI in $((SECONDS - scaled_started)) s"
+done
+unset FLIPWRIGHT_TEST_DPI
+set_dpi 96
+
 # The walk through the real program, its real common dialogs and its real error box, as a
 # player does it: Wine's windows now managed by a window manager, which gives them the
 # focus and their frames, as on a desktop.
@@ -126,24 +159,35 @@ grep -qF "C:\\cli\\$name" <<<"$shown" || {
 }
 rm "$WINEPREFIX/drive_c/cli/$name"
 "$wineserver" -w
-echo "wine_run: walk through $exes/flipwright.exe with the real dialogs"
-export tracks exes shots
-timeout "${FLIPWRIGHT_WALK_SECONDS:-300}" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  "$wineserver" -p
-  status=0
-  bash tests/gui/win32/wine_session.sh "$loader" "$exes" "$tracks" "$WINEPREFIX/drive_c/cli" \
-    build/bin/flipwright-xshot "$shots" || status=$?
-  "$wineserver" -k
-  exit $status' || {
-  echo "wine_run: the walk through $exes/flipwright.exe failed" >&2
-  exit 1
-}
-
-for shot in main-window main-window-mirrored about-box design-ride design-maze \
-  win32-walk-{1..11}-*; do
-  compgen -G "$shots/$shot.png" >/dev/null || {
-    echo "wine_run: screenshot $shot.png is missing" >&2
+# The walk at 100%, 150% and 200%, each from the design alone in the track folder; the
+# screenshots at the other scales in a folder per scale.
+export tracks exes
+for dpi in 96 144 192; do
+  echo "wine_run: walk through $exes/flipwright.exe with the real dialogs at $dpi DPI"
+  set_dpi "$dpi"
+  rm -rf "$tracks/Wild MouseMirror.TD4" "$WINEPREFIX/drive_c/Downloads"
+  walk_shots=$shots
+  [ "$dpi" = 96 ] || walk_shots=$shots/$dpi
+  export walk_shots FLIPWRIGHT_TEST_DPI=$dpi
+  timeout "${FLIPWRIGHT_WALK_SECONDS:-300}" xvfb-run -a -s "-screen 0 $(screen_at "$dpi")" bash -c '
+    "$wineserver" -p
+    status=0
+    bash tests/gui/win32/wine_session.sh "$loader" "$exes" "$tracks" "$WINEPREFIX/drive_c/cli" \
+      build/bin/flipwright-xshot "$walk_shots" || status=$?
+    "$wineserver" -k
+    exit $status' || {
+    echo "wine_run: the walk through $exes/flipwright.exe failed at $dpi DPI" >&2
     exit 1
   }
+done
+
+for folder in "$shots" "$shots/144" "$shots/192"; do
+  for shot in main-window main-window-mirrored about-box design-ride design-maze \
+    main-window-moved-to-* about-box-moved-to-* design-ride-moved-to-* win32-walk-{1..11}-*; do
+    compgen -G "$folder/$shot.png" >/dev/null || {
+      echo "wine_run: screenshot $folder/$shot.png is missing" >&2
+      exit 1
+    }
+  done
 done
 echo "wine_run: the walk passed in $((SECONDS - walk_started)) s; screenshots in $shots"

@@ -30,12 +30,17 @@ walk_type_delay=60
 trap walk_cleanup EXIT
 start_window_manager
 
-# Clicks the point x,y of the main window's client area: the client area is the window's
-# bottom 176 pixels, below the menu bar.
+# The screen's scale: FLIPWRIGHT_TEST_DPI, the LogPixels the prefix was given, else 96.
+dpi="${FLIPWRIGHT_TEST_DPI:-96}"
+# N pixels of the layout at the screen's scale, rounded as app/scaling.h rounds them.
+px() { echo $((($1 * dpi + 48) / 96)); }
+
+# Clicks the point x,y (the layout's pixels) of the main window's client area: the client
+# area is the window's bottom 176 pixels at 100%, below the menu bar.
 click_client() {
   local id="$1" height
   height="$(info "$id" Height)"
-  xdotool mousemove --window "$id" "$2" $((height - 176 + $3)) click 1
+  xdotool mousemove --window "$id" "$(px "$2")" $((height - $(px 176) + $(px "$3"))) click 1
 }
 
 "$loader" "$exes/flipwright.exe" &
@@ -44,7 +49,7 @@ main="$(wait_window Flipwright)"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 wait_focus "$main"
 width="$(info "$main" Width)"
-[ "$width" -eq 227 ] || fail "main window is $width wide, not 227"
+[ "$width" -eq "$(px 227)" ] || fail "main window is $width wide, not $(px 227)"
 shoot "$main" "$shots/win32-walk-1-started.png"
 
 # The Open button, in the speed panel at 10,2, 25 x 25: the real Open dialog, in Tracks.
