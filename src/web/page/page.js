@@ -52,11 +52,14 @@
     }
   }
 
+  let wasmBinary = null;
+  // eslint-disable-next-line no-undef
+  const newCore = () => FlipwrightCore({ wasmBinary });
+
   async function startCore() {
     const base64 = $('core-wasm').textContent.trim();
-    const wasmBinary = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    // eslint-disable-next-line no-undef
-    core = await FlipwrightCore({ wasmBinary });
+    wasmBinary = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    core = await newCore();
     $('version').textContent = text(core._FlipwrightVersion());
     document.documentElement.style.setProperty('--changed-ground', text(core._FlipwrightChangedRowGround()));
   }
@@ -148,6 +151,7 @@
     for (const note of notes) cell.append(isolated(note, 'note'));
     if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(isolated(row.pictureText, 'note'));
     if (row.mirrorError) cell.append(isolated(row.mirrorError, 'note'));
+    if (row.renamed) cell.append(isolated(row.renamed, 'note'));
     return cell;
   }
 
@@ -237,7 +241,7 @@
     if (!row.error) {
       row.rideType = text(core._FlipwrightRideTypeName(h));
       row.count = text(core._FlipwrightCountText(h));
-      row.version = core._FlipwrightFileVersion(h);
+      row.version = text(core._FlipwrightFileVersionText(h));
       row.notes = text(core._FlipwrightNotes(h)).split('\n').filter(Boolean);
       if (picture) {
         const pictureName = picture.path.slice(picture.path.lastIndexOf('/') + 1);
@@ -374,7 +378,12 @@
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
       (refused ? `, ${refused} not opened` : '') + waitingNote());
+    const first = rows[rows.length - work.length];
     setBusy(false);
+    // The keyboard goes on where the new rows are, unless the player moved it meanwhile.
+    if (first?.tr && [document.body, chooseButton, chooseFolderButton].includes(document.activeElement)) {
+      first.tr.querySelector('td.actions button:not(:disabled)')?.focus();
+    }
   }
 
   // The files of a folder the player dropped, to a depth that takes a Tracks folder and
@@ -425,22 +434,25 @@
 
   // --- Mirror images --------------------------------------------------------------------
 
+  function mirrorFiles(h) {
+    const files = [];
+    for (let i = 0; i < core._FlipwrightMirrorFileCount(h); i += 1) {
+      const p = core._FlipwrightMirrorFileBytes(h, i);
+      files.push({
+        name: text(core._FlipwrightMirrorFileName(h, i)),
+        bytes: core.HEAPU8.slice(p, p + core._FlipwrightMirrorFileSize(h, i)),
+      });
+    }
+    return { name: files[0].name, files };
+  }
+
   // Make Mirror Image, the core's one operation, once a row: the design's file and its
   // flipped picture's, as names and bytes; true when they are ready.
   function mirrorRow(row) {
     if (row.error) return false;
     if (!row.mirror && !row.mirrorError) {
-      const h = row.handle;
-      if (core._FlipwrightMirror(h)) {
-        const files = [];
-        for (let i = 0; i < core._FlipwrightMirrorFileCount(h); i += 1) {
-          const p = core._FlipwrightMirrorFileBytes(h, i);
-          files.push({
-            name: text(core._FlipwrightMirrorFileName(h, i)),
-            bytes: core.HEAPU8.slice(p, p + core._FlipwrightMirrorFileSize(h, i)),
-          });
-        }
-        row.mirror = { name: files[0].name, files };
+      if (core._FlipwrightMirror(row.handle)) {
+        row.mirror = mirrorFiles(row.handle);
       } else {
         row.mirrorError = text(core._FlipwrightMirrorError(h));
       }
@@ -462,26 +474,20 @@
     }
   }
 
-  const sameNameKey = (name) => withStrings([name], (n) => text(core._FlipwrightSameNameKey(n)));
-
-  // The mirrored rows whose files' names are all free: a later row whose mirror image or
-  // picture would take a name an earlier one took, as the game's folders compare names,
-  // is left out whole, and told so.
+  // The mirrored rows, each under names free among them all: the core's clash rule keeps a
+  // name for the first row that has it and gives a later one a numbered name, which that
+  // row keeps from then on, and tells it so.
   function namedMirrors() {
-    const taken = new Map();
+    core._FlipwrightNamesBegin();
     const kept = [];
     for (const row of rows) {
       if (!row.mirror) continue;
-      const keys = row.mirror.files.map((f) => sameNameKey(f.name));
-      const clash = keys.findIndex((k) => taken.has(k));
-      if (clash >= 0) {
-        row.mirrorError = withStrings([row.mirror.files[clash].name, taken.get(keys[clash]).name, row.name],
-          (o, e, f) => text(core._FlipwrightSameNameText(o, e, f)));
-        row.mirror = null;
+      const renamed = text(core._FlipwrightTakeNames(row.handle));
+      if (renamed) {
+        row.renamed = renamed;
+        row.mirror = mirrorFiles(row.handle);
         renderRow(row);
-        continue;
       }
-      for (const k of keys) taken.set(k, row);
       kept.push(row);
     }
     return kept;
@@ -527,8 +533,10 @@
     } else if (ready.length > 0) {
       const files = {};
       for (const row of ready) for (const f of row.mirror.files) files[f.name] = f.bytes;
+      // Stored, not deflated: designs are a few hundred bytes each, already run-length coded,
+      // and the player waits for the zip, not for the bytes it saves.
       // eslint-disable-next-line no-undef
-      offer('Flipwright mirror images.zip', fflate.zipSync(files, { level: 6 }), 'application/zip');
+      offer('Flipwright mirror images.zip', fflate.zipSync(files, { level: 0 }), 'application/zip');
       const pictures = picturesOf(ready);
       say(`${ready.length} ${ready.length === 1 ? 'mirror image' : 'mirror images'}` +
         (pictures ? ` and ${pictures} ${pictures === 1 ? 'preview picture' : 'preview pictures'}` : '') +
@@ -649,11 +657,11 @@
 
   // --- The design view ------------------------------------------------------------------
 
-  function listsTable(lines) {
+  function listsTable(row, lines) {
     const table = element('table', 'lists');
-    table.append(element('caption', 'visually-hidden', 'The element list as opened and as mirrored'));
+    table.append(element('caption', 'visually-hidden', visible(text(core._FlipwrightListsCaption(row.handle)))));
     const head = element('tr');
-    for (const title of ['As opened', 'As mirrored', 'Changed']) {
+    for (const title of text(core._FlipwrightViewHeadings()).split('\t')) {
       const th = element('th', '', title);
       th.scope = 'col';
       head.append(th);
@@ -665,8 +673,7 @@
     for (const line of lines) {
       const [changed, before, after] = line.split('\t');
       const tr = element('tr', changed === '1' ? 'changed' : '');
-      tr.append(element('td', '', before), element('td', '', after),
-        element('td', 'mark', changed === '1' ? 'changed' : ''));
+      tr.append(element('td', '', before), element('td', '', after));
       body.append(tr);
     }
     table.append(body);
@@ -676,22 +683,21 @@
   function showDesign(row) {
     const body = $('design-body');
     body.replaceChildren();
-    $('design-title').replaceChildren('Design: ', isolated(row.name));
+    $('design-title').replaceChildren(isolated(text(core._FlipwrightDesignTitle(row.handle))));
     const lines = text(core._FlipwrightElementRows(row.handle)).split('\n').filter(Boolean);
-    const summary = element('p', '', `${row.rideType}, ${row.count}. ` +
-      `${lines.filter((l) => l.startsWith('1')).length} of ${lines.length} rows change in the mirror image.`);
-    body.append(summary);
+    body.append(element('p', '', text(core._FlipwrightViewSummary(row.handle))));
     const svg = text(core._FlipwrightPlanSvg(row.handle));
     if (svg) {
       // The plan as an image of its own: its drawing and style stay out of the page's.
       const plan = element('img', 'plan');
-      plan.alt = `The plan of ${row.name} as opened and as its mirror image, side by side`;
+      plan.alt = visible(text(core._FlipwrightPlanAltText(row.handle)));
       plan.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
       const entries = element('details');
-      entries.append(element('summary', '', 'The maze entries as opened and as mirrored'), listsTable(lines));
+      entries.append(element('summary', '', visible(text(core._FlipwrightListsCaption(row.handle)))),
+        listsTable(row, lines));
       body.append(plan, entries);
     } else {
-      body.append(listsTable(lines));
+      body.append(listsTable(row, lines));
     }
     dialog.showModal();
     $('design-close').focus();
@@ -710,14 +716,17 @@
     clearButton.disabled = !ready || rows.length === 0;
   }
 
-  function clearList() {
-    for (const row of rows) if (row.handle) core._FlipwrightClose(row.handle);
+  // A WebAssembly memory never shrinks: the core's memory is given back by starting a
+  // fresh core in place of the one that held the designs.
+  async function clearList() {
+    setBusy(true);
     rows.length = 0;
     rowsBody.replaceChildren();
     notices.replaceChildren();
+    core = await newCore();
     say('The list is empty');
-    updateCommands();
     chooseButton.focus();
+    setBusy(false);
   }
 
   chooseButton.addEventListener('click', () => fileInput.click());
