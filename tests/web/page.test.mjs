@@ -827,10 +827,12 @@ describe('flipwright.html', () => {
       const own = new URL(url);
       for (const r of requests) {
         const u = new URL(r);
-        const same = u.protocol === 'blob:' ? new URL(u.pathname).origin === own.origin || own.protocol === 'file:'
+        const same = u.protocol === 'blob:' ? own.protocol === 'file:' || new URL(u.pathname).origin === own.origin
           : u.protocol === 'data:' || (own.protocol === 'file:' ? r === url : u.origin === own.origin);
         assert.ok(same, `${url} asked for ${r}`);
       }
+      // The worker that holds the designs' core is started from the page's own text.
+      assert.ok(page.workers().length > 0, `${url}: the designs' core runs in a worker`);
       const refusedOwn = (await page.evaluate(() => window.cspViolations))
         .filter((v) => !v.includes(other.origin));
       assert.deepEqual([...violations, ...refusedOwn], [], `${url}: its policy refused its own parts`);
