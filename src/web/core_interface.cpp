@@ -402,14 +402,22 @@ const char* FlipwrightViewSummary(int32_t handle) {
 }
 
 const char* FlipwrightPlanAltText(int32_t handle) {
-  return Return("The plan of " + Find(handle).Name + " " + preview::kAsOpenedHeading +
-                " and of its mirror image, side by side");
+  return Return("The plan of " + Find(handle).Name +
+                " as opened and of its mirror image, side by side");
 }
 
 const char* FlipwrightListsCaption(int32_t handle) {
+  // The headings inside a sentence: "as opened and as it is now".
+  const auto inSentence = [](std::string heading) {
+    if (!heading.empty() && heading[0] >= 'A' && heading[0] <= 'Z') {
+      heading[0] = static_cast<char>(heading[0] - 'A' + 'a');
+    }
+    return heading;
+  };
   const bool maze = Find(handle).Design.RideType == kHedgeMaze;
-  return Return(std::string(maze ? "The maze entries" : "The element list") + ", " +
-                preview::kAsOpenedHeading + " and " + preview::kAsItIsNowHeading);
+  return Return(std::string(maze ? "The maze entries " : "The element list ") +
+                inSentence(preview::kAsOpenedHeading) + " and " +
+                inSentence(preview::kAsItIsNowHeading));
 }
 
 const char* FlipwrightElementRows(int32_t handle) {

@@ -213,8 +213,10 @@
 
   // Where the row is laid out as a stack (a narrow window, a large zoom), each cell carries
   // its column's heading.
+  // The roles keep the table a table to a screen reader, however its rows are laid out.
   function labelled(cell, column) {
     cell.dataset.label = columnTitles[column];
+    cell.setAttribute('role', 'cell');
     return cell;
   }
 
@@ -229,6 +231,7 @@
       return row.tr;
     }
     const tr = element('tr', row.error ? 'refused' : '');
+    tr.setAttribute('role', 'row');
     tr.append(fileCell(row));
     tr.append(element('td', 'ride', row.error ? '' : row.rideType));
     tr.append(element('td', 'count', row.error ? '' : row.count));
