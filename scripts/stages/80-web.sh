@@ -29,12 +29,13 @@ step() {
 }
 
 step "configure the native build" cmake --preset default -B "$build"
-step "build flipwright-cli" cmake --build "$build" --target flipwright-cli
+step "build flipwright-cli" cmake --build "$build" --target flipwright-cli make_test_designs
 started=$SECONDS
 step "build flipwright.html" cmake --workflow --preset release-web
 echo "flipwright.html built in $((SECONDS - started)) s: $(stat -c %s build-web/flipwright.html) bytes"
 step "install the tests' npm packages" bash -c 'cd tests/web && npm ci --silent'
 rm -rf build-web/screenshots
 FLIPWRIGHT_PAGE=build-web/flipwright.html FLIPWRIGHT_CLI="$build/bin/flipwright-cli" \
+  FLIPWRIGHT_MAKE_TEST_DESIGNS="$build/bin/make_test_designs" \
   FLIPWRIGHT_SCREENSHOTS=build-web/screenshots timeout 600 node --test tests/web/page.test.mjs
 ls build-web/screenshots

@@ -92,12 +92,17 @@ void PrintText(const std::string& file, const OpenedDesign& d,
   } else {
     out << "  elements:   " << ElementCountText(d.RideType, d.State.ElementCount) << '\n';
   }
-  out << "  version:    " << unsigned{d.State.FileVersion} << '\n';
+  out << "  version:    " << FileVersionText(d.State.FileVersion) << '\n';
   out << "  " << kChecksumLabel << ":   "
       << (ChecksumValid(d) ? kChecksumValidText : kChecksumMismatchText) << '\n';
   out << "  size:       " << d.RawData.Size() << " bytes, " << d.TrackData.Size() << " decoded\n";
-  if (d.Truncated) {
-    out << "  " << kDamagedLabel << ":    " << kTruncatedText << '\n';
+  // The checksum has its line above; every other note gets one of its own.
+  for (const DesignNote& note : DesignNotes(d)) {
+    if (note.Label != kChecksumLabel) {
+      const std::string label = std::string(note.Label) + ":";
+      out << "  " << label << std::string(label.size() < 12 ? 12 - label.size() : 1, ' ')
+          << note.Text << '\n';
+    }
   }
   out << "  picture:    ";
   if (!picture) {
@@ -122,6 +127,14 @@ void PrintJson(const std::string& file, const OpenedDesign& d,
   j["RideTypeName"] = RideTypeName(d.RideType);
   j["ElementsOffset"] = d.State.ElementsOffset;
   j["ElementCount"] = d.State.ElementCount;
+  // What a person reads of it, as the windows and the page show it.
+  j["ElementCountText"] = ElementCountText(d.RideType, d.State.ElementCount);
+  j["FileVersionText"] = FileVersionText(d.State.FileVersion);
+  nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+  for (const DesignNote& note : DesignNotes(d)) {
+    notes.push_back(std::string(note.Label) + ": " + std::string(note.Text));
+  }
+  j["Notes"] = notes;
   if (d.RideType == kHedgeMaze) {
     j["MazeMaxX"] = d.State.MazeMaxX;
     j["MazeMaxY"] = d.State.MazeMaxY;

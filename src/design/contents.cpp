@@ -147,6 +147,21 @@ void CountTrackElements(ByteStream& TrackData, DesignState& state) {
     }
   } while (state.ElementCount <= kMaxTrackElements);
   --state.ElementCount;
+  // A list that meets the end of the data before its end marker holds the whole records
+  // that are there: the walk past the end only read the last word again, and counting
+  // those reads would tell of elements that no file holds, which the element list, the
+  // mirror and the CLI's elements never find.
+  const auto whole = static_cast<int32_t>((TrackData.Size() - offset) / 2);
+  if (state.ElementCount > whole) {
+    state.ElementCount = whole;
+  }
+}
+
+bool HasEndMarker(const ByteStream& TrackData, const DesignState& state) {
+  const auto at =
+      static_cast<size_t>(state.ElementsOffset) + 2 * static_cast<size_t>(state.ElementCount);
+  return state.ElementCount >= kMaxTrackElements ||
+         (at < TrackData.Size() && TrackData.Data()[at] == 0xFF);
 }
 
 void ScanMaze(ByteStream& TrackData, DesignState& state) {

@@ -49,8 +49,14 @@ uint8_t ReadFlagsByte(ByteStream& TrackData);
 // goes by, and what the mirror never changes.
 bool IsMaze(const ByteStream& TrackData);
 
-// Scans an ordinary ride's element list: sets ElementsOffset and ElementCount (0 to 4000).
+// Scans an ordinary ride's element list: sets ElementsOffset and ElementCount (0 to 4000),
+// the records before the end marker, or the whole records the data holds where it ends
+// first.
 void CountTrackElements(ByteStream& TrackData, DesignState& state);
+
+// Whether the scanned list of an ordinary ride ends as the game ends one: with its end
+// marker, or at the longest list there is.
+bool HasEndMarker(const ByteStream& TrackData, const DesignState& state);
 
 // Scans a maze's entry list: sets ElementsOffset, ElementCount (1 to 2000), MazeMaxX,
 // MazeMaxY and MazeDirection.

@@ -58,13 +58,36 @@ bool ChecksumValid(const OpenedDesign& design) {
 
 std::vector<DesignNote> DesignNotes(const OpenedDesign& design) {
   std::vector<DesignNote> notes;
+  if (design.RawData.Size() == 0) {
+    notes.push_back({kEmptyLabel, kEmptyFileText});
+  } else if (design.TrackData.Size() == 0) {
+    notes.push_back({kEmptyLabel, kEmptyBodyText});
+  }
   if (!ChecksumValid(design)) {
     notes.push_back({kChecksumLabel, kChecksumMismatchText});
   }
   if (design.Truncated) {
     notes.push_back({kDamagedLabel, kTruncatedText});
   }
+  if (design.RideType != kHedgeMaze && design.TrackData.Size() > 0 &&
+      !HasEndMarker(design.TrackData, design.State)) {
+    notes.push_back({kDamagedLabel, kNoEndMarkerText});
+  }
   return notes;
+}
+
+std::string FileVersionText(uint8_t FileVersion) {
+  // The checksum's constant tells version 2 from the others, the long header 1 from 0.
+  switch (FileVersion) {
+    case 0:
+      return "0 (RollerCoaster Tycoon)";
+    case 1:
+      return "1 (Added Attractions)";
+    case 2:
+      return "2 (Loopy Landscapes)";
+    default:
+      return std::to_string(FileVersion);
+  }
 }
 
 }  // namespace flipwright

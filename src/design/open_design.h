@@ -42,13 +42,23 @@ inline constexpr std::string_view kChecksumValidText = "valid";
 inline constexpr std::string_view kChecksumMismatchText = "does not match";
 inline constexpr std::string_view kDamagedLabel = "damaged";
 inline constexpr std::string_view kTruncatedText = "the last block runs past the end of the file";
+inline constexpr std::string_view kNoEndMarkerText =
+    "the element list has no end marker: the design ends inside it";
+inline constexpr std::string_view kEmptyLabel = "empty";
+inline constexpr std::string_view kEmptyFileText = "the file holds nothing (0 bytes)";
+inline constexpr std::string_view kEmptyBodyText = "its body decodes to nothing";
+
+// The file version in words, with the edition of the game that writes it: "2 (Loopy
+// Landscapes)".
+std::string FileVersionText(uint8_t FileVersion);
 
 struct DesignNote {
   std::string_view Label;
   std::string_view Text;
 };
 
-// The notes on design, in that order: a checksum that does not match, a damaged body.
+// The notes on design, in that order: a file or body that holds nothing, a checksum that
+// does not match, a damaged body, an element list without its end marker.
 std::vector<DesignNote> DesignNotes(const OpenedDesign& design);
 
 }  // namespace flipwright

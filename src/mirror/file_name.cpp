@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/file_system.h"
@@ -46,6 +47,17 @@ std::string SameMirrorNameText(const std::string& output, const std::string& ear
                                const std::string& file, std::string_view done) {
   return output + " was already written from " + earlier + "; " + file + " not " +
          std::string(done);
+}
+
+std::string NumberedName(const std::string& name, int n) {
+  const std::string extension = platform::ExtensionOf(name);
+  return name.substr(0, name.size() - extension.size()) + " (" + std::to_string(n) + ")" +
+         extension;
+}
+
+std::string NumberedMirrorText(const std::string& output, const std::string& earlier,
+                               const std::string& file, const std::string& numbered) {
+  return output + " is the mirror image of " + earlier + "; that of " + file + " is " + numbered;
 }
 
 namespace {

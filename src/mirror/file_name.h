@@ -27,6 +27,16 @@ std::string MirrorNameThatFits(const std::string& FileName, std::string_view wor
 std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
                                const std::string& file, std::string_view done = "mirrored");
 
+// name with " (n)" put before its extension ("CoasterMirror (2).TD4"): the name the mirror
+// image of a later design is offered under where an earlier one's took its name (by
+// SameNameKey), so that both can be had together, as a file manager numbers a copy.
+std::string NumberedName(const std::string& name, int n);
+
+// What a person is told of the mirror image of file, offered as numbered because that of
+// earlier took output.
+std::string NumberedMirrorText(const std::string& output, const std::string& earlier,
+                               const std::string& file, const std::string& numbered);
+
 // name with each character that Windows forbids in a file name (< > : " / \ | ? * and the
 // control characters) and each character that changes the direction of the text around
 // it (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) replaced by "_": the name

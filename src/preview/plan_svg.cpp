@@ -186,9 +186,9 @@ std::string PlanSvg(const std::vector<TitledPlan>& plans) {
     WritePlan(svg, p, left, top);
     left += PanelWidth(p) + kGap;
   }
-  const int tile = kTileUnits * kPlanUnitPixels;
+  // Said as a player knows it: a tile is what the game's land is laid out in.
   svg << "<text class=\"scale\" x=\"" << kMargin << "\" y=\"" << height - kMargin << "\">"
-      << "One grid square is one tile (" << tile << " px).</text>\n"
+      << "One square is one tile of the park.</text>\n"
       << "</svg>\n";
   return svg.str();
 }

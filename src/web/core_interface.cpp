@@ -21,6 +21,7 @@
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
 #include "preview/plan_svg.h"
+#include "preview/view_words.h"
 
 namespace {
 
@@ -59,7 +60,11 @@ const char* Return(std::string text) {
 
 // A handle the page no longer holds gives an empty design's answers rather than a crash.
 Opened& Find(int32_t handle) {
-  static Opened none{.Name = "", .OpenError = "no such design"};
+  static Opened none = [] {
+    Opened o;
+    o.OpenError = "no such design";
+    return o;
+  }();
   const auto found = OpenDesigns.find(handle);
   return found == OpenDesigns.end() ? none : *found->second;
 }
@@ -68,14 +73,44 @@ bool Usable(const Opened& o) {
   return o.OpenError.empty();
 }
 
+// The mirror image of o's design saved as name; the design as opened stays beside it for
+// the element lists.
+void MakeImage(Opened& o, std::string name) {
+  o.MirrorName = std::move(name);
+  o.MirrorError.clear();
+  try {
+    o.Image = MakeMirrorImage(o.Design.TrackData, o.Design.State, o.Picture ? &*o.Picture : nullptr,
+                              o.MirrorName);
+  } catch (const std::exception& e) {
+    o.MirrorError = e.what();
+    // No file to hand out, but the Design view still shows what the mirror image holds.
+    o.Image = MirrorImage{o.Design.TrackData, o.Design.State, {}};
+    MirrorDesign(o.Image.TrackData, o.Image.State);
+  }
+}
+
+// The names taken by the mirror images handed out together, by SameNameKey, each with the
+// design whose mirror image took it.
+std::map<std::string, std::string> TakenNames;
+
+bool AllFree(const Opened& o) {
+  for (const SavedFile& f : o.Image.Saved.Files) {
+    if (TakenNames.contains(SameNameKey(f.Path))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 template <typename Row>
 std::string PairLines(const std::vector<Row>& before, const std::vector<Row>& after) {
   std::string lines;
   for (const preview::RowPair<Row>& pair : preview::PairRows(before, after)) {
+    const std::string mark = pair.Changed ? preview::kChangedRowMark : preview::kUnchangedRowMark;
     lines += pair.Changed ? "1\t" : "0\t";
-    lines += pair.Before != nullptr ? preview::RowText(*pair.Before) : "";
+    lines += pair.Before != nullptr ? mark + preview::RowText(*pair.Before) : "";
     lines += '\t';
-    lines += pair.After != nullptr ? preview::RowText(*pair.After) : "";
+    lines += pair.After != nullptr ? mark + preview::RowText(*pair.After) : "";
     lines += '\n';
   }
   return lines;
@@ -121,16 +156,8 @@ const char* FlipwrightOpenError(int32_t handle) {
   return Return(Find(handle).OpenError);
 }
 
-int32_t FlipwrightRideType(int32_t handle) {
-  return Find(handle).Design.RideType;
-}
-
 const char* FlipwrightRideTypeName(int32_t handle) {
   return Return(RideTypeName(Find(handle).Design.RideType));
-}
-
-int32_t FlipwrightIsMaze(int32_t handle) {
-  return Find(handle).Design.RideType == kHedgeMaze ? 1 : 0;
 }
 
 const char* FlipwrightCountText(int32_t handle) {
@@ -138,13 +165,8 @@ const char* FlipwrightCountText(int32_t handle) {
   return Return(ElementCountText(d.RideType, d.State.ElementCount));
 }
 
-int32_t FlipwrightFileVersion(int32_t handle) {
-  return Find(handle).Design.State.FileVersion;
-}
-
-int32_t FlipwrightChecksumValid(int32_t handle) {
-  const Opened& o = Find(handle);
-  return Usable(o) && ChecksumValid(o.Design) ? 1 : 0;
+const char* FlipwrightFileVersionText(int32_t handle) {
+  return Return(FileVersionText(Find(handle).Design.State.FileVersion));
 }
 
 const char* FlipwrightNotes(int32_t handle) {
@@ -263,18 +285,8 @@ int32_t FlipwrightMirror(int32_t handle) {
   }
   if (!o.Mirrored) {
     o.Mirrored = true;
-    // As `flipwright-cli mirror` does for one file; the design as opened stays beside it
-    // for the element lists.
-    o.MirrorName = NameWindowsTakes(MirrorNameThatFits(o.Name));
-    try {
-      o.Image = MakeMirrorImage(o.Design.TrackData, o.Design.State,
-                                o.Picture ? &*o.Picture : nullptr, o.MirrorName);
-    } catch (const std::exception& e) {
-      o.MirrorError = e.what();
-      // No file to hand out, but the Design view still shows what the mirror image holds.
-      o.Image = MirrorImage{o.Design.TrackData, o.Design.State, {}};
-      MirrorDesign(o.Image.TrackData, o.Image.State);
-    }
+    // As `flipwright-cli mirror` does for one file.
+    MakeImage(o, NameWindowsTakes(MirrorNameThatFits(o.Name)));
   }
   return o.MirrorError.empty() ? 1 : 0;
 }
@@ -282,10 +294,6 @@ int32_t FlipwrightMirror(int32_t handle) {
 const char* FlipwrightMirrorError(int32_t handle) {
   const Opened& o = Find(handle);
   return Return(Usable(o) ? o.MirrorError : o.OpenError);
-}
-
-const char* FlipwrightMirrorName(int32_t handle) {
-  return Return(Find(handle).MirrorName);
 }
 
 namespace {
@@ -317,16 +325,38 @@ uint32_t FlipwrightMirrorFileSize(int32_t handle, int32_t file) {
   return f != nullptr ? static_cast<uint32_t>(f->Bytes.Size()) : 0;
 }
 
-const char* FlipwrightPictureNote(int32_t handle) {
-  return Return(Find(handle).Image.Saved.PictureNote);
+void FlipwrightNamesBegin() {
+  TakenNames.clear();
 }
 
-const char* FlipwrightSameNameKey(const char* name) {
-  return Return(SameNameKey(name));
-}
-
-const char* FlipwrightSameNameText(const char* name, const char* earlier, const char* file) {
-  return Return(SameMirrorNameText(name, earlier, file));
+const char* FlipwrightTakeNames(int32_t handle) {
+  Opened& o = Find(handle);
+  if (!Usable(o) || !o.MirrorError.empty()) {
+    return Return("");
+  }
+  std::string text;
+  if (!AllFree(o)) {
+    // Told by the first of its names that was taken, as the CLI tells it.
+    std::string output;
+    std::string earlier;
+    for (const SavedFile& f : o.Image.Saved.Files) {
+      if (const auto taken = TakenNames.find(SameNameKey(f.Path)); taken != TakenNames.end()) {
+        output = f.Path;
+        earlier = taken->second;
+        break;
+      }
+    }
+    // Its own name without a number, whatever number it was given before.
+    const std::string plain = NameWindowsTakes(MirrorNameThatFits(o.Name));
+    for (int n = 2; !AllFree(o); ++n) {
+      MakeImage(o, NumberedName(plain, n));
+    }
+    text = NumberedMirrorText(output, earlier, o.Name, o.MirrorName);
+  }
+  for (const SavedFile& f : o.Image.Saved.Files) {
+    TakenNames.emplace(SameNameKey(f.Path), o.Name);
+  }
+  return Return(text);
 }
 
 const char* FlipwrightPictureLeftText(const char* name) {
@@ -335,6 +365,59 @@ const char* FlipwrightPictureLeftText(const char* name) {
 
 const char* FlipwrightVisibleText(const char* text) {
   return Return(VisibleName(text));
+}
+
+const char* FlipwrightDesignTitle(int32_t handle) {
+  return Return(preview::kDesignCaptionPrefix + Find(handle).Name);
+}
+
+const char* FlipwrightViewHeadings() {
+  return Return(std::string(preview::kAsOpenedHeading) + '\t' + preview::kAsItIsNowHeading);
+}
+
+const char* FlipwrightViewSummary(int32_t handle) {
+  Opened& o = Find(handle);
+  if (!Usable(o)) {
+    return Return("");
+  }
+  FlipwrightMirror(handle);
+  const OpenedDesign& d = o.Design;
+  const auto changed = [&](const auto& before, const auto& after) {
+    size_t count = 0;
+    const auto pairs = preview::PairRows(before, after);
+    for (const auto& pair : pairs) {
+      count += pair.Changed ? 1 : 0;
+    }
+    return std::to_string(count) + " of " + std::to_string(pairs.size());
+  };
+  const std::string rows =
+      d.RideType == kHedgeMaze
+          ? changed(preview::MazeEntryRows(d.TrackData, d.State),
+                    preview::MazeEntryRows(o.Image.TrackData, o.Image.State))
+          : changed(preview::TrackElementRows(d.TrackData, d.State),
+                    preview::TrackElementRows(o.Image.TrackData, o.Image.State));
+  return Return(std::string(RideTypeName(d.RideType)) + ", " +
+                ElementCountText(d.RideType, d.State.ElementCount) + ". " + rows +
+                " rows change in the mirror image.");
+}
+
+const char* FlipwrightPlanAltText(int32_t handle) {
+  return Return("The plan of " + Find(handle).Name +
+                " as opened and of its mirror image, side by side");
+}
+
+const char* FlipwrightListsCaption(int32_t handle) {
+  // The headings inside a sentence: "as opened and as it is now".
+  const auto inSentence = [](std::string heading) {
+    if (!heading.empty() && heading[0] >= 'A' && heading[0] <= 'Z') {
+      heading[0] = static_cast<char>(heading[0] - 'A' + 'a');
+    }
+    return heading;
+  };
+  const bool maze = Find(handle).Design.RideType == kHedgeMaze;
+  return Return(std::string(maze ? "The maze entries " : "The element list ") +
+                inSentence(preview::kAsOpenedHeading) + " and " +
+                inSentence(preview::kAsItIsNowHeading));
 }
 
 const char* FlipwrightElementRows(int32_t handle) {

@@ -57,17 +57,19 @@ TEST_F(Cli, InfoJsonReportsWhatOpenLearns) {
   const auto lines = JsonLines(r.out);
   ASSERT_EQ(lines.size(), 2u);
   // The file names go in as values, not as JSON text: a Windows path's "\" is an escape.
-  nlohmann::json wildMouse = nlohmann::json::parse(R"({
+  nlohmann::json wildMouse = nlohmann::json::parse(R"json({
       "size": 21, "DecodedSize": 68,
       "FileVersion": 2, "ChecksumValid": true, "Truncated": false, "RideType": 54,
       "RideTypeName": "Steel Wild Mouse Roller Coaster", "ElementsOffset": 56,
-      "ElementCount": 3, "PreviewPicture": null})");
+      "ElementCount": 3, "ElementCountText": "3 Track Elements",
+      "FileVersionText": "2 (Loopy Landscapes)", "Notes": [], "PreviewPicture": null})json");
   wildMouse["file"] = Dir / "Wild Mouse.TD4";
-  nlohmann::json maze = nlohmann::json::parse(R"({
+  nlohmann::json maze = nlohmann::json::parse(R"json({
       "size": 34, "DecodedSize": 212,
       "FileVersion": 1, "ChecksumValid": true, "Truncated": false, "RideType": 20,
       "RideTypeName": "Hedge Maze", "ElementsOffset": 196, "ElementCount": 3,
-      "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1, "PreviewPicture": null})");
+      "ElementCountText": "3 Maze Entries", "FileVersionText": "1 (Added Attractions)",
+      "Notes": [], "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1, "PreviewPicture": null})json");
   maze["file"] = Dir / "maze.td4";
   EXPECT_EQ(lines[0], wildMouse);
   EXPECT_EQ(lines[1], maze);
@@ -85,6 +87,22 @@ TEST_F(Cli, InfoFlagsDamageAndAChecksumThatFitsNeitherVersion) {
   EXPECT_EQ(lines[0]["FileVersion"], 0);
   EXPECT_EQ(lines[0]["ChecksumValid"], false);
   EXPECT_EQ(lines[0]["Truncated"], true);
+}
+
+// 12 bytes that decode to 257: 100 whole records and no end marker. info's count and note
+// and the rows elements lists tell the same design.
+TEST_F(Cli, InfoAndElementsAgreeOnAListWithoutAnEndMarker) {
+  const Bytes file = {0x84, 0x41, 0xFD, 0x41, 0x84, 0x42, 0xFE, 0x42, 0xCF, 0x70, 0x3B, 0x8C};
+  test::WriteFile(Dir / "Twelve.TD4", file);
+  const CliRun info = RunCli({"info", Dir / "Twelve.TD4"});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("  elements:   100 Track Elements\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("  checksum:   valid\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("  damaged:    the element list has no end marker"), std::string::npos)
+      << info.out;
+  const CliRun elements = RunCli({"elements", Dir / "Twelve.TD4"});
+  ASSERT_EQ(elements.status, 0) << elements.err;
+  EXPECT_EQ(std::count(elements.out.begin(), elements.out.end(), '\n'), 100) << elements.out;
 }
 
 TEST_F(Cli, InfoTextNamesTheRideAndItsElements) {

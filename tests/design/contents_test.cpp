@@ -83,10 +83,11 @@ TEST(CountTrackElements, CountsTheRecordsBeforeTheEndMarker) {
       {"4000 records", Concat({Records(4000), {0xFF, 0}}), 4000},
       {"3999 records", Concat({Records(3999), {0xFF, 0}}), 3999},
       {"4001 records", Concat({Records(4001), {0xFF, 0}}), 4000},
-      {"no end marker in the data", Records(5), 4000},
+      // A list that meets the end of the data holds the whole records that are there.
+      {"no end marker in the data", Records(5), 5},
       // A last half record: its one byte is the low byte of the word, and 0xFF ends it.
       {"half record 0xFF", Concat({Records(2), {0xFF}}), 2},
-      {"half record other", Concat({Records(2), {0x12}}), 4000},
+      {"half record other", Concat({Records(2), {0x12}}), 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Count(MakeDesign(54, 0, c.list)).ElementCount, c.count) << c.name;
@@ -105,7 +106,7 @@ TEST(CountTrackElements, ADesignWithoutAWholeFirstRecordHasNoElements) {
                          Concat({Repeat(0, 7), {4}, Repeat(0, 189)})}) {
     EXPECT_EQ(Count(d).ElementCount, 0) << d.size();
   }
-  EXPECT_EQ(Count(Repeat(0, 58)).ElementCount, 4000);  // one whole record, no end marker
+  EXPECT_EQ(Count(Repeat(0, 58)).ElementCount, 1);  // one whole record, no end marker
 }
 
 TEST(ScanMaze, CountsUpToAndIncludingTheEndEntry) {

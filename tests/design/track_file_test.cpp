@@ -1,6 +1,8 @@
 // The stored checksum, the file version it marks, and files over the size limit.
 #include "design/track_file.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -172,8 +174,25 @@ TEST(OpenTrackBytes, BytesOverTheSizeLimitAreRefusedByName) {
             kMaxDesignBytes);
 }
 
+// 12 bytes that decode to 257: a short header and 100 whole records of 0x41 and 0x42, one
+// byte more, and no end marker. The count is of the records the design holds.
+TEST(OpenTrackBytes, AListThatMeetsTheEndOfTheDataCountsTheWholeRecordsThere) {
+  ByteStream file(Bytes{0x84, 0x41, 0xFD, 0x41, 0x84, 0x42, 0xFE, 0x42});
+  AppendChecksum(file, 2);
+  const OpenedDesign opened = OpenTrackBytes(file, "Twelve.TD4");
+  EXPECT_EQ(opened.TrackData.Size(), 257u);
+  EXPECT_EQ(opened.State.ElementCount, 100);
+  EXPECT_TRUE(ChecksumValid(opened));
+}
+
+TEST(FileVersionText, NamesTheEditionThatWritesEachVersion) {
+  EXPECT_EQ(FileVersionText(0), "0 (RollerCoaster Tycoon)");
+  EXPECT_EQ(FileVersionText(1), "1 (Added Attractions)");
+  EXPECT_EQ(FileVersionText(2), "2 (Loopy Landscapes)");
+}
+
 TEST(DesignNotes, TellAStoredChecksumThatDoesNotMatchAndABodyCutShort) {
-  const Bytes design = Concat({{0}, Repeat(0, 6), {0x04}, Repeat(0x55, 200)});
+  const Bytes design = Concat({{0}, Repeat(0, 6), {0x04}, Repeat(0x55, 200), {0xFF, 0}});
   const Bytes v1 = EncodeTrackFile(ByteStream(design), 1).Contents();
   Bytes wrongSum = v1;
   wrongSum.back() ^= 0x5A;
@@ -183,6 +202,13 @@ TEST(DesignNotes, TellAStoredChecksumThatDoesNotMatchAndABodyCutShort) {
   AppendChecksum(cutFile, 2);
   const std::string mismatch = "checksum: does not match";
   const std::string damaged = "damaged: the last block runs past the end of the file";
+  const std::string unended =
+      "damaged: the element list has no end marker: the design ends inside it";
+  // Only a checksum, of a body of nothing; and a body whose list runs to the end.
+  ByteStream checksumOnly;
+  AppendChecksum(checksumOnly, 2);
+  ByteStream noEnd(Bytes{0x84, 0x41, 0xFD, 0x41, 0x84, 0x42, 0xFE, 0x42});
+  AppendChecksum(noEnd, 2);
   const struct {
     const char* Name;
     Bytes File;
@@ -192,7 +218,9 @@ TEST(DesignNotes, TellAStoredChecksumThatDoesNotMatchAndABodyCutShort) {
       {"as written, version 2", EncodeTrackFile(ByteStream(design), 2).Contents(), {}},
       {"stored checksum changed", wrongSum, {mismatch}},
       {"last block cut short", cutFile.Contents(), {damaged}},
-      {"empty", {}, {mismatch}},
+      {"empty", {}, {"empty: the file holds nothing (0 bytes)", mismatch}},
+      {"a checksum alone", checksumOnly.Contents(), {"empty: its body decodes to nothing"}},
+      {"no end marker", noEnd.Contents(), {unended}},
   };
   for (const auto& c : cases) {
     const OpenedDesign opened = OpenTrackBytes(ByteStream(c.File), c.Name);
@@ -201,7 +229,9 @@ TEST(DesignNotes, TellAStoredChecksumThatDoesNotMatchAndABodyCutShort) {
       notes.push_back(std::string(note.Label) + ": " + std::string(note.Text));
     }
     EXPECT_EQ(notes, c.Notes) << c.Name;
-    EXPECT_EQ(ChecksumValid(opened), c.Notes.empty() || c.Notes[0] != mismatch) << c.Name;
+    EXPECT_EQ(ChecksumValid(opened),
+              std::find(c.Notes.begin(), c.Notes.end(), mismatch) == c.Notes.end())
+        << c.Name;
   }
 }
 

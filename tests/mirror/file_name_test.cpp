@@ -36,6 +36,19 @@ TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
   }
 }
 
+TEST(NumberedName, PutsTheNumberBeforeTheExtensionOnly) {
+  const NameCase cases[] = {
+      {"CoasterMirror.TD4", "CoasterMirror (2).TD4"},
+      {"My.RideMirror.td4", "My.RideMirror (2).td4"},
+      {"CoasterMirror", "CoasterMirror (2)"},
+      {"CoasterMirror.TP4", "CoasterMirror (2).TP4"},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(NumberedName(c.before, 2), c.after) << c.before;
+  }
+  EXPECT_EQ(NumberedName("CoasterMirror.TD4", 12), "CoasterMirror (12).TD4");
+}
+
 // The name's parts are the system's: a POSIX name may hold "\" and ":", and a "." before
 // them still starts its extension.
 #ifndef _WIN32

@@ -260,18 +260,26 @@ TEST(ReverseTrackElements, ReversesTheOrderAndEachPieceAndLeavesEverythingElse) 
   }
 }
 
-// The list runs into the end of the design: whole records are reversed as far as they go,
-// as the mirror mirrors them; a record cut in two cannot be moved with its second byte, so
-// the reverse refuses and changes nothing.
+// The list runs into the end of the design: the scan counts the whole records there, and
+// they are reversed as the mirror mirrors them; a byte of a record cut in two lies outside
+// the list and stays as it is. A count that would take in a record cut in two (one not
+// made by the scan) cannot move that record with its second byte, so the reverse refuses
+// and changes nothing.
 TEST(ReverseTrackElements, AListWithoutItsEndMarkerIsReversedAsFarAsItGoes) {
   ByteStream data(PatternedDesign(9, false, Records({{0x06, 1}, {0x04, 2}, {0x10, 3}})));
   DesignState state;
   CountTrackElements(data, state);
-  ASSERT_EQ(state.ElementCount, kMaxTrackElements);
+  ASSERT_EQ(state.ElementCount, 3);
   const size_t size = data.Size();
   ReverseTrackElements(data, state);
   EXPECT_EQ(data.Size(), size);
   EXPECT_EQ(data.Contents(), PatternedDesign(9, false, Records({{0x11, 3}, {0x0A, 2}, {0x0F, 1}})));
+
+  ByteStream cut(PatternedDesign(9, false, {0x06, 1, 0x04, 2, 0x10}));
+  CountTrackElements(cut, state);
+  ASSERT_EQ(state.ElementCount, 2);
+  ReverseTrackElements(cut, state);
+  EXPECT_EQ(cut.Contents(), PatternedDesign(9, false, {0x0A, 2, 0x0F, 1, 0x10}));
 }
 
 TEST(ReverseTrackElements, ARecordCutShortByTheEndIsRefusedAndNothingChanges) {
@@ -279,6 +287,7 @@ TEST(ReverseTrackElements, ARecordCutShortByTheEndIsRefusedAndNothingChanges) {
   ByteStream data(design);
   DesignState state;
   CountTrackElements(data, state);
+  state.ElementCount = 3;  // the stray byte taken for a record
   try {
     ReverseTrackElements(data, state);
     FAIL() << "reversed a record without its second byte";

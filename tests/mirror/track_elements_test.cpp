@@ -93,15 +93,16 @@ TEST(MirrorTrackElements, EmptyListWritesNothing) {
   }
 }
 
-// The list runs into the end of the design: the scan counts its limit, and the transform
-// mirrors each type byte that is there, the one of a half record included, and no more.
+// The list runs into the end of the design: the scan counts the whole records there, and
+// the transform mirrors each of them and no more; a half record's lone byte is no element
+// (no count, list or view has it) and stays as it is.
 TEST(MirrorTrackElements, ListCutShortByTheEndKeepsTheLength) {
   struct Case {
     Design list;
     Design expected;
   };
   const Case cases[] = {
-      {{16, 1, 81, 2, 102}, {17, 1, 82, 2, 103}},
+      {{16, 1, 81, 2, 102}, {17, 1, 82, 2, 102}},
       {{16, 1, 81, 2}, {17, 1, 82, 2}},
       {{193}, {193}},  // not one whole record: the scan counts none
       {{}, {}},

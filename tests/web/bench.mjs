@@ -2,8 +2,13 @@
 // chromium, timed in the page with performance.now, against `flipwright-cli mirror
 // --out-dir` of the same files from and to a memory file system, in the same run. Each
 // side's best of a few rounds, taken in turn. Prints one row: what, ours, baseline, ratio,
-// goal, met (tab-separated), and the page's whole job through its buttons as a row with
-// no goal.
+// goal, met (tab-separated); then the page's whole job through its buttons, as a player
+// waits for it: listing the picked designs and Make Mirror Image of All down to the zip,
+// each against the same CLI run (goal: at most 10 times), the longest task on the page's
+// main thread meanwhile, as a long-task observer sees it (goal: none over 50 ms), and the
+// tab's memory (the JavaScript heap and the core's WebAssembly memory) once listed and
+// after Clear the list, with no goal, to watch (the core's WebAssembly memory is out of the
+// observer's reach: it only grows, and its size is not the heap's).
 //   node bench.mjs PAGE CLI [designs] [memory-folder]
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -20,6 +25,8 @@ const cli = resolve(cliPath);
 const count = Number(countText);
 const rounds = 5;
 const goal = 3;
+const wholeGoal = 10;
+const taskGoalMs = 50;
 
 const work = mkdtempSync(join(memory, 'flipwright-web-bench-'));
 try {
@@ -93,7 +100,7 @@ try {
       if (!core._FlipwrightMirror(h)) throw new Error(core.UTF8ToString(core._FlipwrightMirrorError(h)));
       const out = core._FlipwrightMirrorFileBytes(h, 0);
       const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMirrorFileSize(h, 0));
-      core.UTF8ToString(core._FlipwrightMirrorName(h));
+      core.UTF8ToString(core._FlipwrightMirrorFileName(h, 0));
       total += mirrored.length;
       core._FlipwrightClose(h);
     }
@@ -114,14 +121,40 @@ try {
     }
   }
 
-  // The whole job as a player does it, rows drawn and the zip made: no goal, to watch.
+  // The whole job as a player does it, rows drawn and the zip made.
   const context = await browser.newContext({ acceptDownloads: true });
   const whole = await context.newPage();
+  const cdp = await context.newCDPSession(whole);
+  await cdp.send('Performance.enable');
+  const heapMB = async () => {
+    await cdp.send('HeapProfiler.collectGarbage');
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const js = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
+    const nodes = await whole.evaluate(() => document.getElementsByTagName('*').length);
+    return { js: js / 1048576, nodes };
+  };
+  // The tasks that start once the page has the files: the one that hands them over (the
+  // harness making a thousand Files in the renderer, the change event at its end) is the
+  // browser's and the harness's, shown on its own.
+  await whole.addInitScript(() => {
+    window.longestTask = 0;
+    window.handOver = 0;
+    window.since = Infinity;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) {
+        if (e.startTime >= window.since) window.longestTask = Math.max(window.longestTask, e.duration);
+        else if (e.startTime + e.duration >= window.since) window.handOver = Math.max(window.handOver, e.duration);
+      }
+    }).observe({ type: 'longtask', buffered: true });
+  });
   await whole.goto(pathToFileURL(resolve(pagePath)).href);
   await whole.waitForFunction(() => !document.getElementById('choose-button').disabled);
+  const before = await heapMB();
   await whole.evaluate(() => {
     document.getElementById('file-input').addEventListener('change', () => {
       window.started = performance.now();
+      window.since = window.started;
+      window.longestTask = 0;
     }, { capture: true });
   });
   await whole.setInputFiles('#file-input', names.map((name) => ({
@@ -129,24 +162,48 @@ try {
   })));
   await whole.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
     !document.getElementById('mirror-all-button').disabled, count, { polling: 'raf' });
+  const listSeconds = await whole.evaluate(() => (performance.now() - window.started) / 1000);
+  // Long tasks are told once they end: a frame's time lets the last one arrive.
+  await whole.waitForTimeout(200);
+  const listTask = await whole.evaluate(() => window.longestTask);
+  const handOver = await whole.evaluate(() => window.handOver);
+  const listed = await heapMB();
   const [download] = await Promise.all([
     whole.waitForEvent('download'),
     whole.evaluate(() => {
+      window.longestTask = 0;
       window.mirrorStarted = performance.now();
+      window.since = window.mirrorStarted;
       document.getElementById('mirror-all-button').click();
     }),
   ]);
   await whole.waitForFunction(() => /one zip/.test(document.getElementById('status').textContent), null, { polling: 'raf' });
   const wholeSeconds = await whole.evaluate(() => (performance.now() - window.mirrorStarted) / 1000);
+  await whole.waitForTimeout(200);
+  const zipTask = await whole.evaluate(() => window.longestTask);
   await download.delete();
+  await whole.click('#clear-button');
+  const cleared = await heapMB();
   await browser.close();
 
   const ratio = bestPage / bestCli;
   const row = (what, ours, base, r, g, met) => console.log([what, ours, base, r, g, met].join('\t'));
   row(`page: open, mirror, encode ${count} designs vs flipwright-cli mirror to memory (s)`,
     bestPage.toFixed(3), bestCli.toFixed(3), ratio.toFixed(2), `<= ${goal}`, ratio <= goal ? 'yes' : 'NO');
-  row(`page: Make Mirror Image of All, ${count} rows to the zip (s)`, wholeSeconds.toFixed(3),
-    bestCli.toFixed(3), (wholeSeconds / bestCli).toFixed(2), 'none', '-');
+  const against = (what, seconds) => {
+    const r = seconds / bestCli;
+    row(what, seconds.toFixed(3), bestCli.toFixed(3), r.toFixed(2), `<= ${wholeGoal}`, r <= wholeGoal ? 'yes' : 'NO');
+  };
+  against(`page: list ${count} picked designs, from the pick to the last row (s)`, listSeconds);
+  against(`page: Make Mirror Image of All, ${count} rows, from the press to the zip (s)`, wholeSeconds);
+  const task = (what, ms) => row(what, ms.toFixed(0), '-', '-', `<= ${taskGoalMs}`, ms <= taskGoalMs ? 'yes' : 'NO');
+  task(`page: longest main-thread task while listing ${count}, once handed over (ms)`, listTask);
+  row(`page: the task that hands ${count} picked files to the page, the browser's (ms)`, handOver.toFixed(0), '-', '-', 'none', '-');
+  task(`page: longest main-thread task while mirroring and zipping ${count} (ms)`, zipTask);
+  row(`page: JavaScript heap, empty / ${count} listed / cleared (MB)`,
+    `${before.js.toFixed(1)} / ${listed.js.toFixed(1)} / ${cleared.js.toFixed(1)}`, '-', '-', 'none', '-');
+  row(`page: elements in the page, empty / ${count} listed / cleared`,
+    `${before.nodes} / ${listed.nodes} / ${cleared.nodes}`, '-', '-', 'none', '-');
 } finally {
   rmSync(work, { recursive: true, force: true });
 }

@@ -23,6 +23,14 @@ import { flippedByHand, gamePicture } from './pictures.mjs';
 
 const pagePath = resolve(process.env.FLIPWRIGHT_PAGE ?? 'build-web/flipwright.html');
 const cli = resolve(process.env.FLIPWRIGHT_CLI ?? 'build/bin/flipwright-cli');
+const makeTestDesigns = resolve(process.env.FLIPWRIGHT_MAKE_TEST_DESIGNS ?? 'build/bin/make_test_designs');
+
+// The designs that open but are not whole, from the tests' one builder.
+function builtDesigns() {
+  const out = mkdtempSync(join(tmpdir(), 'flipwright-web-built-'));
+  execFileSync(makeTestDesigns, [out, '--odd']);
+  return (name) => readFileSync(join(out, name));
+}
 const screenshots = resolve(process.env.FLIPWRIGHT_SCREENSHOTS ?? 'build-web/screenshots');
 
 // The table: each design as a file of a name, and what is special about it. A long name is
@@ -36,6 +44,7 @@ function designTable() {
     { design: mazeDesign(), version: 2 },
     { design: ordinaryDesign(73, 9, 0), version: 2 },
   ]);
+  const built = builtDesigns();
   return [
     { name: 'Wild Mouse.TD4', bytes: v0 },
     { name: 'Long Header.TD4', bytes: v1 },
@@ -45,6 +54,8 @@ function designTable() {
     { name: 'Wrong Checksum.TD4', bytes: wrongChecksum(v2) },
     { name: 'Not a design.txt', bytes: Buffer.from('A shopping list, not a track design.\n') },
     { name: 'Empty.TD4', bytes: Buffer.alloc(0) },
+    { name: 'No End Marker.TD4', bytes: built('No End Marker.TD4') },
+    { name: 'Checksum Only.TD4', bytes: built('Checksum Only.TD4') },
     { name: 'Too Large.TD4', bytes: Buffer.alloc(kMaxDesignBytes + 1, 0x41) },
     { name: 'Американские горки.TD4', bytes: v2 },
     { name: 'ジェットコースター.TD4', bytes: maze },
@@ -61,11 +72,7 @@ function expectations(folder, designs) {
       return { name, error: info.stderr.trim().replace(/^flipwright-cli: /, '') };
     }
     const j = JSON.parse(info.stdout);
-    const notes = [];
-    if (!j.ChecksumValid) notes.push('checksum: does not match');
-    if (j.Truncated) notes.push('damaged: the last block runs past the end of the file');
-    const count = `${j.ElementCount} ${j.RideType === 20 ? 'Maze Entries' : 'Track Elements'}`;
-    return { name, ride: j.RideTypeName, count, version: String(j.FileVersion), notes };
+    return { name, ride: j.RideTypeName, count: j.ElementCountText, version: j.FileVersionText, notes: j.Notes };
   });
 }
 
@@ -256,17 +263,41 @@ describe('flipwright.html', () => {
     assert.ok(got.bytes.equals(mirrors.get(got.name)));
   });
 
-  test('two designs of one name give one mirror image, and the second row says why', async () => {
+  // The clash table: designs of one name (from two folders, or differing only in case, as
+  // the game's folders take them for one) each get a mirror image of a name of its own.
+  test('designs of one name each get their mirror image, the later ones under a free name', async () => {
     const { page } = await openPage('http');
-    await pickFiles(page, [designs[0]]);
+    const table = [
+      { name: 'Wild Mouse.TD4', bytes: designs[0].bytes, mirror: 'Wild MouseMirror.TD4', cli: 'Wild MouseMirror.TD4' },
+      { name: 'Wild Mouse.TD4', bytes: designs[2].bytes, mirror: 'Wild MouseMirror (2).TD4', cli: 'Version TwoMirror.td4' },
+      { name: 'wild mouse.td4', bytes: designs[1].bytes, mirror: 'wild mouseMirror (3).td4', cli: 'Long HeaderMirror.TD4' },
+    ];
+    await pickFiles(page, [table[0]]);
     await waitForRows(page, 1);
-    await dropFiles(page, [{ name: designs[0].name, bytes: designs[2].bytes }]);
-    await waitForRows(page, 2);
-    const got = await download(page, () => page.click('#mirror-all-button'));
-    assert.equal(got.name, 'Wild MouseMirror.TD4');
-    assert.ok(got.bytes.equals(mirrors.get(got.name)), 'the first of the two');
-    const note = await page.locator('#design-rows tr').nth(1).locator('.note').textContent();
-    assert.equal(note, 'Wild MouseMirror.TD4 was already written from Wild Mouse.TD4; Wild Mouse.TD4 not mirrored');
+    await dropFiles(page, table.slice(1));
+    await waitForRows(page, 3);
+    const row = (i) => page.locator('#design-rows tr').nth(i);
+    // The second alone, before any clash: its own name.
+    const first = await download(page, () => row(1).getByRole('button', { name: /^Make Mirror Image/ }).click());
+    assert.equal(first.name, 'Wild MouseMirror.TD4');
+    assert.ok(first.bytes.equals(mirrors.get(table[1].cli)));
+    const zip = await download(page, () => page.click('#mirror-all-button'));
+    const entries = unzipSync(new Uint8Array(zip.bytes));
+    assert.deepEqual(Object.keys(entries).sort(), table.map((t) => t.mirror).sort());
+    for (const t of table) {
+      assert.ok(Buffer.from(entries[t.mirror]).equals(mirrors.get(t.cli)), `${t.mirror} is its own design's`);
+    }
+    assert.deepEqual(await row(1).locator('.note').allTextContents(),
+      ['Wild MouseMirror.TD4 is the mirror image of Wild Mouse.TD4; that of Wild Mouse.TD4 is Wild MouseMirror (2).TD4']);
+    assert.deepEqual(await row(2).locator('.note').allTextContents(),
+      ['wild mouseMirror.td4 is the mirror image of Wild Mouse.TD4; that of wild mouse.td4 is wild mouseMirror (3).td4']);
+    // Each row alone afterwards: still usable, under the name the zip gave it.
+    for (const [i, t] of table.entries()) {
+      await page.waitForTimeout(300);
+      const got = await download(page, () => row(i).getByRole('button', { name: /^Download / }).click());
+      assert.equal(got.name, t.mirror);
+      assert.ok(got.bytes.equals(mirrors.get(t.cli)), `${t.mirror} alone`);
+    }
   });
 
   test('the design view shows the two element lists side by side, changed rows marked', async () => {
@@ -274,19 +305,23 @@ describe('flipwright.html', () => {
     await pickFiles(page, [designs[1]]);
     await waitForRows(page, 1);
     await page.getByRole('button', { name: 'Design of Long Header.TD4' }).click();
-    const dialog = page.getByRole('dialog', { name: 'Design: Long Header.TD4' });
+    const dialog = page.getByRole('dialog', { name: 'Design - Long Header.TD4' });
     await dialog.waitFor();
     const cliRows = (mirrored) => execFileSync(cli, ['elements', ...(mirrored ? ['--mirrored'] : []), 'Long Header.TD4'],
       { cwd: folder, encoding: 'utf8' });
     const lines = await dialog.locator('table.lists tbody tr').evaluateAll((trs) => trs.map((tr) =>
       [...tr.children].map((td) => td.textContent)));
     assert.equal(lines.length, 40, 'one row each of the 40 elements');
-    const asOpened = cliRows(false);
-    for (const [before, afterRow, mark] of lines) {
-      assert.ok(asOpened.includes(before), `${before} is a row flipwright-cli elements lists`);
-      assert.equal(mark === 'changed', before !== afterRow);
+    assert.deepEqual(await dialog.locator('table.lists th').allTextContents(), ['As opened', 'As it is now']);
+    // The CLI's rows carry the windows' mark, as the page's do.
+    const asOpened = cliRows(false).split('\n');
+    const now = cliRows(true).split('\n').filter(Boolean);
+    for (const [i, [before, afterRow]] of lines.entries()) {
+      assert.ok(asOpened.includes(before.slice(2)), `${before} is a row flipwright-cli elements lists`);
+      assert.equal(afterRow, now[i].replace(/ {2}\(was .*\)$/, ''), 'the row as elements --mirrored has it');
+      assert.equal(before.startsWith('* '), before.slice(2) !== afterRow.slice(2));
     }
-    assert.ok(lines.some(([, , mark]) => mark === 'changed'), 'a mirror image changes some rows');
+    assert.ok(lines.some(([before]) => before.startsWith('* ')), 'a mirror image changes some rows');
     const look = await dialog.locator('tr.changed td').first().evaluate((td) => {
       const style = getComputedStyle(td);
       return { ground: style.backgroundColor, weight: style.fontWeight };
@@ -332,7 +367,9 @@ describe('flipwright.html', () => {
     const chooser = await choosing;
     await chooser.setFiles({ name: designs[2].name, mimeType: 'application/octet-stream', buffer: designs[2].bytes });
     await waitForRows(page, 1);
-    await page.getByRole('button', { name: 'Make Mirror Image of Version Two.td4' }).focus();
+    // The keyboard is taken to the new row, not left on the chooser.
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+      'Make Mirror Image of Version Two.td4');
     const got = await download(page, () => page.keyboard.press('Enter'));
     assert.ok(got.bytes.equals(mirrors.get('Version TwoMirror.td4')));
     // The pressed button's place is taken by the download, which keeps the focus.
@@ -567,6 +604,17 @@ describe('flipwright.html', () => {
     return new Map(readdirSync(out).map((n) => [n, readFileSync(join(out, n))]));
   }
 
+  // What the page hands out together for args: the CLI's files, and where the CLI leaves a
+  // design out for a name taken (Old/hedge maze.TD4 after Hedge Maze.TD4), its mirror image
+  // under the free name the page gives it, as the CLI writes it alone.
+  function pageMirrorsOf(root, args) {
+    const files = cliMirrorsOf(root, args);
+    if (args.includes('Tracks/Old')) {
+      files.set('hedge mazeMirror (2).TD4', cliMirrorsOf(root, ['Tracks/Old/hedge maze.TD4']).get('hedge mazeMirror.TD4'));
+    }
+    return files;
+  }
+
   // A folder dropped as the browser hands one over: directory entries read in batches, file
   // entries that give Files, made in the page from the same bytes. A test cannot make the
   // browser's own entries of a folder, so these stand in for them.
@@ -660,7 +708,7 @@ describe('flipwright.html', () => {
         assert.deepEqual(await noticesOf(page), [lonely], 'the picture alone, in one line, and no row');
         const got = await download(page, () => page.click('#mirror-all-button'));
         const entries = unzipSync(new Uint8Array(got.bytes));
-        const cliFiles = cliMirrorsOf(tracks.root, way.cli());
+        const cliFiles = pageMirrorsOf(tracks.root, way.cli());
         assert.deepEqual(Object.keys(entries).sort(), [...cliFiles.keys()].sort(), "the zip's listing is the CLI's");
         for (const [name, bytes] of Object.entries(entries)) {
           assert.ok(Buffer.from(bytes).equals(cliFiles.get(name)), `${name} in the zip is the CLI's`);
@@ -676,7 +724,7 @@ describe('flipwright.html', () => {
           assert.ok(!Object.keys(entries).some((n) => n.startsWith('Too Deep')), 'nothing from deeper than the walk');
           const clash = page.locator('#design-rows tr', { hasText: 'hedge maze.TD4' }).locator('.note');
           assert.equal(await clash.textContent(),
-            'hedge mazeMirror.TD4 was already written from Hedge Maze.TD4; hedge maze.TD4 not mirrored',
+            'hedge mazeMirror.TD4 is the mirror image of Hedge Maze.TD4; that of hedge maze.TD4 is hedge mazeMirror (2).TD4',
             'names that differ only in case clash');
         }
         await page.screenshot({ path: join(screenshots, `tracks-folder-${ways.indexOf(way)}.png`), fullPage: true });
@@ -760,7 +808,7 @@ describe('flipwright.html', () => {
       assert.equal(await page.getByRole('dialog').count(), 0, 'and not again');
       const written = await page.evaluate(() => Object.fromEntries(
         [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
-      const cliFiles = cliMirrorsOf(tracks.root, ['Tracks/a/b/c', 'Tracks', 'Tracks/Old']);
+      const cliFiles = pageMirrorsOf(tracks.root, ['Tracks/a/b/c', 'Tracks', 'Tracks/Old']);
       assert.equal(written['Wild MouseMirror.TP4'], 'there before', 'a picture whose design was not there is kept');
       const expectedNames = [...cliFiles.keys()];
       assert.deepEqual(Object.keys(written).sort(), expectedNames.sort());
@@ -779,10 +827,12 @@ describe('flipwright.html', () => {
       const own = new URL(url);
       for (const r of requests) {
         const u = new URL(r);
-        const same = u.protocol === 'blob:' ? new URL(u.pathname).origin === own.origin || own.protocol === 'file:'
+        const same = u.protocol === 'blob:' ? own.protocol === 'file:' || new URL(u.pathname).origin === own.origin
           : u.protocol === 'data:' || (own.protocol === 'file:' ? r === url : u.origin === own.origin);
         assert.ok(same, `${url} asked for ${r}`);
       }
+      // The worker that holds the designs' core is started from the page's own text.
+      assert.ok(page.workers().length > 0, `${url}: the designs' core runs in a worker`);
       const refusedOwn = (await page.evaluate(() => window.cspViolations))
         .filter((v) => !v.includes(other.origin));
       assert.deepEqual([...violations, ...refusedOwn], [], `${url}: its policy refused its own parts`);

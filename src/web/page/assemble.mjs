@@ -1,9 +1,10 @@
 // Builds flipwright.html, one file that needs nothing else: the page's markup with its
-// style, one script (fflate's browser build, the core's loader, the page's own script),
-// the core's WebAssembly as base64 in a script element that never runs, the icon as an
+// style, one script (fflate's browser build, the core's loader, the design work and the
+// page's own script), the same less the page's as the text its worker is started from, and
+// the core's WebAssembly as base64, both in script elements that never run, the icon as an
 // SVG data image, the licence, and a Content-Security-Policy that names the script and
 // the style by their hashes and allows nothing from anywhere else.
-//   node assemble.mjs --html page.html --css page.css --script page.js --core core.js
+//   node assemble.mjs --html page.html --css page.css --script page.js --work worker.js --core core.js
 //        --wasm core.wasm --fflate fflate/umd/index.js --icon icon.xpm --licence LICENSE
 //        --out flipwright.html
 import { createHash } from 'node:crypto';
@@ -13,7 +14,7 @@ const args = {};
 for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
-for (const key of ['html', 'css', 'script', 'core', 'wasm', 'fflate', 'icon', 'licence', 'out']) {
+for (const key of ['html', 'css', 'script', 'work', 'core', 'wasm', 'fflate', 'icon', 'licence', 'out']) {
   if (!args[key]) {
     console.error(`assemble.mjs: --${key} missing`);
     process.exit(2);
@@ -65,21 +66,23 @@ const escapeHtml = (text) =>
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 const style = `\n${read('css')}`;
-const script = [
+const workerScript = [
   scriptText('fflate', read('fflate')),
   scriptText('core', read('core')),
-  scriptText('script', read('script')),
+  scriptText('work', read('work')),
 ].join('\n;\n');
+const script = [workerScript, scriptText('script', read('script'))].join('\n;\n');
 const wasm = readFileSync(args.wasm).toString('base64');
 const icon = `data:image/svg+xml;base64,${Buffer.from(iconSvg(read('icon'))).toString('base64')}`;
 
 // 'wasm-unsafe-eval' lets the script compile the WebAssembly it holds; images are data the
-// page holds (the icon) or makes (the maze's plan); nothing may be fetched, framed, posted
-// or connected to. The files handed out are blob: URLs the page navigates to, which no
+// page holds (the icon) or makes (the maze's plan); the one worker is started from a blob:
+// URL of text the page holds; nothing may be fetched, framed, posted or connected to. The files handed out are blob: URLs the page navigates to, which no
 // fetch directive governs.
 const policy = [
   "default-src 'none'",
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+  'worker-src blob:',
   `style-src ${hash(style)}`,
   'img-src data:',
   "base-uri 'none'",
@@ -92,7 +95,8 @@ const parts = {
   ICON: icon,
   LICENCE: escapeHtml(read('licence').trim()),
   WASM: wasm,
+  WORKER: workerScript,
   SCRIPT: script,
 };
-const html = read('html').replace(/@(POLICY|STYLE|ICON|LICENCE|WASM|SCRIPT)@/g, (_, name) => parts[name]);
+const html = read('html').replace(/@(POLICY|STYLE|ICON|LICENCE|WASM|WORKER|SCRIPT)@/g, (_, name) => parts[name]);
 writeFileSync(args.out, html);

@@ -42,21 +42,62 @@
     }
   }
 
-  function openInCore(name, bytes) {
-    const p = core._malloc(Math.max(bytes.length, 1));
-    core.HEAPU8.set(bytes, p);
+  let wasmBinary = null;
+  // eslint-disable-next-line no-undef
+  const newCore = () => FlipwrightCore({ wasmBinary });
+
+  // The designs are opened, mirrored and zipped by a core of their own in a worker, asked
+  // through call; the page's own core only gives the texts it shows around them. Where no
+  // worker can be had, that work is done here, by the same operations.
+  let worker = null;
+  let work = null;
+  let lastCall = 0;
+  const answers = new Map();
+
+  function call(op, ...args) {
+    if (!worker) return Promise.resolve().then(() => work[op](...args));
+    return new Promise((resolve, reject) => {
+      lastCall += 1;
+      answers.set(lastCall, { resolve, reject });
+      worker.postMessage({ id: lastCall, op, args });
+    });
+  }
+
+  async function startWork() {
+    worker?.terminate();
+    worker = null;
+    work = null;
+    for (const { reject } of answers.values()) reject(new Error('the work was stopped'));
+    answers.clear();
     try {
-      return withStrings([name], (n) => core._FlipwrightOpen(n, p, bytes.length));
-    } finally {
-      core._free(p);
+      const url = URL.createObjectURL(new Blob([$('core-worker').textContent], { type: 'text/javascript' }));
+      worker = new Worker(url);
+      URL.revokeObjectURL(url);
+      worker.onmessage = ({ data }) => {
+        const answer = answers.get(data.id);
+        answers.delete(data.id);
+        if (data.error !== undefined) answer?.reject(new Error(data.error));
+        else answer?.resolve(data.result);
+      };
+      worker.onerror = (e) => {
+        e.preventDefault();
+        for (const { reject } of answers.values()) reject(new Error(e.message || 'the worker failed'));
+        answers.clear();
+      };
+      await call('start', wasmBinary);
+    } catch {
+      worker?.terminate();
+      worker = null;
+      // eslint-disable-next-line no-undef
+      work = FlipwrightDesignWork(await newCore());
     }
   }
 
   async function startCore() {
     const base64 = $('core-wasm').textContent.trim();
-    const wasmBinary = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    // eslint-disable-next-line no-undef
-    core = await FlipwrightCore({ wasmBinary });
+    wasmBinary = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    core = await newCore();
+    await startWork();
     $('version').textContent = text(core._FlipwrightVersion());
     document.documentElement.style.setProperty('--changed-ground', text(core._FlipwrightChangedRowGround()));
   }
@@ -148,6 +189,7 @@
     for (const note of notes) cell.append(isolated(note, 'note'));
     if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(isolated(row.pictureText, 'note'));
     if (row.mirrorError) cell.append(isolated(row.mirrorError, 'note'));
+    if (row.renamed) cell.append(isolated(row.renamed, 'note'));
     return cell;
   }
 
@@ -169,23 +211,34 @@
     return cell;
   }
 
+  // Where the row is laid out as a stack (a narrow window, a large zoom), each cell carries
+  // its column's heading.
+  // The roles keep the table a table to a screen reader, however its rows are laid out.
+  function labelled(cell, column) {
+    cell.dataset.label = columnTitles[column];
+    cell.setAttribute('role', 'cell');
+    return cell;
+  }
+
+  // A row made once; once mirrored or saved, only its notes and its buttons are made again.
   function renderRow(row) {
+    if (row.tr) {
+      // Keep the keyboard where it was: the button pressed is replaced by its successor.
+      const hadFocus = row.tr.contains(document.activeElement);
+      row.tr.children[4].replaceWith(labelled(notesCell(row), 4));
+      row.tr.children[5].replaceWith(labelled(actionsCell(row), 5));
+      if (hadFocus) row.tr.querySelector('td.actions button')?.focus();
+      return row.tr;
+    }
     const tr = element('tr', row.error ? 'refused' : '');
+    tr.setAttribute('role', 'row');
     tr.append(fileCell(row));
     tr.append(element('td', 'ride', row.error ? '' : row.rideType));
     tr.append(element('td', 'count', row.error ? '' : row.count));
     tr.append(element('td', 'version', row.error ? '' : String(row.version)));
     tr.append(notesCell(row));
     tr.append(actionsCell(row));
-    // Where the row is laid out as a stack (a narrow window, a large zoom), each cell
-    // carries its column's heading.
-    [...tr.children].forEach((td, i) => { td.dataset.label = columnTitles[i]; });
-    if (row.tr) {
-      // Keep the keyboard where it was: the button pressed is replaced by its successor.
-      const hadFocus = row.tr.contains(document.activeElement);
-      row.tr.replaceWith(tr);
-      if (hadFocus) tr.querySelector('td.actions button')?.focus();
-    }
+    [...tr.children].forEach((td, i) => labelled(td, i));
     row.tr = tr;
     return tr;
   }
@@ -195,7 +248,7 @@
   // Should that fail (a file gone or changed since it was picked), each is read alone, so
   // that the error lands in its own row.
   const batchBytes = 4 * 1024 * 1024;
-  const batchFiles = 256;
+  const batchFiles = 64;
   async function readBatch(files) {
     try {
       const all = new Uint8Array(await new Blob(files).arrayBuffer());
@@ -223,39 +276,21 @@
 
   const folderOf = (path) => path.slice(0, path.lastIndexOf('/') + 1);
 
-  function openRow(item, read, picture, pictureRead) {
-    const name = item.file?.name ?? item.path.slice(item.path.lastIndexOf('/') + 1);
-    const row = { name, folder: folderOf(item.path), handle: 0, notes: [], tr: null };
-    if (read.error) {
-      row.error = withStrings([name, read.error.message || String(read.error)], (n, r) =>
-        text(core._FlipwrightReadError(n, r)));
-      return row;
-    }
-    const h = openInCore(name, read.bytes);
-    row.handle = h;
-    row.error = text(core._FlipwrightOpenError(h));
-    if (!row.error) {
-      row.rideType = text(core._FlipwrightRideTypeName(h));
-      row.count = text(core._FlipwrightCountText(h));
-      row.version = core._FlipwrightFileVersion(h);
-      row.notes = text(core._FlipwrightNotes(h)).split('\n').filter(Boolean);
-      if (picture) {
-        const pictureName = picture.path.slice(picture.path.lastIndexOf('/') + 1);
-        const { bytes } = pictureRead;
-        const p = bytes ? core._malloc(Math.max(bytes.length, 1)) : 0;
-        if (bytes) core.HEAPU8.set(bytes, p);
-        const reason = pictureRead.error ? pictureRead.error.message || String(pictureRead.error) : '';
-        try {
-          withStrings([pictureName, reason], (n, r) =>
-            core._FlipwrightAttachPicture(h, n, p, bytes ? bytes.length : pictureRead.size ?? 0, r));
-        } finally {
-          if (p) core._free(p);
-        }
-        row.pictureText = text(core._FlipwrightPictureText(h));
-        row.pictureGoesAlong = core._FlipwrightPictureGoesAlong(h) === 1;
-      }
-    }
-    return row;
+  const nameOf = (item) => item.file?.name ?? item.path.slice(item.path.lastIndexOf('/') + 1);
+
+  function refusedRow(item, error) {
+    return { name: nameOf(item), folder: folderOf(item.path), handle: 0, notes: [], tr: null, error };
+  }
+
+  const reasonOf = (e) => e.message || String(e);
+  const readErrorRow = (item, e) => refusedRow(item, withStrings([nameOf(item), reasonOf(e)], (n, r) =>
+    text(core._FlipwrightReadError(n, r))));
+
+  // What the core is given of a design's picture: its bytes, or only its size (too large to
+  // read), or why the browser did not give it.
+  function pictureRequest(picture, read) {
+    const name = picture.path.slice(picture.path.lastIndexOf('/') + 1);
+    return { name, bytes: read.bytes ?? null, size: read.size ?? 0, reason: read.error ? reasonOf(read.error) : '' };
   }
 
   const sizeErrorOf = (name, size) => withStrings([name], (n) => text(core._FlipwrightSizeError(n, size)));
@@ -324,10 +359,25 @@
       }
       const read = await readBatch(files);
       let at = 0;
+      const made = [];
+      const requests = [];
       for (const w of pending) {
         const designRead = read[at++];
         const pictureRead = w.picture ? (w.pictureWanted ? read[at++] : w.pictureRead) : null;
-        add(openRow(w.item, designRead, w.picture, pictureRead));
+        if (designRead.error) {
+          made.push(readErrorRow(w.item, designRead.error));
+        } else {
+          const request = {
+            name: nameOf(w.item), bytes: designRead.bytes, picture: w.picture ? pictureRequest(w.picture, pictureRead) : null,
+          };
+          requests.push(request);
+          made.push({ item: w.item, request });
+        }
+      }
+      const opened = await call('open', requests);
+      let k = 0;
+      for (const m of made) {
+        add(m.request ? { name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++] } : m);
       }
       done += pending.length;
       pending = [];
@@ -347,9 +397,7 @@
       const sizeError = w.item.readError ? '' : sizeErrorOf(name, w.item.file.size);
       if (sizeError || w.item.readError) {
         if (pending.length) await openPending();
-        add(sizeError
-          ? { name, folder: folderOf(w.item.path), handle: 0, notes: [], tr: null, error: sizeError }
-          : openRow(w.item, { error: w.item.readError }, null, null));
+        add(sizeError ? refusedRow(w.item, sizeError) : readErrorRow(w.item, w.item.readError));
         done += 1;
         continue;
       }
@@ -374,7 +422,12 @@
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
       (refused ? `, ${refused} not opened` : '') + waitingNote());
+    const first = rows[rows.length - work.length];
     setBusy(false);
+    // The keyboard goes on where the new rows are, unless the player moved it meanwhile.
+    if (first?.tr && [document.body, chooseButton, chooseFolderButton].includes(document.activeElement)) {
+      first.tr.querySelector('td.actions button:not(:disabled)')?.focus();
+    }
   }
 
   // The files of a folder the player dropped, to a depth that takes a Tracks folder and
@@ -425,66 +478,44 @@
 
   // --- Mirror images --------------------------------------------------------------------
 
-  // Make Mirror Image, the core's one operation, once a row: the design's file and its
-  // flipped picture's, as names and bytes; true when they are ready.
-  function mirrorRow(row) {
-    if (row.error) return false;
-    if (!row.mirror && !row.mirrorError) {
-      const h = row.handle;
-      if (core._FlipwrightMirror(h)) {
-        const files = [];
-        for (let i = 0; i < core._FlipwrightMirrorFileCount(h); i += 1) {
-          const p = core._FlipwrightMirrorFileBytes(h, i);
-          files.push({
-            name: text(core._FlipwrightMirrorFileName(h, i)),
-            bytes: core.HEAPU8.slice(p, p + core._FlipwrightMirrorFileSize(h, i)),
-          });
-        }
-        row.mirror = { name: files[0].name, files };
-      } else {
-        row.mirrorError = text(core._FlipwrightMirrorError(h));
-      }
+  // Make Mirror Image, the core's one operation, once a row, for the rows given: each gets
+  // its design's file and its flipped picture's, as names and bytes, or why there are none.
+  async function mirrorRows(list) {
+    const todo = list.filter((row) => !row.error && !row.mirror && !row.mirrorError);
+    if (todo.length === 0) return;
+    const made = await call('mirror', todo.map((row) => row.handle));
+    todo.forEach((row, i) => {
+      if (made[i].files) row.mirror = { name: made[i].files[0].name, files: made[i].files };
+      else row.mirrorError = made[i].error;
       renderRow(row);
-    }
-    return Boolean(row.mirror);
+    });
   }
 
+  // Every row mirrored, a batch at a time, the page answering between batches.
+  const mirrorBatch = 100;
   async function mirrorAll() {
-    sliceStart = performance.now();
-    let done = 0;
-    for (const row of rows) {
-      mirrorRow(row);
-      done += 1;
-      if (performance.now() - sliceStart > sliceMs) {
-        say(`Mirroring: ${done} of ${rows.length} files`);
-        await maybeYield();
-      }
+    for (let at = 0; at < rows.length; at += mirrorBatch) {
+      await mirrorRows(rows.slice(at, at + mirrorBatch));
+      say(`Mirroring: ${Math.min(at + mirrorBatch, rows.length)} of ${rows.length} files`);
+      await yieldToBrowser();
     }
   }
 
-  const sameNameKey = (name) => withStrings([name], (n) => text(core._FlipwrightSameNameKey(n)));
-
-  // The mirrored rows whose files' names are all free: a later row whose mirror image or
-  // picture would take a name an earlier one took, as the game's folders compare names,
-  // is left out whole, and told so.
-  function namedMirrors() {
-    const taken = new Map();
-    const kept = [];
-    for (const row of rows) {
-      if (!row.mirror) continue;
-      const keys = row.mirror.files.map((f) => sameNameKey(f.name));
-      const clash = keys.findIndex((k) => taken.has(k));
-      if (clash >= 0) {
-        row.mirrorError = withStrings([row.mirror.files[clash].name, taken.get(keys[clash]).name, row.name],
-          (o, e, f) => text(core._FlipwrightSameNameText(o, e, f)));
-        row.mirror = null;
+  // The mirrored rows, each under names free among them all: the core's clash rule keeps a
+  // name for the first row that has it and gives a later one a numbered name, which that
+  // row keeps from then on, and tells it so.
+  async function namedMirrors() {
+    const mirrored = rows.filter((row) => row.mirror);
+    const renamed = await call('names', mirrored.map((row) => row.handle));
+    for (const row of mirrored) {
+      const r = renamed[row.handle];
+      if (r) {
+        row.renamed = r.told;
+        row.mirror = { name: r.files[0].name, files: r.files };
         renderRow(row);
-        continue;
       }
-      for (const k of keys) taken.set(k, row);
-      kept.push(row);
     }
-    return kept;
+    return mirrored;
   }
 
   function offer(name, bytes, type) {
@@ -510,9 +541,15 @@
     say(`${listOfNames(row.mirror.files.map((f) => f.name))} offered for download`);
   }
 
-  function mirrorOne(row) {
-    if (busy) return;
-    if (mirrorRow(row)) downloadOne(row);
+  async function mirrorOne(row) {
+    if (busy || row.mirroring) return;
+    row.mirroring = true;
+    try {
+      await mirrorRows([row]);
+    } finally {
+      row.mirroring = false;
+    }
+    if (row.mirror) downloadOne(row);
     else say(row.mirrorError);
   }
 
@@ -521,14 +558,12 @@
   async function mirrorAllAndDownload() {
     setBusy(true);
     await mirrorAll();
-    const ready = namedMirrors();
+    const ready = await namedMirrors();
     if (ready.length === 1 && ready[0].mirror.files.length === 1) {
       downloadOne(ready[0]);
     } else if (ready.length > 0) {
-      const files = {};
-      for (const row of ready) for (const f of row.mirror.files) files[f.name] = f.bytes;
-      // eslint-disable-next-line no-undef
-      offer('Flipwright mirror images.zip', fflate.zipSync(files, { level: 6 }), 'application/zip');
+      const zip = await call('zip', ready.flatMap((row) => row.mirror.files));
+      offer('Flipwright mirror images.zip', zip, 'application/zip');
       const pictures = picturesOf(ready);
       say(`${ready.length} ${ready.length === 1 ? 'mirror image' : 'mirror images'}` +
         (pictures ? ` and ${pictures} ${pictures === 1 ? 'preview picture' : 'preview pictures'}` : '') +
@@ -607,7 +642,7 @@
     }
     setBusy(true);
     await mirrorAll();
-    const kept = namedMirrors();
+    const kept = await namedMirrors();
     const there = new Set();
     try {
       for (const row of kept) if (await existsIn(folder, row.mirror.name)) there.add(row);
@@ -649,11 +684,11 @@
 
   // --- The design view ------------------------------------------------------------------
 
-  function listsTable(lines) {
+  function listsTable(view) {
     const table = element('table', 'lists');
-    table.append(element('caption', 'visually-hidden', 'The element list as opened and as mirrored'));
+    table.append(element('caption', 'visually-hidden', visible(view.caption)));
     const head = element('tr');
-    for (const title of ['As opened', 'As mirrored', 'Changed']) {
+    for (const title of view.headings) {
       const th = element('th', '', title);
       th.scope = 'col';
       head.append(th);
@@ -662,36 +697,33 @@
     thead.append(head);
     table.append(thead);
     const body = element('tbody');
-    for (const line of lines) {
+    for (const line of view.lines) {
       const [changed, before, after] = line.split('\t');
       const tr = element('tr', changed === '1' ? 'changed' : '');
-      tr.append(element('td', '', before), element('td', '', after),
-        element('td', 'mark', changed === '1' ? 'changed' : ''));
+      tr.append(element('td', '', before), element('td', '', after));
       body.append(tr);
     }
     table.append(body);
     return table;
   }
 
-  function showDesign(row) {
+  async function showDesign(row) {
+    const view = await call('view', row.handle);
     const body = $('design-body');
     body.replaceChildren();
-    $('design-title').replaceChildren('Design: ', isolated(row.name));
-    const lines = text(core._FlipwrightElementRows(row.handle)).split('\n').filter(Boolean);
-    const summary = element('p', '', `${row.rideType}, ${row.count}. ` +
-      `${lines.filter((l) => l.startsWith('1')).length} of ${lines.length} rows change in the mirror image.`);
-    body.append(summary);
-    const svg = text(core._FlipwrightPlanSvg(row.handle));
+    $('design-title').replaceChildren(isolated(view.title));
+    body.append(element('p', '', view.summary));
+    const { svg } = view;
     if (svg) {
       // The plan as an image of its own: its drawing and style stay out of the page's.
       const plan = element('img', 'plan');
-      plan.alt = `The plan of ${row.name} as opened and as its mirror image, side by side`;
+      plan.alt = visible(view.alt);
       plan.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
       const entries = element('details');
-      entries.append(element('summary', '', 'The maze entries as opened and as mirrored'), listsTable(lines));
+      entries.append(element('summary', '', visible(view.caption)), listsTable(view));
       body.append(plan, entries);
     } else {
-      body.append(listsTable(lines));
+      body.append(listsTable(view));
     }
     dialog.showModal();
     $('design-close').focus();
@@ -710,14 +742,17 @@
     clearButton.disabled = !ready || rows.length === 0;
   }
 
-  function clearList() {
-    for (const row of rows) if (row.handle) core._FlipwrightClose(row.handle);
+  // A WebAssembly memory never shrinks: the designs' memory is given back by stopping the
+  // worker that held them, and starting a fresh one.
+  async function clearList() {
+    setBusy(true);
     rows.length = 0;
     rowsBody.replaceChildren();
     notices.replaceChildren();
+    await startWork();
     say('The list is empty');
-    updateCommands();
     chooseButton.focus();
+    setBusy(false);
   }
 
   chooseButton.addEventListener('click', () => fileInput.click());

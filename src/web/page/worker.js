@@ -1,0 +1,129 @@
+// The core's work on the designs (open, Make Mirror Image, the names handed out together,
+// the zip, the Design view), as operations on plain data. The page runs them in a worker
+// that holds the WebAssembly and every design opened, so that a thousand designs never hold
+// up the page's own thread; where no worker can be had, the page runs them itself.
+'use strict';
+
+// eslint-disable-next-line no-unused-vars
+function FlipwrightDesignWork(core) {
+  const text = (pointer) => core.UTF8ToString(pointer);
+
+  function withStrings(strings, f) {
+    const pointers = strings.map((s) => {
+      const size = core.lengthBytesUTF8(s) + 1;
+      const p = core._malloc(size);
+      core.stringToUTF8(s, p, size);
+      return p;
+    });
+    try {
+      return f(...pointers);
+    } finally {
+      pointers.forEach((p) => core._free(p));
+    }
+  }
+
+  function withBytes(bytes, f) {
+    const p = bytes ? core._malloc(Math.max(bytes.length, 1)) : 0;
+    if (bytes) core.HEAPU8.set(bytes, p);
+    try {
+      return f(p);
+    } finally {
+      if (p) core._free(p);
+    }
+  }
+
+  function files(h) {
+    const out = [];
+    for (let i = 0; i < core._FlipwrightMirrorFileCount(h); i += 1) {
+      const p = core._FlipwrightMirrorFileBytes(h, i);
+      out.push({
+        name: text(core._FlipwrightMirrorFileName(h, i)),
+        bytes: core.HEAPU8.slice(p, p + core._FlipwrightMirrorFileSize(h, i)),
+      });
+    }
+    return out;
+  }
+
+  return {
+    // Each design {name, bytes, picture: {name, bytes | null, size, reason} | null} opened:
+    // its handle and what its row shows.
+    open(designs) {
+      return designs.map(({ name, bytes, picture }) => {
+        const h = withBytes(bytes, (p) => withStrings([name], (n) => core._FlipwrightOpen(n, p, bytes.length)));
+        const row = { handle: h, error: text(core._FlipwrightOpenError(h)) };
+        if (row.error) return row;
+        row.rideType = text(core._FlipwrightRideTypeName(h));
+        row.count = text(core._FlipwrightCountText(h));
+        row.version = text(core._FlipwrightFileVersionText(h));
+        row.notes = text(core._FlipwrightNotes(h)).split('\n').filter(Boolean);
+        if (picture) {
+          withBytes(picture.bytes, (p) => withStrings([picture.name, picture.reason], (n, r) =>
+            core._FlipwrightAttachPicture(h, n, p, picture.bytes ? picture.bytes.length : picture.size, r)));
+          row.pictureText = text(core._FlipwrightPictureText(h));
+          row.pictureGoesAlong = core._FlipwrightPictureGoesAlong(h) === 1;
+        }
+        return row;
+      });
+    },
+
+    // Make Mirror Image of each design: its files, or why there are none.
+    mirror(handles) {
+      return handles.map((h) => (core._FlipwrightMirror(h)
+        ? { files: files(h) } : { error: text(core._FlipwrightMirrorError(h)) }));
+    },
+
+    // The clash rule over the designs handed out together, in the list's order: for each one
+    // given a numbered name, its text and its files under that name.
+    names(handles) {
+      core._FlipwrightNamesBegin();
+      const renamed = {};
+      for (const h of handles) {
+        const told = text(core._FlipwrightTakeNames(h));
+        if (told) renamed[h] = { told, files: files(h) };
+      }
+      return renamed;
+    },
+
+    // Stored, not deflated: designs are a few hundred bytes each, already run-length coded,
+    // and the player waits for the zip, not for the bytes it saves.
+    zip(entries) {
+      const all = {};
+      for (const { name, bytes } of entries) all[name] = bytes;
+      // eslint-disable-next-line no-undef
+      return fflate.zipSync(all, { level: 0 });
+    },
+
+    // All the Design view shows of a design.
+    view(h) {
+      return {
+        title: text(core._FlipwrightDesignTitle(h)),
+        headings: text(core._FlipwrightViewHeadings()).split('\t'),
+        summary: text(core._FlipwrightViewSummary(h)),
+        caption: text(core._FlipwrightListsCaption(h)),
+        lines: text(core._FlipwrightElementRows(h)).split('\n').filter(Boolean),
+        svg: text(core._FlipwrightPlanSvg(h)),
+        alt: text(core._FlipwrightPlanAltText(h)),
+      };
+    },
+  };
+}
+
+// In a worker: the core started with the bytes the page sends first, then each message
+// {id, op, args} answered with {id, result} or {id, error}.
+if (typeof document === 'undefined' && typeof onmessage !== 'undefined') {
+  let work = null;
+  onmessage = async ({ data: { id, op, args } }) => {
+    try {
+      if (op === 'start') {
+        // eslint-disable-next-line no-undef
+        work = FlipwrightDesignWork(await FlipwrightCore({ wasmBinary: args[0] }));
+        postMessage({ id, result: true });
+        return;
+      }
+      const result = work[op](...args);
+      postMessage({ id, result }, op === 'zip' ? [result.buffer] : []);
+    } catch (e) {
+      postMessage({ id, error: String(e?.message ?? e) });
+    }
+  };
+}
