@@ -1,6 +1,8 @@
 // The pictures as drawn: glyphs beside their grey twins, the icon's sizes, the about picture.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -49,6 +51,12 @@ struct GlyphCase {
   const ScaledPicture* glyph;
   int scale;  // percent
 };
+
+// Test names and failure messages show a case by its name: printed byte by byte, as
+// GoogleTest would otherwise, its padding is memory nothing has written.
+void PrintTo(const GlyphCase& c, std::ostream* os) {
+  *os << c.name << " at " << c.scale << "%";
+}
 
 class Glyph : public testing::TestWithParam<GlyphCase> {};
 
