@@ -30,10 +30,14 @@ trap 'rm -rf "$big" "$rows"' EXIT
 "$here/ratios.sh" "$build" --tsv >>"$rows"
 "$here/startup.sh" "$build" "$runs" >>"$rows"
 "$here/startup.sh" "$build" "$runs" "$big" | sed 's/^start to \([a-z]*\) (median ms)/start to \1, big folder (median ms)/' >>"$rows"
-# Not a goal: how much of the start-up gap any text costs, against a bare window that shows
-# one line of text.
+# Against a bare window that shows one line of text, which pays for finding and loading a
+# font as ours must: the window mapped within 1.1 times its time (its first paint is no goal).
 "$here/startup.sh" "$build" "$runs" "" flipwright_label_window |
-  awk -F'\t' -v OFS='\t' '{ sub(/ \(median ms\)/, " vs one label (median ms)", $1); $5 = "none"; $6 = "-"; print }' >>"$rows"
+  awk -F'\t' -v OFS='\t' '{
+    sub(/ \(median ms\)/, " vs one label (median ms)", $1)
+    if ($1 ~ /^start to mapped/) { $5 = "<= 1.1"; $6 = ($4 <= 1.1) ? "yes" : "NO" }
+    else { $5 = "none"; $6 = "-" }
+    print }' >>"$rows"
 "$here/batch.sh" "$build" "$designs" >>"$rows"
 # The page's row, where the page has been built (cmake --workflow --preset release-web).
 web="$here/../build-web"

@@ -101,7 +101,7 @@ void AboutBox::DpiChanged(HWND dlg, int dpi, const RECT& suggested) {
   const app::Bounds box = app::ScaledPlaceOf(app::kAboutBoxLayout, "AboutBox", Dpi);
   PlaceFrame(dlg, box.Width, box.Height, &suggested);
   // Where the old controls stood is the box's own ground again.
-  RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void AboutBox::MakeControls(HWND dlg) {

@@ -12,11 +12,13 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 
 #include "app/commands.h"
 #include "app/layout.h"
 #include "gui/qt/qt_pictures.h"
+#include "pictures/pictures.h"
 #include "widgets.h"
 
 namespace flipwright::gui::testing {
@@ -69,6 +71,33 @@ TEST(MainWindow, HasAFixedClientAreaBelowTheMenuInTheScreenCentre) {
   EXPECT_EQ(p.Caption(), "Flipwright");
   EXPECT_EQ(QApplication::applicationName(), "Flipwright");
   EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+// The window's icon holds the small and the large icon of each scale, each the picture
+// drawn at its size, so that a frame or a task bar at 150% or 200% shows no enlargement.
+TEST(MainWindow, TheWindowsIconHoldsTheDrawingOfEachSizeAWindowManagerDraws) {
+  ShownProgram p;
+  const QIcon icon = QApplication::windowIcon();
+  QList<int> sizes;
+  for (const QSize& size : icon.availableSizes()) {
+    sizes.append(size.width());
+  }
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 64}));
+  for (const pictures::IconImage& image : pictures::MainFormIcon) {
+    if (image.Size > kLargestWindowIcon) {
+      continue;
+    }
+    const auto picture = pictures::DecodePicture(image.Xpm);
+    ASSERT_TRUE(picture);
+    const QImage drawn(picture->Rgba.data(), picture->Width, picture->Height, picture->Width * 4,
+                       QImage::Format_RGBA8888);
+    EXPECT_EQ(icon.pixmap(QSize(image.Size, image.Size), 1.0)
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32),
+              drawn.convertToFormat(QImage::Format_ARGB32))
+        << image.Size;
+  }
 }
 
 TEST(MainWindow, StartsWithEmptyBoxesAndOnlyTheAlwaysEnabledCommands) {

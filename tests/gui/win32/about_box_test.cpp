@@ -191,6 +191,9 @@ TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
          GetWindowRect(box, &frame);
          EXPECT_EQ(frame.left, suggested.left);
          EXPECT_EQ(frame.top, suggested.top);
+         return true;
+       },
+       [&] {  // once the box has painted what it now holds
          SaveScreenshot(box, "about-box-moved-to-" + std::to_string(dpi));
          ClickAt(GetDlgItem(box, IDOK));
          return true;
