@@ -12,9 +12,9 @@ namespace flipwright::bench {
 
 // A decoded design of the size the game writes (8198 bytes), laid out like one: a long
 // header with a few dozen set bytes, a track of 300 elements in which straight pieces
-// repeat, and a tail of zeros with a handful of scattered values.
-inline std::vector<uint8_t> RealisticDesign() {
-  std::mt19937 rng(8198);
+// repeat, and a tail of zeros with a handful of scattered values; each seed another one.
+inline std::vector<uint8_t> RealisticDesign(uint32_t seed = 8198) {
+  std::mt19937 rng(seed);
   std::vector<uint8_t> d = test::MakeDesign(54, kLongHeaderFlag, {}, {}, [&rng](size_t offset) {
     return offset > kFlagsOffset && rng() % 5 == 0 ? static_cast<uint8_t>(rng()) : uint8_t{0};
   });

@@ -2,14 +2,19 @@
 // builder, so that no script spells a design's bytes by hand:
 //   Wild Mouse.TD4   a Steel Wild Mouse Roller Coaster of three track elements, version 2
 //   Wild Mouse.TP4   its preview picture, as the game writes one
-// and, with --odd, the files that open but are not whole, for the page's tests:
+// and, with --page, the page's tests' and its bench row's designs besides:
 //   No End Marker.TD4  12 bytes that decode to 257: 100 whole records, no end marker
 //   Checksum Only.TD4  a valid checksum of a body of nothing
-//   make_test_designs OUT_DIR [--odd]
+//   page/              one design of each file version, a hedge maze, a file that ends
+//                      inside a block and one whose checksum was changed
+//   bench/Realistic N.TD4, N from 0 to 15: designs of the size the game writes, in version
+//                      N % 3
+//   make_test_designs OUT_DIR [--page]
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_data.h"
 #include "design/track_file.h"
 #include "support/designs.h"
 #include "support/preview_pictures.h"
@@ -18,9 +23,9 @@
 using namespace flipwright::test;
 
 int main(int argc, char** argv) {
-  const bool odd = argc == 3 && std::string(argv[2]) == "--odd";
+  const bool odd = argc == 3 && std::string(argv[2]) == "--page";
   if (argc != 2 && !odd) {
-    std::fprintf(stderr, "usage: make_test_designs OUT_DIR [--odd]\n");
+    std::fprintf(stderr, "usage: make_test_designs OUT_DIR [--page]\n");
     return 2;
   }
   const std::filesystem::path out = PathOf(argv[1]);
@@ -34,6 +39,35 @@ int main(int argc, char** argv) {
     flipwright::ByteStream checksumOnly;
     flipwright::AppendChecksum(checksumOnly, 2);
     WriteFile(Utf8Of(out / "Checksum Only.TD4"), checksumOnly.Contents());
+
+    const std::filesystem::path page = out / "page";
+    std::filesystem::create_directories(page);
+    WriteFile(Utf8Of(page / "Version Zero.TD4"), TrackFile(OrdinaryDesign(54, 12), 0));
+    WriteFile(Utf8Of(page / "Long Header.TD4"),
+              TrackFile(OrdinaryDesign(15, 40, flipwright::kLongHeaderFlag), 1));
+    const Bytes v2 = TrackFile(OrdinaryDesign(51, 7), 2);
+    WriteFile(Utf8Of(page / "Version Two.TD4"), v2);
+    // A maze with an entrance and its exit, whose plan shows both doors.
+    WriteFile(Utf8Of(page / "Hedge Maze.TD4"),
+              TrackFile(MazeDesign({MazeEntry(0, 0, 0x0123), MazeEntry(1, 0, 0x4008),
+                                    MazeEntry(2, 0, 0x0F00), MazeEntry(0, 1, 0x1111),
+                                    MazeEntry(1, 1, 0x0000), MazeEntry(2, 1, 0x2222),
+                                    MazeEntry(3, 1, 0x0801), MazeEntry(2, 2, 0x8000)}),
+                        2));
+    // A literal block that claims 17 bytes where 3 follow before the stored checksum.
+    Bytes damaged = TrackFile(OrdinaryDesign(73, 9), 2);
+    damaged.insert(damaged.end() - 4, {0x10, 1, 2, 3});
+    WriteFile(Utf8Of(page / "Damaged.TD4"), damaged);
+    Bytes wrongChecksum = v2;
+    wrongChecksum.back() ^= 0x5A;
+    WriteFile(Utf8Of(page / "Wrong Checksum.TD4"), wrongChecksum);
+
+    const std::filesystem::path bench = out / "bench";
+    std::filesystem::create_directories(bench);
+    for (uint32_t n = 0; n < 16; ++n) {
+      WriteFile(Utf8Of(bench / ("Realistic " + std::to_string(n) + ".TD4")),
+                TrackFile(flipwright::bench::RealisticDesign(n), static_cast<uint8_t>(n % 3)));
+    }
   }
   return 0;
 }

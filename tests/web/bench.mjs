@@ -10,14 +10,13 @@
 // after Clear the list, with no goal, to watch (the core's WebAssembly memory is out of the
 // observer's reach: it only grows, and its size is not the heap's).
 //   node bench.mjs PAGE CLI [designs] [memory-folder]
-import { spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
-import { encodeAll, realisticDesign } from './designs.mjs';
 import { launchOptions } from './browser.mjs';
 
 const [pagePath, cliPath, countText = '1000', memory = '/dev/shm'] = process.argv.slice(2);
@@ -31,7 +30,11 @@ const taskGoalMs = 50;
 const work = mkdtempSync(join(memory, 'flipwright-web-bench-'));
 try {
   // Sixteen distinct designs of the size the game writes, under count names.
-  const bases = encodeAll(cli, Array.from({ length: 16 }, (_, i) => ({ design: realisticDesign(i), version: i % 3 })));
+  // The tests' one builder writes them, beside the CLI.
+  const built = join(work, 'built');
+  execFileSync(join(dirname(cli), 'make_test_designs'), [built, '--page']);
+  const bases = Array.from({ length: 16 }, (_, i) =>
+    readFileSync(join(built, 'bench', `Realistic ${i}.TD4`)));
   const input = join(work, 'designs');
   mkdirSync(input);
   const names = Array.from({ length: count }, (_, i) => `Design ${String(i).padStart(5, '0')}.TD4`);

@@ -15,9 +15,7 @@ import { pathToFileURL } from 'node:url';
 import { unzipSync } from 'fflate';
 import { chromium } from 'playwright-core';
 
-import {
-  encodeAll, kMaxDesignBytes, mazeDesign, ordinaryDesign, truncatedFile, wrongChecksum,
-} from './designs.mjs';
+import { kMaxDesignBytes } from './designs.mjs';
 import { launchOptions, serve } from './browser.mjs';
 import { flippedByHand, gamePicture } from './pictures.mjs';
 
@@ -25,10 +23,10 @@ const pagePath = resolve(process.env.FLIPWRIGHT_PAGE ?? 'build-web/flipwright.ht
 const cli = resolve(process.env.FLIPWRIGHT_CLI ?? 'build/bin/flipwright-cli');
 const makeTestDesigns = resolve(process.env.FLIPWRIGHT_MAKE_TEST_DESIGNS ?? 'build/bin/make_test_designs');
 
-// The designs that open but are not whole, from the tests' one builder.
+// Every design of the table, written by the tests' one builder (tests/support/designs.h).
 function builtDesigns() {
   const out = mkdtempSync(join(tmpdir(), 'flipwright-web-built-'));
-  execFileSync(makeTestDesigns, [out, '--odd']);
+  execFileSync(makeTestDesigns, [out, '--page']);
   return (name) => readFileSync(join(out, name));
 }
 const screenshots = resolve(process.env.FLIPWRIGHT_SCREENSHOTS ?? 'build-web/screenshots');
@@ -37,21 +35,16 @@ const screenshots = resolve(process.env.FLIPWRIGHT_SCREENSHOTS ?? 'build-web/scr
 // cut to fit before "Mirror" by the window's rule.
 const longName = `${'Ä'.repeat(125)}.TD4`; // 250 bytes of UTF-8 and ".TD4": too long with "Mirror"
 function designTable() {
-  const [v0, v1, v2, maze, forDamage] = encodeAll(cli, [
-    { design: ordinaryDesign(54, 12, 0), version: 0 },
-    { design: ordinaryDesign(15, 40, 0x04), version: 1 },
-    { design: ordinaryDesign(51, 7, 0), version: 2 },
-    { design: mazeDesign(), version: 2 },
-    { design: ordinaryDesign(73, 9, 0), version: 2 },
-  ]);
   const built = builtDesigns();
+  const [v0, v1, v2, maze] = ['Version Zero.TD4', 'Long Header.TD4', 'Version Two.TD4',
+    'Hedge Maze.TD4'].map((name) => built(join('page', name)));
   return [
     { name: 'Wild Mouse.TD4', bytes: v0 },
     { name: 'Long Header.TD4', bytes: v1 },
     { name: 'Version Two.td4', bytes: v2 },
     { name: 'Hedge Maze.TD4', bytes: maze },
-    { name: 'Damaged.TD4', bytes: truncatedFile(forDamage) },
-    { name: 'Wrong Checksum.TD4', bytes: wrongChecksum(v2) },
+    { name: 'Damaged.TD4', bytes: built(join('page', 'Damaged.TD4')) },
+    { name: 'Wrong Checksum.TD4', bytes: built(join('page', 'Wrong Checksum.TD4')) },
     { name: 'Not a design.txt', bytes: Buffer.from('A shopping list, not a track design.\n') },
     { name: 'Empty.TD4', bytes: Buffer.alloc(0) },
     { name: 'No End Marker.TD4', bytes: built('No End Marker.TD4') },
