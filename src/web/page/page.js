@@ -25,22 +25,12 @@
 
   // --- The core -----------------------------------------------------------------------
 
-  const text = (pointer) => core.UTF8ToString(pointer);
-
-  // Calls f with each string as a UTF-8 C string, freed afterwards.
-  function withStrings(strings, f) {
-    const pointers = strings.map((s) => {
-      const size = core.lengthBytesUTF8(s) + 1;
-      const p = core._malloc(size);
-      core.stringToUTF8(s, p, size);
-      return p;
-    });
-    try {
-      return f(...pointers);
-    } finally {
-      pointers.forEach((p) => core._free(p));
-    }
-  }
+  // The page's own core is made once the page starts; the texts reach it through the one
+  // pair of helpers the worker's core uses too.
+  // eslint-disable-next-line no-undef
+  const text = (pointer) => FlipwrightStrings(core).text(pointer);
+  // eslint-disable-next-line no-undef
+  const withStrings = (strings, f) => FlipwrightStrings(core).withStrings(strings, f);
 
   let wasmBinary = null;
   // eslint-disable-next-line no-undef

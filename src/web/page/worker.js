@@ -4,23 +4,31 @@
 // up the page's own thread; where no worker can be had, the page runs them itself.
 'use strict';
 
+// The texts that pass between script and core, for the worker's core and the page's own:
+// text reads a UTF-8 C string; withStrings calls f with each string as one, freed afterwards.
+// eslint-disable-next-line no-unused-vars
+function FlipwrightStrings(core) {
+  return {
+    text: (pointer) => core.UTF8ToString(pointer),
+    withStrings(strings, f) {
+      const pointers = strings.map((s) => {
+        const size = core.lengthBytesUTF8(s) + 1;
+        const p = core._malloc(size);
+        core.stringToUTF8(s, p, size);
+        return p;
+      });
+      try {
+        return f(...pointers);
+      } finally {
+        pointers.forEach((p) => core._free(p));
+      }
+    },
+  };
+}
+
 // eslint-disable-next-line no-unused-vars
 function FlipwrightDesignWork(core) {
-  const text = (pointer) => core.UTF8ToString(pointer);
-
-  function withStrings(strings, f) {
-    const pointers = strings.map((s) => {
-      const size = core.lengthBytesUTF8(s) + 1;
-      const p = core._malloc(size);
-      core.stringToUTF8(s, p, size);
-      return p;
-    });
-    try {
-      return f(...pointers);
-    } finally {
-      pointers.forEach((p) => core._free(p));
-    }
-  }
+  const { text, withStrings } = FlipwrightStrings(core);
 
   function withBytes(bytes, f) {
     const p = bytes ? core._malloc(Math.max(bytes.length, 1)) : 0;
