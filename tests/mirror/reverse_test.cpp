@@ -20,6 +20,7 @@ namespace {
 
 using Design = test::Bytes;
 using test::PatternedDesign;
+using test::Records;
 
 constexpr int kNone = -1;
 
@@ -192,16 +193,6 @@ TEST(GoesDown, IsEveryPieceWhoseReverseClimbs) {
     const bool reverseClimbs = ElementName(*r).find(" up") != std::string_view::npos;
     EXPECT_EQ(GoesDown(t), reverseClimbs) << ElementName(t);
   }
-}
-
-// Records of (type, second byte).
-Design Records(std::initializer_list<std::pair<uint8_t, uint8_t>> records) {
-  Design list;
-  for (const auto& [type, second] : records) {
-    list.push_back(type);
-    list.push_back(second);
-  }
-  return list;
 }
 
 struct ListCase {

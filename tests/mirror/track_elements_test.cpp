@@ -14,6 +14,7 @@ namespace {
 
 using Design = test::Bytes;
 using test::PatternedDesign;
+using test::Records;
 
 struct Counterpart {
   unsigned type;
@@ -47,16 +48,6 @@ TEST(MirrorElementType, IsItsOwnInverseAndChanges116Values) {
     changed += m != t ? 1 : 0;
   }
   EXPECT_EQ(changed, 116);
-}
-
-// The design's list of records (type, second byte); the marker and a tail follow.
-Design Records(std::initializer_list<std::pair<uint8_t, uint8_t>> records) {
-  Design list;
-  for (const auto& [type, second] : records) {
-    list.push_back(type);
-    list.push_back(second);
-  }
-  return list;
 }
 
 TEST(MirrorTrackElements, ExchangesTypesOnlyAndLeavesEverythingElse) {

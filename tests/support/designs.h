@@ -4,7 +4,7 @@
 //   Zeros, Patterned, Carried   what a header holds besides the ride type and the flags
 //   PatternedDesign        the same with no header byte zero, for transforms that must keep them
 //   TrackRecords           n track element records of FewSymmetric or EveryType, no end
-//                          marker; OrdinaryDesign a ride of them
+//                          marker; Records those given; OrdinaryDesign a ride of them
 //   MazeDesign, MazeEntry, SmallMaze: mazes
 //   TrackFile              the whole file that Save writes for a design in a file version
 //   OpenedFromFile         a design opened through the core from the file that holds it
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "design/byte_stream.h"
 #include "design/contents.h"
@@ -83,6 +84,16 @@ inline Bytes TrackRecords(int elementCount, RecordType typeOf = FewSymmetric) {
   for (int i = 0; i < elementCount; ++i) {
     list.push_back(typeOf(i));
     list.push_back(static_cast<uint8_t>(i));
+  }
+  return list;
+}
+
+// Track element records as given, each (type, second byte), without the end marker.
+inline Bytes Records(std::initializer_list<std::pair<uint8_t, uint8_t>> records) {
+  Bytes list;
+  for (const auto& [type, second] : records) {
+    list.push_back(type);
+    list.push_back(second);
   }
   return list;
 }
