@@ -27,6 +27,21 @@ mkdir -p "$target/work"
 git clone -q "$source_tree" "$target/work/main"
 cp -a "$source_tree/../shared" "$target/work/shared"
 cp /etc/resolv.conf "$target/etc/resolv.conf"
+# The machine's way out to the package registries: where npm is told of a certificate
+# authority of this network's own, the root is told of it too, or npm ci refuses the chain.
+if [ -f /etc/npmrc ]; then
+  cp /etc/npmrc "$target/etc/npmrc"
+  cafile=$(sed -n 's/^cafile=//p' /etc/npmrc)
+  if [ -n "$cafile" ] && [ -f "$cafile" ]; then
+    mkdir -p "$target$(dirname "$cafile")"
+    cp "$cafile" "$target$cafile"
+  fi
+  # A later install that rebuilds the bundle takes the local authorities from here.
+  if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$target/usr/local/share/ca-certificates"
+    cp -a /usr/local/share/ca-certificates/. "$target/usr/local/share/ca-certificates/"
+  fi
+fi
 echo "fresh root ready in $((SECONDS - started)) s: $target"
 
 # The run's mounts live in a namespace of their own, and end with it.
