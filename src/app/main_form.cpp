@@ -182,10 +182,7 @@ void TMainForm::LoadDesign(const std::string& path) {
   // open design, its name and the caption as they were, so that a later Save cannot write
   // the old design over the file that failed.
   OpenedDesign opened = OpenTrackFile(path);
-  std::optional<DesignPicture> picture;
-  if (const auto found = PictureFinder().PictureOf(path)) {
-    picture = ReadPreviewPicture(*found);
-  }
+  std::optional<DesignPicture> picture = PictureFinder().PictureBeside(path);
 
   FileName = path;
   View.SetCaption(CaptionText());

@@ -73,14 +73,6 @@ bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, b
   return false;
 }
 
-// The picture beside the design at file, read, if its folder holds one.
-std::optional<DesignPicture> PictureBeside(const std::string& file, PictureFinder& finder) {
-  if (const auto path = finder.PictureOf(file)) {
-    return ReadPreviewPicture(*path);
-  }
-  return std::nullopt;
-}
-
 void PrintText(const std::string& file, const OpenedDesign& d,
                const std::optional<DesignPicture>& picture, std::ostream& out) {
   out << file << '\n';
@@ -156,7 +148,7 @@ void Info(const std::vector<std::string>& files, bool json, Reporter& r) {
   for (const std::string& file : files) {
     try {
       const OpenedDesign d = OpenTrackFile(file);
-      const std::optional<DesignPicture> picture = PictureBeside(file, finder);
+      const std::optional<DesignPicture> picture = finder.PictureBeside(file);
       if (json) {
         PrintJson(file, d, picture, r.Out);
       } else {
@@ -226,7 +218,7 @@ MirrorResult MirrorOne(const std::string& file, const std::string& output, Trans
   MirrorResult result;
   try {
     const OpenedDesign d = OpenTrackFile(file);
-    const std::optional<DesignPicture> picture = PictureBeside(file, finder);
+    const std::optional<DesignPicture> picture = finder.PictureBeside(file);
     const DesignPicture* const beside = picture ? &*picture : nullptr;
     if (transform == Transform::Mirror) {
       result.Saved = MakeMirrorImage(d.TrackData, d.State, beside, output).Saved;

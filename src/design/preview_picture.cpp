@@ -154,6 +154,13 @@ PictureFinder::PictureFinder() : PictureFinder(platform::FilesInFolder) {}
 
 PictureFinder::PictureFinder(Lister list) : List(std::move(list)) {}
 
+std::optional<DesignPicture> PictureFinder::PictureBeside(const std::string& design) {
+  if (const auto path = PictureOf(design)) {
+    return ReadPreviewPicture(*path);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
   // The name exactly so spelt is the one the game reads on every system; looking at it
   // alone spares reading a large folder for every design that has its picture.

@@ -96,6 +96,8 @@ class PictureFinder {
 
   // The path of the picture of the design at design, when its folder holds one.
   std::optional<std::string> PictureOf(const std::string& design);
+  // That picture, read by ReadPreviewPicture; nothing when the folder holds none.
+  std::optional<DesignPicture> PictureBeside(const std::string& design);
 
  private:
   Lister List;
