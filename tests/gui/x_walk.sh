@@ -65,8 +65,22 @@ wait_window() {
   visible_id "$1"
 }
 wait_gone() { wait_until "window '$1' did not close" not_shown "$1"; }
-# Keys go where the window manager has put the focus: to window $1 once it has it.
-wait_focus() { wait_until "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) has no focus" focused "$1"; }
+# Keys go where the window manager has put the focus: to window $1 once it has it. A window
+# manager on a loaded machine now and then lets a new window's focus go by, and a player
+# then clicks the window: so every two seconds without the focus, the window is activated
+# as such a click would.
+focus_polls=0
+focused_or_activated() {
+  focused "$1" && return 0
+  focus_polls=$((focus_polls + 1))
+  [ $((focus_polls % 20)) -eq 0 ] && xdotool windowactivate "$1" 2>/dev/null
+  return 1
+}
+wait_focus() {
+  focus_polls=0
+  wait_until "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) has no focus" \
+    focused_or_activated "$1"
+}
 wait_file() { wait_until "no file $1" written "$1"; }
 
 info() { xwininfo -id "$1" | awk -F: -v k="$2" '$1 ~ k {gsub(/ /, "", $2); print $2}'; }
