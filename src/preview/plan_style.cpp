@@ -2,6 +2,7 @@
 #include "preview/plan_style.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace flipwright::preview {
 
@@ -29,6 +30,12 @@ uint32_t KindColour(PrimitiveKind kind) {
       return 0xC83A2A;
   }
   return 0;
+}
+
+std::string HexColour(uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
+  return text;
 }
 
 uint32_t KindFillColour(PrimitiveKind kind) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "preview/maze_plan.h"
 
@@ -19,6 +20,9 @@ inline constexpr int kPlanMargin = 8;
 
 // Colours as 0xRRGGBB: hedges dark green, paths light, the entrance blue, the exit red.
 uint32_t KindColour(PrimitiveKind kind);
+
+// A colour as a style sheet writes it: "#RRGGBB".
+std::string HexColour(uint32_t rgb);
 
 // The fill of a rectangle: the kind's colour, but an entrance's or exit's tile only
 // tinted with it, so that its label and its door stand out.

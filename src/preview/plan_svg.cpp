@@ -2,7 +2,6 @@
 #include "preview/plan_svg.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <locale>
 #include <sstream>
 
@@ -34,12 +33,6 @@ const char* ClassName(PrimitiveKind kind) {
   return "grid";
 }
 
-std::string Colour(uint32_t rgb) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb));
-  return text;
-}
-
 // The centre of a rectangle primitive, in plan units, for its label.
 int CentreX(const Primitive& p) {
   return (p.X0 + p.X1) / 2;
@@ -53,11 +46,12 @@ void WriteStyle(std::ostringstream& svg) {
   for (const PrimitiveKind kind : kPrimitiveKinds) {
     const char* name = ClassName(kind);
     const LineStyle pen = PlanLineStyle({kind, true, 0, 0, 0, 0}, kPlanUnitPixels);
-    svg << "rect." << name << " { fill: " << Colour(KindFillColour(kind)) << "; }\n"
-        << "line." << name << " { stroke: " << Colour(pen.Colour) << "; stroke-width: " << pen.Width
+    svg << "rect." << name << " { fill: " << HexColour(KindFillColour(kind)) << "; }\n"
+        << "line." << name << " { stroke: " << HexColour(pen.Colour)
+        << "; stroke-width: " << pen.Width
         << "; stroke-linecap: " << (pen.Cap == LineCap::Square ? "square" : "butt") << "; }\n";
     if (*KindLabel(kind) != '\0') {
-      svg << "text." << name << " { fill: " << Colour(KindColour(kind)) << "; }\n";
+      svg << "text." << name << " { fill: " << HexColour(KindColour(kind)) << "; }\n";
     }
   }
 }
@@ -116,35 +110,66 @@ int PanelWidth(const TitledPlan& titled) {
   return std::max({kMinPanelWidth, title, titled.Plan.Width * kPlanUnitPixels});
 }
 
-void WritePlan(std::ostringstream& svg, const TitledPlan& titled, int left, int top) {
-  const MazePlan& plan = titled.Plan;
-  svg << "<text class=\"title\" x=\"" << left << "\" y=\"" << top - 10 << "\">"
-      << Escaped(titled.Title) << "</text>\n";
-  if (plan.Empty) {
-    svg << "<text x=\"" << left << "\" y=\"" << top + 20 << "\">no maze entries</text>\n";
-    return;
-  }
+int Px(int units) {
+  return units * kPlanUnitPixels;
+}
+
+// The plan's primitives in its painting order, at left, top; then, where the drawing carries
+// them, its labels, above everything they sit on.
+void WriteDrawing(std::ostringstream& svg, const MazePlan& plan, int left, int top, bool labels) {
   svg << "<g transform=\"translate(" << left << ' ' << top << ")\">\n";
-  auto px = [](int units) { return units * kPlanUnitPixels; };
   for (const Primitive& p : plan.Primitives) {
     const char* name = ClassName(p.Kind);
     if (p.IsLine) {
-      svg << "<line class=\"" << name << (IsDoor(p) ? " door" : "") << "\" x1=\"" << px(p.X0)
-          << "\" y1=\"" << px(p.Y0) << "\" x2=\"" << px(p.X1) << "\" y2=\"" << px(p.Y1) << "\"/>\n";
+      svg << "<line class=\"" << name << (IsDoor(p) ? " door" : "") << "\" x1=\"" << Px(p.X0)
+          << "\" y1=\"" << Px(p.Y0) << "\" x2=\"" << Px(p.X1) << "\" y2=\"" << Px(p.Y1) << "\"/>\n";
     } else {
-      svg << "<rect class=\"" << name << "\" x=\"" << px(p.X0) << "\" y=\"" << px(p.Y0)
-          << "\" width=\"" << px(p.X1 - p.X0) << "\" height=\"" << px(p.Y1 - p.Y0) << "\"/>\n";
+      svg << "<rect class=\"" << name << "\" x=\"" << Px(p.X0) << "\" y=\"" << Px(p.Y0)
+          << "\" width=\"" << Px(p.X1 - p.X0) << "\" height=\"" << Px(p.Y1 - p.Y0) << "\"/>\n";
     }
   }
-  // Labels last, above everything they sit on.
   for (const Primitive& p : plan.Primitives) {
     const char* label = KindLabel(p.Kind);
-    if (!p.IsLine && *label != '\0') {
-      svg << "<text class=\"label " << ClassName(p.Kind) << "\" x=\"" << px(CentreX(p)) << "\" y=\""
-          << px(CentreY(p)) + 4 << "\">" << label << "</text>\n";
+    if (labels && !p.IsLine && *label != '\0') {
+      svg << "<text class=\"label " << ClassName(p.Kind) << "\" x=\"" << Px(CentreX(p)) << "\" y=\""
+          << Px(CentreY(p)) + 4 << "\">" << label << "</text>\n";
     }
   }
   svg << "</g>\n";
+}
+
+void WritePlan(std::ostringstream& svg, const TitledPlan& titled, int left, int top) {
+  svg << "<text class=\"title\" x=\"" << left << "\" y=\"" << top - 10 << "\">"
+      << Escaped(titled.Title) << "</text>\n";
+  if (titled.Plan.Empty) {
+    svg << "<text x=\"" << left << "\" y=\"" << top + 20 << "\">" << kNoMazeEntriesText
+        << "</text>\n";
+    return;
+  }
+  WriteDrawing(svg, titled.Plan, left, top, true);
+}
+
+// The head of a drawing width by height: its size, its style sheet and its white ground.
+void WriteHead(std::ostringstream& svg, int width, int height) {
+  svg.imbue(std::locale::classic());  // numbers as SVG reads them, whatever the program's locale
+  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+      << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
+      << "<style>\n"
+      << "text { font-family: sans-serif; font-size: 14px; fill: #202020; }\n"
+      << ".title { font-weight: bold; font-size: 16px; }\n"
+      << ".label { font-size: " << LabelPixels(kPlanUnitPixels)
+      << "px; font-weight: bold; text-anchor: middle; }\n";
+  WriteStyle(svg);
+  svg << "</style>\n"
+      << "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
+}
+
+int PictureWidth(const MazePlan& plan) {
+  return Px(plan.Width) + 2 * kPlanMargin;
+}
+int PictureHeight(const MazePlan& plan) {
+  return Px(plan.Height) + 2 * kPlanMargin;
 }
 
 }  // namespace
@@ -162,35 +187,51 @@ std::string PlanSvg(const std::vector<TitledPlan>& plans) {
   int height = 0;
   for (const TitledPlan& p : plans) {
     width += PanelWidth(p) + kGap;
-    height = std::max(height, p.Plan.Height * kPlanUnitPixels);
+    height = std::max(height, Px(p.Plan.Height));
   }
   width += kMargin - kGap;
   const int top = kMargin + kTitleHeight;
   height += top + kScaleHeight + kMargin;
 
   std::ostringstream svg;
-  svg.imbue(std::locale::classic());  // numbers as SVG reads them, whatever the program's locale
-  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-      << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
-      << "<style>\n"
-      << "text { font-family: sans-serif; font-size: 14px; fill: #202020; }\n"
-      << ".title { font-weight: bold; font-size: 16px; }\n"
-      << ".label { font-size: " << LabelPixels(kPlanUnitPixels)
-      << "px; font-weight: bold; text-anchor: middle; }\n";
-  WriteStyle(svg);
-  svg << "</style>\n"
-      << "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
+  WriteHead(svg, width, height);
   int left = kMargin;
   for (const TitledPlan& p : plans) {
     WritePlan(svg, p, left, top);
     left += PanelWidth(p) + kGap;
   }
-  // Said as a player knows it: a tile is what the game's land is laid out in.
   svg << "<text class=\"scale\" x=\"" << kMargin << "\" y=\"" << height - kMargin << "\">"
-      << "One square is one tile of the park.</text>\n"
+      << kPlanScaleText << "</text>\n"
       << "</svg>\n";
   return svg.str();
+}
+
+std::string PlanPictureSvg(const MazePlan& plan) {
+  if (plan.Empty) {
+    return {};
+  }
+  std::ostringstream svg;
+  WriteHead(svg, PictureWidth(plan), PictureHeight(plan));
+  WriteDrawing(svg, plan, kPlanMargin, kPlanMargin, false);
+  svg << "</svg>\n";
+  return svg.str();
+}
+
+std::vector<PlanLabel> PlanLabels(const MazePlan& plan) {
+  std::vector<PlanLabel> labels;
+  if (plan.Empty) {
+    return labels;
+  }
+  const double width = PictureWidth(plan);
+  const double height = PictureHeight(plan);
+  for (const Primitive& p : plan.Primitives) {
+    const char* label = KindLabel(p.Kind);
+    if (!p.IsLine && *label != '\0') {
+      labels.push_back({p.Kind, label, (kPlanMargin + Px(CentreX(p))) / width,
+                        (kPlanMargin + Px(CentreY(p))) / height});
+    }
+  }
+  return labels;
 }
 
 }  // namespace flipwright::preview

@@ -19,6 +19,28 @@ struct TitledPlan {
 // names its kind ("grid", "path", "hedge", "entrance", "exit"), and a door's also "door".
 std::string PlanSvg(const std::vector<TitledPlan>& plans);
 
+// A page that sets a plan's words as its own text, so that they wrap and grow with its
+// zoom, shows the plan as this picture: the same drawing at kPlanUnitPixels to the unit,
+// kPlanMargin clear around it, with neither title nor labels nor scale line; empty for a
+// plan that holds nothing to draw (kNoMazeEntriesText).
+std::string PlanPictureSvg(const MazePlan& plan);
+
+// A label of PlanPictureSvg's picture: its text and kind, centred on the point X, Y given
+// as fractions of the picture's width and height.
+struct PlanLabel {
+  PrimitiveKind Kind = PrimitiveKind::Entrance;
+  std::string Text;
+  double X = 0;
+  double Y = 0;
+};
+std::vector<PlanLabel> PlanLabels(const MazePlan& plan);
+
+// The line under the plans, said as a player knows it: a tile is what the park's land is
+// laid out in.
+inline constexpr char kPlanScaleText[] = "One square is one tile of the park.";
+// What stands in place of a plan that holds nothing to draw.
+inline constexpr char kNoMazeEntriesText[] = "no maze entries";
+
 // The titles of a maze's two plans side by side: name is the file's name, mirrorName the
 // name its mirror image goes by.
 std::string AsOpenedTitle(const std::string& name);

@@ -3,9 +3,12 @@
 #include "web/core_interface.h"
 
 #include <exception>
+#include <iomanip>
+#include <locale>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "mirror/mirror.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
+#include "preview/plan_style.h"
 #include "preview/plan_svg.h"
 #include "preview/view_words.h"
 
@@ -114,6 +118,22 @@ std::string PairLines(const std::vector<Row>& before, const std::vector<Row>& af
     lines += '\n';
   }
   return lines;
+}
+
+// Side 0 or 1 of a maze's plans, titled as `flipwright-cli plan --both` titles them; none for
+// any other ride or side.
+std::optional<preview::TitledPlan> SidePlan(int32_t handle, int32_t side) {
+  Opened& o = Find(handle);
+  if (!Usable(o) || o.Design.RideType != kHedgeMaze || (side != 0 && side != 1)) {
+    return std::nullopt;
+  }
+  FlipwrightMirror(handle);
+  if (side == 0) {
+    return preview::TitledPlan{preview::AsOpenedTitle(o.Name),
+                               preview::BuildMazePlan(o.Design.TrackData, o.Design.State)};
+  }
+  return preview::TitledPlan{preview::MirrorImageTitle(o.MirrorName),
+                             preview::BuildMazePlan(o.Image.TrackData, o.Image.State)};
 }
 
 }  // namespace
@@ -401,11 +421,6 @@ const char* FlipwrightViewSummary(int32_t handle) {
                 " rows change in the mirror image.");
 }
 
-const char* FlipwrightPlanAltText(int32_t handle) {
-  return Return("The plan of " + Find(handle).Name +
-                " as opened and of its mirror image, side by side");
-}
-
 const char* FlipwrightListsCaption(int32_t handle) {
   // The headings inside a sentence: "as opened and as it is now".
   const auto inSentence = [](std::string heading) {
@@ -436,27 +451,43 @@ const char* FlipwrightElementRows(int32_t handle) {
 }
 
 const char* FlipwrightChangedRowGround() {
-  static const std::string ground = [] {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) {
-      text += kDigits[(preview::kChangedRowGround >> shift) & 0xF];
-    }
-    return text;
-  }();
+  static const std::string ground = preview::HexColour(preview::kChangedRowGround);
   return ground.c_str();
 }
 
-const char* FlipwrightPlanSvg(int32_t handle) {
-  Opened& o = Find(handle);
-  if (!Usable(o) || o.Design.RideType != kHedgeMaze) {
-    return Return("");
+const char* FlipwrightPlanTitle(int32_t handle, int32_t side) {
+  const auto plan = SidePlan(handle, side);
+  return Return(plan ? plan->Title : std::string());
+}
+
+const char* FlipwrightPlanPicture(int32_t handle, int32_t side) {
+  const auto plan = SidePlan(handle, side);
+  return Return(plan ? preview::PlanPictureSvg(plan->Plan) : std::string());
+}
+
+const char* FlipwrightPlanAltText(int32_t handle, int32_t side) {
+  const auto plan = SidePlan(handle, side);
+  return Return(plan ? "The plan of " + plan->Title : std::string());
+}
+
+const char* FlipwrightPlanLabels(int32_t handle, int32_t side) {
+  const auto plan = SidePlan(handle, side);
+  std::ostringstream lines;
+  lines.imbue(std::locale::classic());
+  lines << std::fixed << std::setprecision(3);
+  for (const preview::PlanLabel& label :
+       plan ? preview::PlanLabels(plan->Plan) : std::vector<preview::PlanLabel>()) {
+    lines << (label.Kind == preview::PrimitiveKind::Exit ? "exit" : "entrance") << '\t'
+          << preview::HexColour(preview::KindColour(label.Kind)) << '\t' << label.X * 100 << '\t'
+          << label.Y * 100 << '\t' << label.Text << '\n';
   }
-  FlipwrightMirror(handle);
-  return Return(preview::PlanSvg(
-      {{preview::AsOpenedTitle(o.Name), preview::BuildMazePlan(o.Design.TrackData, o.Design.State)},
-       {preview::MirrorImageTitle(o.MirrorName),
-        preview::BuildMazePlan(o.Image.TrackData, o.Image.State)}}));
+  return Return(lines.str());
+}
+
+const char* FlipwrightPlanWords() {
+  static const std::string words =
+      std::string(preview::kPlanScaleText) + '\t' + preview::kNoMazeEntriesText;
+  return words.c_str();
 }
 
 }  // extern "C"

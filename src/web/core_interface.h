@@ -104,9 +104,8 @@ FLIPWRIGHT_EXPORT const char* FlipwrightVisibleText(const char* text);
 FLIPWRIGHT_EXPORT const char* FlipwrightDesignTitle(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightViewHeadings();
 // The line above the lists: the ride, the count and how many rows the mirror image changes;
-// and, for a maze, what its plan's picture shows and what the entries' list is.
+// and, for a maze, what the entries' list is.
 FLIPWRIGHT_EXPORT const char* FlipwrightViewSummary(int32_t handle);
-FLIPWRIGHT_EXPORT const char* FlipwrightPlanAltText(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightListsCaption(int32_t handle);
 
 // The element lists as opened and as mirrored, row beside row, one line a pair:
@@ -118,7 +117,17 @@ FLIPWRIGHT_EXPORT const char* FlipwrightElementRows(int32_t handle);
 // The ground a changed row is marked with, as "#RRGGBB": the Design dialogs' own.
 FLIPWRIGHT_EXPORT const char* FlipwrightChangedRowGround();
 
-// A maze's plan as opened and as mirrored, side by side, as the SVG that `flipwright-cli
-// plan --both` writes; empty for any other ride. Mirrors first when that has not been done.
-FLIPWRIGHT_EXPORT const char* FlipwrightPlanSvg(int32_t handle);
+// A maze's two plans, side 0 as opened and side 1 as mirrored, each as the page sets it with
+// its words as the page's own text, so that they wrap and grow with its zoom: its title; its
+// picture (the drawing of `flipwright-cli plan --both`, without the words), empty for a plan
+// with nothing to draw; what the picture shows, for a reader who cannot see it; its labels,
+// one a line, "<kind>\t<#RRGGBB>\t<x>\t<y>\t<text>", x and y the label's centre in
+// percent of the picture's width and height. All empty for any other ride. Mirrors first
+// when that has not been done.
+FLIPWRIGHT_EXPORT const char* FlipwrightPlanTitle(int32_t handle, int32_t side);
+FLIPWRIGHT_EXPORT const char* FlipwrightPlanPicture(int32_t handle, int32_t side);
+FLIPWRIGHT_EXPORT const char* FlipwrightPlanAltText(int32_t handle, int32_t side);
+FLIPWRIGHT_EXPORT const char* FlipwrightPlanLabels(int32_t handle, int32_t side);
+// "<the line that tells the plans' scale>\t<what stands for a plan with nothing to draw>".
+FLIPWRIGHT_EXPORT const char* FlipwrightPlanWords();
 }

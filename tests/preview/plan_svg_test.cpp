@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -45,6 +46,29 @@ MazePlan EveryKind() {
     plan.Primitives.push_back({kind, true, 0, 0, 4, 0});
   }
   return plan;
+}
+
+// What lies between a drawing's <g> and </g>: the plan's shapes, and labels where it has them.
+std::vector<std::string> Drawing(const std::string& svg) {
+  std::vector<std::string> body;
+  bool inside = false;
+  for (const std::string& l : Lines(svg, "<")) {
+    if (l == "</g>") {
+      inside = false;
+    } else if (inside) {
+      body.push_back(l);
+    } else if (l.rfind("<g ", 0) == 0) {
+      inside = true;
+    }
+  }
+  return body;
+}
+
+MazePlan KnownPlan() {
+  ByteStream data(test::KnownPlanMaze());
+  DesignState state;
+  ScanMaze(data, state);
+  return preview::BuildMazePlan(data, state);
 }
 
 TEST(PlanSvg, MarksAsDoorsTheLinesTheStyleCallsDoors) {
@@ -96,10 +120,7 @@ TEST(PlanSvg, EveryKindIsStyledAsTheWindowsPaintIt) {
 }
 
 TEST(PlanSvg, DrawsEachPrimitiveOnceInThePlansOrder) {
-  ByteStream data(test::KnownPlanMaze());
-  DesignState state;
-  ScanMaze(data, state);
-  const MazePlan plan = preview::BuildMazePlan(data, state);
+  const MazePlan plan = KnownPlan();
   const std::string svg = Svg(plan);
   std::vector<std::string> shapes;
   for (const std::string& l : Lines(svg, "<")) {
@@ -144,6 +165,43 @@ TEST(PlanSvg, TitlesStayValidXmlWhateverTheFileName) {
     ASSERT_EQ(titles.size(), 1u) << c.Title;
     EXPECT_NE(titles[0].find(">" + c.Shown + "</text>"), std::string::npos) << titles[0];
   }
+}
+
+// The picture a page sets its own words around is the titled drawing's very shapes, without
+// a word in it, and as wide as the plan whatever the title: a long name no longer shrinks
+// the maze.
+TEST(PlanPictureSvg, IsTheTitledDrawingWithoutItsWords) {
+  const MazePlan plan = KnownPlan();
+  std::vector<std::string> titled = Drawing(Svg(plan, std::string(300, 'M') + ".TD4"));
+  std::erase_if(titled, [](const std::string& l) { return l.rfind("<text", 0) == 0; });
+  const std::string picture = preview::PlanPictureSvg(plan);
+  EXPECT_EQ(Drawing(picture), titled);
+  EXPECT_TRUE(Lines(picture, "<text").empty()) << picture;
+  const int width = plan.Width * preview::kPlanUnitPixels + 2 * preview::kPlanMargin;
+  EXPECT_NE(picture.find("width=\"" + std::to_string(width) + "\""), std::string::npos);
+  EXPECT_EQ(preview::PlanPictureSvg(MazePlan{}), "");
+}
+
+// Each label sits at the centre of its own tile, as the drawing had it, given as fractions of
+// the picture, so that a page can lay its text over the picture at any size.
+TEST(PlanLabels, EachLabelIsAtTheCentreOfItsTile) {
+  const MazePlan plan = KnownPlan();
+  const std::vector<preview::PlanLabel> labels = preview::PlanLabels(plan);
+  ASSERT_EQ(labels.size(), 2u);
+  const double width = plan.Width * preview::kPlanUnitPixels + 2 * preview::kPlanMargin;
+  const double height = plan.Height * preview::kPlanUnitPixels + 2 * preview::kPlanMargin;
+  for (const preview::PlanLabel& label : labels) {
+    EXPECT_EQ(label.Text, preview::KindLabel(label.Kind));
+    const auto tile =
+        std::find_if(plan.Primitives.begin(), plan.Primitives.end(),
+                     [&](const Primitive& p) { return !p.IsLine && p.Kind == label.Kind; });
+    ASSERT_NE(tile, plan.Primitives.end()) << label.Text;
+    const double u = preview::kPlanUnitPixels;
+    EXPECT_DOUBLE_EQ(label.X * width, preview::kPlanMargin + (tile->X0 + tile->X1) / 2 * u);
+    EXPECT_DOUBLE_EQ(label.Y * height, preview::kPlanMargin + (tile->Y0 + tile->Y1) / 2 * u);
+  }
+  EXPECT_NE(labels[0].Kind, labels[1].Kind);
+  EXPECT_TRUE(preview::PlanLabels(MazePlan{}).empty());
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/track_file.h"
 #include "support/designs.h"
+#include "support/maze_fixture.h"
 
 namespace flipwright {
 namespace {
@@ -115,6 +118,80 @@ TEST(Texts, TheListsCarryTheWindowsWords) {
   }
   EXPECT_TRUE(anyChanged);
   FlipwrightClose(h);
+}
+
+struct Label {
+  std::string Kind;
+  std::string Colour;
+  double X = 0;
+  double Y = 0;
+  std::string Text;
+};
+
+std::vector<Label> Labels(int32_t h, int32_t side) {
+  std::vector<Label> labels;
+  std::istringstream lines(FlipwrightPlanLabels(h, side));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    Label l;
+    std::getline(fields, l.Kind, '\t');
+    std::getline(fields, l.Colour, '\t');
+    fields >> l.X >> l.Y;
+    fields.ignore(1);
+    std::getline(fields, l.Text);
+    labels.push_back(l);
+  }
+  return labels;
+}
+
+// Each of a maze's two plans comes as the page sets it: its title, a picture without words,
+// and the labels to lay over it, at their tiles of that side: the mirror image's labels are
+// the opened plan's, reflected.
+TEST(Plans, EachSideOfAMazeHasItsTitleItsPictureAndItsLabels) {
+  const int32_t h = Open("Maze.TD4", test::TrackFile(test::KnownPlanMaze(), 0));
+  EXPECT_STREQ(FlipwrightPlanTitle(h, 0), "Maze.TD4 (as opened)");
+  EXPECT_STREQ(FlipwrightPlanTitle(h, 1), "MazeMirror.TD4 (mirror image)");
+  EXPECT_STREQ(FlipwrightPlanAltText(h, 1), "The plan of MazeMirror.TD4 (mirror image)");
+  for (const int32_t side : {0, 1}) {
+    const std::string picture = FlipwrightPlanPicture(h, side);
+    EXPECT_EQ(picture.rfind("<?xml", 0), 0u) << side;
+    EXPECT_EQ(picture.find("<text"), std::string::npos) << side;
+  }
+  const std::vector<Label> opened = Labels(h, 0);
+  const std::vector<Label> mirrored = Labels(h, 1);
+  ASSERT_EQ(opened.size(), 2u);
+  ASSERT_EQ(mirrored.size(), 2u);
+  const std::string kinds[] = {opened[0].Kind, opened[1].Kind};
+  EXPECT_TRUE((kinds[0] == "entrance" && kinds[1] == "exit") ||
+              (kinds[0] == "exit" && kinds[1] == "entrance"));
+  for (size_t i = 0; i < 2; ++i) {
+    const Label& a = opened[i];
+    const Label& b = mirrored[i];
+    EXPECT_EQ(a.Text, a.Kind == "exit" ? "Exit" : "Entrance");
+    EXPECT_EQ(a.Colour.size(), 7u) << a.Colour;
+    EXPECT_EQ(a.Colour[0], '#') << a.Colour;
+    EXPECT_EQ(b.Kind, a.Kind);
+    EXPECT_GT(a.X, 0);
+    EXPECT_LT(a.X, 100);
+    EXPECT_GT(a.Y, 0);
+    EXPECT_LT(a.Y, 100);
+    // One axis kept, the other reflected: the mirror flips the plan across one of them.
+    const bool acrossX = std::abs(b.X - a.X) < 0.01 && std::abs(b.Y - (100 - a.Y)) < 0.01;
+    const bool acrossY = std::abs(b.Y - a.Y) < 0.01 && std::abs(b.X - (100 - a.X)) < 0.01;
+    EXPECT_TRUE(acrossX || acrossY) << a.X << "," << a.Y << " -> " << b.X << "," << b.Y;
+  }
+  EXPECT_STREQ(FlipwrightPlanTitle(h, 2), "");
+  EXPECT_STREQ(FlipwrightPlanPicture(h, -1), "");
+  FlipwrightClose(h);
+
+  const int32_t ride = Open("Wild Mouse.TD4", test::TrackFile(test::OrdinaryDesign(54, 5), 2));
+  for (const int32_t side : {0, 1}) {
+    EXPECT_STREQ(FlipwrightPlanTitle(ride, side), "");
+    EXPECT_STREQ(FlipwrightPlanPicture(ride, side), "");
+    EXPECT_STREQ(FlipwrightPlanAltText(ride, side), "");
+    EXPECT_STREQ(FlipwrightPlanLabels(ride, side), "");
+  }
+  FlipwrightClose(ride);
 }
 
 // A handle the page no longer holds answers as an empty design, and is never mirrored.
