@@ -336,13 +336,12 @@ DesignDialogContents TMainForm::DesignContents() const {
   }
   const auto before = preview::TrackElementRows(AsOpenedTrackData, AsOpenedDesign);
   const auto now = preview::TrackElementRows(TrackData, Design);
-  for (const auto& pair : preview::PairRows(before, now)) {
-    const char* mark = pair.Changed ? kChangedRowMark : kUnchangedRowMark;
-    if (pair.Before) {
-      contents.RowsAsOpened.push_back({mark + preview::RowText(*pair.Before), pair.Changed});
+  for (preview::PairText& pair : preview::PairTexts(before, now)) {
+    if (!pair.Before.empty()) {
+      contents.RowsAsOpened.push_back({std::move(pair.Before), pair.Changed});
     }
-    if (pair.After) {
-      contents.RowsNow.push_back({mark + preview::RowText(*pair.After), pair.Changed});
+    if (!pair.After.empty()) {
+      contents.RowsNow.push_back({std::move(pair.After), pair.Changed});
     }
   }
   return contents;

@@ -8,6 +8,7 @@
 
 #include "design/contents.h"
 #include "design/element_names.h"
+#include "preview/view_words.h"
 
 namespace flipwright::preview {
 
@@ -134,18 +135,51 @@ std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& bef
   });
 }
 
-std::string RowText(const ElementRow& row) {
-  char code[8];
-  std::snprintf(code, sizeof code, "0x%02X", unsigned{row.Type});
-  return std::to_string(row.Index) + "  " + code + "  " + std::string(row.Name);
+namespace {
+
+std::string Index(int32_t index, size_t width) {
+  std::string text = std::to_string(index);
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string RowText(const MazeEntryRow& row) {
+template <typename Row>
+std::vector<PairText> Texts(const std::vector<Row>& before, const std::vector<Row>& after) {
+  const size_t rows = std::max(before.size(), after.size());
+  const size_t width = rows == 0 ? 1 : std::to_string(rows - 1).size();
+  std::vector<PairText> texts;
+  for (const RowPair<Row>& pair : PairRows(before, after)) {
+    const std::string mark = pair.Changed ? kChangedRowMark : kUnchangedRowMark;
+    texts.push_back({pair.Before != nullptr ? mark + RowText(*pair.Before, width) : "",
+                     pair.After != nullptr ? mark + RowText(*pair.After, width) : "",
+                     pair.Changed});
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::string RowText(const ElementRow& row, size_t indexWidth) {
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", unsigned{row.Type});
+  return Index(row.Index, indexWidth) + "  " + code + "  " + std::string(row.Name);
+}
+
+std::string RowText(const MazeEntryRow& row, size_t indexWidth) {
   char word[8];
   std::snprintf(word, sizeof word, "0x%04X", unsigned{row.Word});
-  return std::to_string(row.Index) + "  x=" + std::to_string(row.X) +
+  return Index(row.Index, indexWidth) + "  x=" + std::to_string(row.X) +
          " y=" + std::to_string(row.Y) + "  " + EntryKindName(row.Kind) + "  " + word + "  " +
          EntrySides(row);
+}
+
+std::vector<PairText> PairTexts(const std::vector<ElementRow>& before,
+                                const std::vector<ElementRow>& after) {
+  return Texts(before, after);
+}
+
+std::vector<PairText> PairTexts(const std::vector<MazeEntryRow>& before,
+                                const std::vector<MazeEntryRow>& after) {
+  return Texts(before, after);
 }
 
 }  // namespace flipwright::preview

@@ -78,8 +78,23 @@ std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& bef
                                             const std::vector<MazeEntryRow>& after);
 
 // One row as a line of text: "<index>  0x<code>  <name>" for a track element, "<index>
-// x=<x> y=<y>  <kind>  <sides>" for a maze entry. Both front-ends and the CLI show these.
-std::string RowText(const ElementRow& row);
-std::string RowText(const MazeEntryRow& row);
+// x=<x> y=<y>  <kind>  <sides>" for a maze entry, the index padded on the left with spaces
+// to indexWidth characters. Both front-ends and the CLI show these.
+std::string RowText(const ElementRow& row, size_t indexWidth = 0);
+std::string RowText(const MazeEntryRow& row, size_t indexWidth = 0);
+
+// A pair of rows as the two lists side by side show them: each row's text after the mark of
+// a changed row or the blank that lines it up, every index padded to the widest of both
+// lists, so that the columns stay put from row 9 to row 10 and on; an empty text where that
+// list is shorter.
+struct PairText {
+  std::string Before;
+  std::string After;
+  bool Changed = false;
+};
+std::vector<PairText> PairTexts(const std::vector<ElementRow>& before,
+                                const std::vector<ElementRow>& after);
+std::vector<PairText> PairTexts(const std::vector<MazeEntryRow>& before,
+                                const std::vector<MazeEntryRow>& after);
 
 }  // namespace flipwright::preview

@@ -109,13 +109,9 @@ bool AllFree(const Opened& o) {
 template <typename Row>
 std::string PairLines(const std::vector<Row>& before, const std::vector<Row>& after) {
   std::string lines;
-  for (const preview::RowPair<Row>& pair : preview::PairRows(before, after)) {
-    const std::string mark = pair.Changed ? preview::kChangedRowMark : preview::kUnchangedRowMark;
+  for (const preview::PairText& pair : preview::PairTexts(before, after)) {
     lines += pair.Changed ? "1\t" : "0\t";
-    lines += pair.Before != nullptr ? mark + preview::RowText(*pair.Before) : "";
-    lines += '\t';
-    lines += pair.After != nullptr ? mark + preview::RowText(*pair.After) : "";
-    lines += '\n';
+    lines += pair.Before + '\t' + pair.After + '\n';
   }
   return lines;
 }

@@ -148,5 +148,31 @@ TEST(PairRows, MarkEveryMazeEntryTheMirrorMoved) {
   EXPECT_EQ(preview::RowText(*pairs[10].After), "10  x=-1 y=1  exit  0x8002  joins on the east");
 }
 
+// Side by side, every index is padded to the widest of the two lists, so that the columns
+// after it stay put from row 9 to row 10; a row that one list lacks is empty there.
+TEST(PairTexts, PadEachIndexToTheWidestOfBothLists) {
+  Opened o = Open(test::OrdinaryDesign(54, 11));
+  const auto before = preview::TrackElementRows(o.data, o.state);
+  MirrorDesign(o.data, o.state);
+  const auto after = preview::TrackElementRows(o.data, o.state);
+  const std::vector<ElementRow> shorter(before.begin(), before.begin() + 9);
+  const auto texts = preview::PairTexts(shorter, after);
+  ASSERT_EQ(texts.size(), 11u);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string mark = texts[i].Changed ? "* " : "  ";
+    EXPECT_EQ(texts[i].After.substr(0, 8), mark + (i < 10 ? " " : "") + std::to_string(i) + "  0x")
+        << texts[i].After;
+    if (i < 9) {
+      EXPECT_EQ(texts[i].Before.substr(0, 8), mark + " " + std::to_string(i) + "  0x");
+    } else {
+      EXPECT_EQ(texts[i].Before, "") << i;
+      EXPECT_TRUE(texts[i].Changed) << i;
+    }
+  }
+  // Ten rows are numbered 0 to 9: one digit, no padding.
+  const std::vector<ElementRow> ten(before.begin(), before.begin() + 10);
+  EXPECT_EQ(preview::PairTexts(ten, ten)[9].Before.substr(0, 5), "  9  ");
+}
+
 }  // namespace
 }  // namespace flipwright

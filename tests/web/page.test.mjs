@@ -167,8 +167,8 @@ describe('flipwright.html', () => {
 
   // A page on a fresh context, which records every request it makes and every refusal of
   // its Content-Security-Policy.
-  async function openPage(where, { offline = false, viewport } = {}) {
-    const context = await browser.newContext({ acceptDownloads: true, viewport });
+  async function openPage(where, { offline = false, viewport, deviceScaleFactor } = {}) {
+    const context = await browser.newContext({ acceptDownloads: true, viewport, deviceScaleFactor });
     if (offline) await context.setOffline(true);
     const page = await context.newPage();
     const record = { page, requests: [], violations: [], errors: [] };
@@ -309,10 +309,14 @@ describe('flipwright.html', () => {
     // The CLI's rows carry the windows' mark, as the page's do.
     const asOpened = cliRows(false).split('\n');
     const now = cliRows(true).split('\n').filter(Boolean);
+    // The page pads each index to the widest, so that its columns stay put; the CLI, whose
+    // lines scripts read, does not.
+    const unpadded = (row) => row.slice(0, 2) + row.slice(2).trimStart();
     for (const [i, [before, afterRow]] of lines.entries()) {
-      assert.ok(asOpened.includes(before.slice(2)), `${before} is a row flipwright-cli elements lists`);
-      assert.equal(afterRow, now[i].replace(/ {2}\(was .*\)$/, ''), 'the row as elements --mirrored has it');
+      assert.ok(asOpened.includes(unpadded(before).slice(2)), `${before} is a row flipwright-cli elements lists`);
+      assert.equal(unpadded(afterRow), now[i].replace(/ {2}\(was .*\)$/, ''), 'the row as elements --mirrored has it');
       assert.equal(before.startsWith('* '), before.slice(2) !== afterRow.slice(2));
+      assert.equal(before.indexOf('0x'), lines[0][0].indexOf('0x'), `${before}: the columns stay put`);
     }
     assert.ok(lines.some(([before]) => before.startsWith('* ')), 'a mirror image changes some rows');
     const look = await dialog.locator('tr.changed td').first().evaluate((td) => {
@@ -326,24 +330,105 @@ describe('flipwright.html', () => {
     await dialog.waitFor({ state: 'hidden' });
   });
 
-  test("a maze's design view is flipwright-cli plan --both's drawing", async () => {
-    const { page } = await openPage('http', { viewport: { width: 1100, height: 760 } });
-    await pickFiles(page, [designs[3]]);
+  // The shapes of each drawing of an SVG, between its <g> and </g>, without its words.
+  const drawings = (svg) => [...svg.matchAll(/<g [^>]*>\n([^]*?)<\/g>/g)]
+    .map((m) => m[1].split('\n').filter((l) => l && !l.startsWith('<text')));
+  const texts = (svg, className) => [...svg.matchAll(new RegExp(`<text class="${className}"[^>]*>([^<]*)</text>`, 'g'))]
+    .map((m) => m[1]);
+
+  // The Design view of the maze named name, in a page of the given viewport and scale: what
+  // each side shows, and its sizes in the screen's own pixels.
+  async function mazeView(options, name, bytes) {
+    const { page } = await openPage('http', options);
+    await pickFiles(page, [{ name, bytes }]);
     await waitForRows(page, 1);
-    await page.getByRole('button', { name: 'Design of Hedge Maze.TD4' }).click();
-    const plan = page.getByRole('dialog').getByRole('img', { name: /^The plan of Hedge Maze\.TD4/ });
-    await plan.waitFor();
-    const { src, width } = await plan.evaluate((img) => ({ src: img.src, width: img.naturalWidth }));
-    assert.ok(width > 0, 'the drawing shows');
-    const prefix = 'data:image/svg+xml;charset=utf-8,';
-    assert.ok(src.startsWith(prefix));
-    const svg = decodeURIComponent(src.slice(prefix.length));
+    await page.getByRole('button', { name: `Design of ${name}` }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByRole('img', { name: /^The plan of / }).first().waitFor();
+    await page.waitForFunction(() => [...document.querySelectorAll('img.plan')].every((i) => i.complete));
+    const view = await dialog.evaluate((d) => {
+      const box = (e) => e.getBoundingClientRect();
+      const px = (e) => parseFloat(getComputedStyle(e).fontSize) * devicePixelRatio;
+      return {
+        dialog: { left: box(d).left, right: box(d).right },
+        scale: d.querySelector('.plan-scale').textContent,
+        sides: [...d.querySelectorAll('figure.plan-side')].map((f) => {
+          const img = f.querySelector('img.plan');
+          return {
+            title: f.querySelector('figcaption').textContent,
+            titlePx: px(f.querySelector('figcaption')),
+            src: decodeURIComponent(img.src.replace(/^data:image\/svg\+xml;charset=utf-8,/, '')),
+            alt: img.alt,
+            image: { left: box(img).left, right: box(img).right, top: box(img).top, bottom: box(img).bottom,
+              width: img.clientWidth, natural: img.naturalWidth },
+            figure: { left: box(f).left, right: box(f).right },
+            labels: [...f.querySelectorAll('.plan-label')].map((l) => ({
+              text: l.textContent, px: px(l),
+              x: (box(l).left + box(l).right) / 2, y: (box(l).top + box(l).bottom) / 2,
+            })),
+          };
+        }),
+      };
+    });
+    return { page, view };
+  }
+
+  test("a maze's design view draws flipwright-cli plan --both's plans, its words the page's own text", async () => {
+    const maze = designs.find((d) => d.name === 'Hedge Maze.TD4');
+    const { page, view } = await mazeView({ viewport: { width: 1100, height: 760 } }, maze.name, maze.bytes);
     const out = mkdtempSync(join(tmpdir(), 'flipwright-web-plan-'));
-    execFileSync(cli, ['plan', '--both', 'Hedge Maze.TD4', '-o', join(out, 'plan.svg')], { cwd: folder });
-    assert.equal(svg, readFileSync(join(out, 'plan.svg'), 'utf8'));
+    execFileSync(cli, ['plan', '--both', maze.name, '-o', join(out, 'plan.svg')], { cwd: folder });
+    const cliSvg = readFileSync(join(out, 'plan.svg'), 'utf8');
+    assert.deepEqual(view.sides.map((s) => drawings(s.src)[0]), drawings(cliSvg));
+    assert.deepEqual(view.sides.map((s) => s.title), texts(cliSvg, 'title'));
+    assert.deepEqual(view.sides.map((s) => s.alt), texts(cliSvg, 'title').map((t) => `The plan of ${t}`));
+    assert.equal(view.scale, texts(cliSvg, 'scale')[0]);
+    for (const side of view.sides) {
+      assert.deepEqual(texts(side.src, '[^"]*'), [], 'no word inside the picture');
+      assert.deepEqual(side.labels.map((l) => l.text).sort(), ['Entrance', 'Exit']);
+    }
     await page.screenshot({ path: join(screenshots, 'design-view-maze.png') });
     await page.keyboard.press('Escape');
     await page.getByRole('dialog').waitFor({ state: 'hidden' });
+  });
+
+  // A zoom of 200% is a window of half the pixels, each drawn twice as large; the titles and
+  // labels grow with it, the drawing stays in its place, and a long name wraps rather than
+  // shrinking the maze.
+  test("the maze's plans at 200% zoom, in a 400-pixel window, and under a long name", async () => {
+    const maze = designs.find((d) => d.name === 'Hedge Maze.TD4');
+    const long = `${'M'.repeat(300)}.TD4`;
+    const cases = [
+      { what: 'at 100%', options: { viewport: { width: 1100, height: 760 } }, name: maze.name },
+      { what: 'at 200%', options: { viewport: { width: 550, height: 380 }, deviceScaleFactor: 2 }, name: maze.name },
+      { what: 'at 400 pixels', options: { viewport: { width: 400, height: 760 } }, name: maze.name },
+      { what: 'under a long name', options: { viewport: { width: 1100, height: 760 } }, name: long },
+    ];
+    const seen = {};
+    for (const c of cases) {
+      const { page, view } = await mazeView(c.options, c.name, maze.bytes);
+      seen[c.what] = view;
+      for (const side of view.sides) {
+        assert.ok(side.image.width > 0, `${c.what}: the plan is drawn`);
+        assert.ok(side.figure.left >= view.dialog.left && side.figure.right <= view.dialog.right,
+          `${c.what}: the plan ${JSON.stringify(side.figure)} stays inside the view ${JSON.stringify(view.dialog)}`);
+        for (const l of side.labels) {
+          assert.ok(l.x > side.image.left && l.x < side.image.right && l.y > side.image.top && l.y < side.image.bottom,
+            `${c.what}: ${l.text} lies on its plan`);
+        }
+      }
+      await page.screenshot({ path: join(screenshots, `design-view-maze-${c.what.replaceAll(' ', '-').replace('%', '-percent')}.png`) });
+    }
+    const at100 = seen['at 100%'].sides[0];
+    const at200 = seen['at 200%'].sides[0];
+    const twice = (a, b, what) => assert.ok(Math.abs(b / a - 2) < 0.05, `${what}: ${a} then ${b} screen pixels`);
+    twice(at100.titlePx, at200.titlePx, 'the title at 200%');
+    twice(at100.labels[0].px, at200.labels[0].px, 'a label at 200%');
+    // At 100% the small maze is drawn at its own size, a long name or not.
+    assert.equal(at100.image.width, at100.image.natural);
+    assert.equal(seen['under a long name'].sides[0].image.width, at100.image.width);
+    const narrow = seen['at 400 pixels'].sides[0];
+    assert.ok(narrow.labels[0].px >= at100.labels[0].px, 'a narrow window keeps the labels legible');
   });
 
   test('the keyboard alone opens, mirrors and shows a design', async () => {

@@ -697,21 +697,48 @@
     return table;
   }
 
+  // One side of a maze's plans: its title and labels are the page's own text, so they wrap
+  // and grow with the page's zoom; the drawing under them is an image of its own, whose
+  // style stays out of the page's.
+  function planFigure(side, nothing) {
+    const figure = element('figure', 'plan-side');
+    const title = element('figcaption', 'plan-title');
+    title.append(isolated(side.title));
+    figure.append(title);
+    if (!side.svg) {
+      figure.append(element('p', '', nothing));
+      return figure;
+    }
+    const picture = element('div', 'plan-picture');
+    const plan = element('img', 'plan');
+    plan.alt = visible(side.alt);
+    plan.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(side.svg)}`;
+    picture.append(plan);
+    for (const { kind, colour, x, y, label } of side.labels) {
+      const mark = element('span', `plan-label ${kind}`, label);
+      mark.setAttribute('aria-hidden', 'true');
+      mark.style.left = `${x}%`;
+      mark.style.top = `${y}%`;
+      mark.style.color = colour;
+      picture.append(mark);
+    }
+    figure.append(picture);
+    return figure;
+  }
+
   async function showDesign(row) {
     const view = await call('view', row.handle);
     const body = $('design-body');
     body.replaceChildren();
     $('design-title').replaceChildren(isolated(view.title));
     body.append(element('p', '', view.summary));
-    const { svg } = view;
-    if (svg) {
-      // The plan as an image of its own: its drawing and style stay out of the page's.
-      const plan = element('img', 'plan');
-      plan.alt = visible(view.alt);
-      plan.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+    if (view.plans.length) {
+      const [scale, nothing] = view.planWords;
+      const plans = element('div', 'plans');
+      plans.append(...view.plans.map((side) => planFigure(side, nothing)));
       const entries = element('details');
       entries.append(element('summary', '', visible(view.caption)), listsTable(view));
-      body.append(plan, entries);
+      body.append(plans, element('p', 'plan-scale', scale), entries);
     } else {
       body.append(listsTable(view));
     }

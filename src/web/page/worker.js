@@ -109,8 +109,17 @@ function FlipwrightDesignWork(core) {
         summary: text(core._FlipwrightViewSummary(h)),
         caption: text(core._FlipwrightListsCaption(h)),
         lines: text(core._FlipwrightElementRows(h)).split('\n').filter(Boolean),
-        svg: text(core._FlipwrightPlanSvg(h)),
-        alt: text(core._FlipwrightPlanAltText(h)),
+        // A maze's two plans, as opened and as mirrored; none for any other ride.
+        plans: [0, 1].map((side) => ({
+          title: text(core._FlipwrightPlanTitle(h, side)),
+          svg: text(core._FlipwrightPlanPicture(h, side)),
+          alt: text(core._FlipwrightPlanAltText(h, side)),
+          labels: text(core._FlipwrightPlanLabels(h, side)).split('\n').filter(Boolean).map((line) => {
+            const [kind, colour, x, y, label] = line.split('\t');
+            return { kind, colour, x, y, label };
+          }),
+        })).filter((plan) => plan.title),
+        planWords: text(core._FlipwrightPlanWords()).split('\t'),
       };
     },
   };
