@@ -47,6 +47,28 @@ bool RefusesStandardOutput(const CLI::App& command, const CLI::Option& output,
   return true;
 }
 
+// A command that writes a file for each design it is given, beside it, into --out-dir or,
+// for one design, as -o: mirror and reverse alike.
+struct WritingCommand {
+  CLI::App* Command = nullptr;
+  CLI::Option* Output = nullptr;
+  CLI::Option* OutDir = nullptr;
+};
+
+WritingCommand AddWritingCommand(CLI::App& app, const std::string& name,
+                                 const std::string& description, std::vector<std::string>& files,
+                                 std::string& output, std::string& outDir, bool& force) {
+  WritingCommand c;
+  c.Command = app.add_subcommand(name, description);
+  c.Command->add_option("FILE", files, "Track design files, or folders of them")->required();
+  c.Output = c.Command->add_option("-o,--output", output, "File to write, for a single FILE");
+  c.OutDir = c.Command->add_option("--out-dir", outDir,
+                                   "Folder to write into; by default each FILE's own folder");
+  c.Output->excludes(c.OutDir);
+  c.Command->add_flag("--force", force, "Replace existing output files");
+  return c;
+}
+
 }  // namespace
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -84,25 +106,12 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
       ->check(CLI::Range(0, 2));
   encode->add_flag("--force", force, "Replace an existing output file");
 
-  CLI::App* mirror = app.add_subcommand(
-      "mirror", "Write the mirror image of each design, as Make Mirror Image and Save do");
-  mirror->add_option("FILE", files, "Track design files, or folders of them")->required();
-  CLI::Option* mirrorOutput =
-      mirror->add_option("-o,--output", output, "File to write, for a single FILE");
-  CLI::Option* mirrorOutDir = mirror->add_option(
-      "--out-dir", outDir, "Folder to write into; by default each FILE's own folder");
-  mirrorOutput->excludes(mirrorOutDir);
-  mirror->add_flag("--force", force, "Replace existing output files");
-
-  CLI::App* reverse = app.add_subcommand(
-      "reverse", "Write each design with its track driven the other way, as <name>Reverse.TD4");
-  reverse->add_option("FILE", files, "Track design files, or folders of them")->required();
-  CLI::Option* reverseOutput =
-      reverse->add_option("-o,--output", output, "File to write, for a single FILE");
-  CLI::Option* reverseOutDir = reverse->add_option(
-      "--out-dir", outDir, "Folder to write into; by default each FILE's own folder");
-  reverseOutput->excludes(reverseOutDir);
-  reverse->add_flag("--force", force, "Replace existing output files");
+  const WritingCommand mirror = AddWritingCommand(
+      app, "mirror", "Write the mirror image of each design, as Make Mirror Image and Save do",
+      files, output, outDir, force);
+  const WritingCommand reverse = AddWritingCommand(
+      app, "reverse", "Write each design with its track driven the other way, as <name>Reverse.TD4",
+      files, output, outDir, force);
 
   bool mirrored = false;
   bool reversed = false;
@@ -156,9 +165,12 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return kExitUsage;
   }
 
-  if ((mirror->parsed() && RefusesStandardOutput(*mirror, *mirrorOutput, output, err)) ||
-      (reverse->parsed() && RefusesStandardOutput(*reverse, *reverseOutput, output, err)) ||
-      (plan->parsed() && RefusesStandardOutput(*plan, *planOutput, output, err))) {
+  for (const WritingCommand& c : {mirror, reverse}) {
+    if (c.Command->parsed() && RefusesStandardOutput(*c.Command, *c.Output, output, err)) {
+      return kExitUsage;
+    }
+  }
+  if (plan->parsed() && RefusesStandardOutput(*plan, *planOutput, output, err)) {
     return kExitUsage;
   }
 
@@ -168,11 +180,10 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   }
   files = DesignArguments(files, platform::FilesInFolder, r);
 
-  for (const auto& [command, single] :
-       {std::pair{mirror, mirrorOutput}, {reverse, reverseOutput}}) {
-    if (command->parsed() && single->count() > 0 && files.size() > 1) {
+  for (const WritingCommand& c : {mirror, reverse}) {
+    if (c.Command->parsed() && c.Output->count() > 0 && files.size() > 1) {
       err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
-          << command->help();
+          << c.Command->help();
       return kExitUsage;
     }
   }
@@ -197,16 +208,16 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
          force, r);
   } else if (tracks->parsed()) {
     Tracks(*platform::MakeTrackFolderSearch(), json, r);
-  } else if (mirror->parsed() || reverse->parsed()) {
-    const bool mirroring = mirror->parsed();
+  } else if (mirror.Command->parsed() || reverse.Command->parsed()) {
+    const WritingCommand& c = mirror.Command->parsed() ? mirror : reverse;
     MirrorTarget target;
-    if ((mirroring ? mirrorOutput : reverseOutput)->count() > 0) {
+    if (c.Output->count() > 0) {
       target.Output = output;
     }
-    if ((mirroring ? mirrorOutDir : reverseOutDir)->count() > 0) {
+    if (c.OutDir->count() > 0) {
       target.OutDir = outDir;
     }
-    (mirroring ? Mirror : Reverse)(files, target, force, r);
+    (c.Command == mirror.Command ? Mirror : Reverse)(files, target, force, r);
   }
   return r.Failed ? kExitFailed : kExitOk;
 }
