@@ -3,11 +3,8 @@
 // reach every row's checks. Beyond surviving it: bytes are a picture exactly when the
 // reader takes them; a picture flipped is still one, and flipped twice is the very file;
 // a picture never opens as a design.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "design/preview_picture.h"
 #include "fuzz_check.h"
 #include "mirror/make_mirror_image.h"
+#include "scratch_file.h"
 #include "support/preview_pictures.h"
 
 using namespace flipwright;
@@ -23,20 +21,14 @@ using namespace flipwright;
 namespace {
 
 const std::string& ScratchPath() {
-  static const std::string path = [] {
-    const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return std::string(dir) + "/flipwright-picture-fuzz-" + std::to_string(::getpid()) + ".TP4";
-  }();
+  static const std::string path = fuzz::ScratchPath("flipwright-picture-fuzz", "TP4");
   return path;
 }
 
 void Check(const std::vector<uint8_t>& bytes) {
   const bool picture = IsPreviewPicture(bytes.data(), bytes.size());
 
-  std::FILE* f = std::fopen(ScratchPath().c_str(), "wb");
-  FUZZ_CHECK(f != nullptr);
-  FUZZ_CHECK(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
-  FUZZ_CHECK(std::fclose(f) == 0);
+  fuzz::WriteScratch(ScratchPath(), bytes.data(), bytes.size());
   const DesignPicture read = ReadPreviewPicture(ScratchPath());
   FUZZ_CHECK(read.Fault.empty() == picture);
   FUZZ_CHECK(read.Bytes.Contents() == (picture ? bytes : std::vector<uint8_t>{}));

@@ -7,11 +7,8 @@
 // ride's reverse either refuses and leaves the design as it was, or keeps its length,
 // gives the original back when reversed again and meets the mirror's result either way
 // round.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,26 +19,15 @@
 #include "design/save_design.h"
 #include "fuzz_check.h"
 #include "mirror/mirror.h"
+#include "scratch_file.h"
 
 using namespace flipwright;
 
 namespace {
 
-// One scratch file per process, on a memory file system where there is one, so that
-// the file loader is part of every run without the cost of a disk.
 const std::string& ScratchPath() {
-  static const std::string path = [] {
-    const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return std::string(dir) + "/flipwright-fuzz-" + std::to_string(::getpid()) + ".TD4";
-  }();
+  static const std::string path = fuzz::ScratchPath("flipwright-fuzz", "TD4");
   return path;
-}
-
-void WriteScratch(const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(ScratchPath().c_str(), "wb");
-  FUZZ_CHECK(f != nullptr);
-  FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, f) == size);
-  FUZZ_CHECK(std::fclose(f) == 0);
 }
 
 bool IsDirectionWord(uint8_t high) {
@@ -140,7 +126,7 @@ void CheckScanRanges(const OpenedDesign& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  WriteScratch(data, size);
+  fuzz::WriteScratch(ScratchPath(), data, size);
   OpenedDesign d;
   try {
     d = OpenTrackFile(ScratchPath());
