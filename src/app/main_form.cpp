@@ -261,23 +261,12 @@ std::string TMainForm::PictureText() const {
 
 std::string TMainForm::SaveFiles(const std::string& path) {
   const DesignPicture* picture = Picture ? &*Picture : nullptr;
-  // The files are made anew from the design, so TrackData keeps the design for a further
-  // Save or Mirror; a mirror image is made by the one operation every front-end takes.
-  DesignFiles files;
-  if (!MirrorDone && !ReverseDone) {
-    files = SavedDesignFiles(TrackData, Design.FileVersion, picture, path);
-  } else {
-    // The two commute, so the design as opened taken through each one done is the design
-    // shown, whatever their order.
-    ReversedDesign reversed;
-    if (ReverseDone) {
-      reversed = MakeReverse(AsOpenedTrackData, AsOpenedDesign, picture, path);
-    }
-    const ByteStream& base = ReverseDone ? reversed.TrackData : AsOpenedTrackData;
-    const DesignState& state = ReverseDone ? reversed.State : AsOpenedDesign;
-    files =
-        MirrorDone ? MakeMirrorImage(base, state, picture, path).Saved : std::move(reversed.Saved);
-  }
+  // The files are made anew from the design as opened, taken through each command done by
+  // the one operation every front-end takes, so TrackData keeps the design for a further
+  // Save or command: the two commute, so their order changes only the name.
+  const DesignFiles files =
+      MakeTransformed(AsOpenedTrackData, AsOpenedDesign, picture, path, MirrorDone, ReverseDone)
+          .Saved;
   // The dialog has already asked before replacing an existing design; its picture is
   // replaced with it, but one that stands there without that design is not the player's
   // to lose unasked.

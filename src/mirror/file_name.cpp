@@ -56,8 +56,10 @@ std::string NumberedName(const std::string& name, int n) {
 }
 
 std::string NumberedMirrorText(const std::string& output, const std::string& earlier,
-                               const std::string& file, const std::string& numbered) {
-  return output + " is the mirror image of " + earlier + "; that of " + file + " is " + numbered;
+                               const std::string& file, const std::string& numbered,
+                               std::string_view made) {
+  return output + " is the " + std::string(made) + " of " + earlier + "; that of " + file + " is " +
+         numbered;
 }
 
 namespace {

@@ -73,4 +73,27 @@ ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State
   return reversed;
 }
 
+ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& State,
+                               const DesignPicture* picture, const std::string& path, bool mirror,
+                               bool reverse) {
+  ReversedDesign made{TrackData, State, {}, {}};
+  if (reverse) {
+    ReverseDesign(made.TrackData, made.State);
+  }
+  ByteStream flipped;
+  if (mirror) {
+    MirrorDesign(made.TrackData, made.State);
+    if (picture != nullptr && picture->Fault.empty()) {
+      flipped = FlipPreviewPicture(picture->Bytes);
+    }
+  }
+  const ByteStream* pictureBytes = mirror ? &flipped : picture ? &picture->Bytes : nullptr;
+  made.Saved = FilesOf(made.TrackData, made.State.FileVersion, picture, pictureBytes, path);
+  if (reverse) {
+    // Of the design as it is handed out: a mirrored descent is named as it now turns.
+    made.ChainNote = ChainLiftOnDescentNote(made.TrackData, made.State);
+  }
+  return made;
+}
+
 }  // namespace flipwright

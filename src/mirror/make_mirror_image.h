@@ -63,4 +63,12 @@ struct ReversedDesign {
 ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State,
                            const DesignPicture* picture, const std::string& path);
 
+// The design as opened taken through Reverse where reverse, then Make Mirror Image where
+// mirror (as it is, saved, where neither), saved as path: the two commute, so the order a
+// player did them in changes only the name, which is the caller's. ChainNote is the
+// reverse's; throws as MakeReverse does.
+ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& State,
+                               const DesignPicture* picture, const std::string& path, bool mirror,
+                               bool reverse);
+
 }  // namespace flipwright

@@ -1,7 +1,8 @@
-// The page's door to the core: each call is one step of Open, Make Mirror Image or Save,
-// or one thing the page shows, taken from design/, mirror/ and preview/ unchanged.
+// The page's door to the core: each call is one step of Open, Make Mirror Image, Reverse or
+// Save, or one thing the page shows, taken from design/, mirror/ and preview/ unchanged.
 #include "web/core_interface.h"
 
+#include <algorithm>
 #include <exception>
 #include <iomanip>
 #include <locale>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/byte_stream.h"
@@ -31,15 +33,28 @@ namespace {
 
 using namespace flipwright;
 
+constexpr int32_t kOperations = 2;
+
+bool Known(int32_t operation) {
+  return operation >= 0 && operation < kOperations;
+}
+
+std::string_view WordOf(int32_t operation) {
+  return operation == kFlipwrightMirror ? kMirrorWord : kReverseWord;
+}
+
 struct Opened {
   std::string Name;
   std::string OpenError;
   OpenedDesign Design;
   std::optional<DesignPicture> Picture;
-  bool Mirrored = false;
-  std::string MirrorError;
-  MirrorImage Image;
-  std::string MirrorName;
+  // The operations done, in the order done: the name holds their words in that order.
+  std::vector<int32_t> Done;
+  std::string Refused[kOperations];  // why each one tried was not done
+  std::string MadeName;              // the name of the design made, as handed out
+  ReversedDesign Made;               // the design as opened through those done
+  // What Make Mirror Image would make, which the Design view shows before any is done.
+  std::optional<MirrorImage> Preview;
 };
 
 std::map<int32_t, std::unique_ptr<Opened>> OpenDesigns;
@@ -77,28 +92,65 @@ bool Usable(const Opened& o) {
   return o.OpenError.empty();
 }
 
-// The mirror image of o's design saved as name; the design as opened stays beside it for
-// the element lists.
-void MakeImage(Opened& o, std::string name) {
-  o.MirrorName = std::move(name);
-  o.MirrorError.clear();
-  try {
-    o.Image = MakeMirrorImage(o.Design.TrackData, o.Design.State, o.Picture ? &*o.Picture : nullptr,
-                              o.MirrorName);
-  } catch (const std::exception& e) {
-    o.MirrorError = e.what();
-    // No file to hand out, but the Design view still shows what the mirror image holds.
-    o.Image = MirrorImage{o.Design.TrackData, o.Design.State, {}};
-    MirrorDesign(o.Image.TrackData, o.Image.State);
-  }
+bool Has(const std::vector<int32_t>& done, int32_t operation) {
+  return std::find(done.begin(), done.end(), operation) != done.end();
 }
 
-// The names taken by the mirror images handed out together, by SameNameKey, each with the
-// design whose mirror image took it.
-std::map<std::string, std::string> TakenNames;
+// The name of the design made by done from o's, before any number: each operation's word
+// put in as the window puts it in, cut to fit, in the order done.
+std::string PlainName(const Opened& o, const std::vector<int32_t>& done) {
+  std::string name = o.Name;
+  for (const int32_t operation : done) {
+    name = MirrorNameThatFits(name, WordOf(operation));
+  }
+  return NameWindowsTakes(name);
+}
+
+// Makes o's design through done anew, saved as name; o is left as it was when that throws.
+void Remake(Opened& o, const std::vector<int32_t>& done, const std::string& name) {
+  o.Made = MakeTransformed(o.Design.TrackData, o.Design.State, o.Picture ? &*o.Picture : nullptr,
+                           name, Has(done, kFlipwrightMirror), Has(done, kFlipwrightReverse));
+  o.Done = done;
+  o.MadeName = name;
+}
+
+// What the design made is, in the words that tell of it: "the mirror image of ...".
+std::string_view MadeWords(const std::vector<int32_t>& done) {
+  if (!Has(done, kFlipwrightReverse)) {
+    return "mirror image";
+  }
+  return Has(done, kFlipwrightMirror) ? "reversed mirror image" : "reverse";
+}
+
+// The design the Design view shows as it is now, and the name it goes by: the one made, or
+// before any operation the mirror image, made for the view alone.
+struct Now {
+  const ByteStream& TrackData;
+  const DesignState& State;
+  std::string Name;
+};
+
+Now NowOf(Opened& o) {
+  if (!o.Done.empty()) {
+    return {o.Made.TrackData, o.Made.State, o.MadeName};
+  }
+  if (!o.Preview) {
+    o.Preview = MirrorImage{o.Design.TrackData, o.Design.State, {}};
+    MirrorDesign(o.Preview->TrackData, o.Preview->State);
+  }
+  return {o.Preview->TrackData, o.Preview->State, PlainName(o, {kFlipwrightMirror})};
+}
+
+// The names taken by the designs handed out together, by SameNameKey, each with the design
+// made that took it: the file it was made from, and what it is.
+struct Taker {
+  std::string File;
+  std::string_view Words;
+};
+std::map<std::string, Taker> TakenNames;
 
 bool AllFree(const Opened& o) {
-  for (const SavedFile& f : o.Image.Saved.Files) {
+  for (const SavedFile& f : o.Made.Saved.Files) {
     if (TakenNames.contains(SameNameKey(f.Path))) {
       return false;
     }
@@ -123,13 +175,14 @@ std::optional<preview::TitledPlan> SidePlan(int32_t handle, int32_t side) {
   if (!Usable(o) || o.Design.RideType != kHedgeMaze || (side != 0 && side != 1)) {
     return std::nullopt;
   }
-  FlipwrightMirror(handle);
   if (side == 0) {
     return preview::TitledPlan{preview::AsOpenedTitle(o.Name),
                                preview::BuildMazePlan(o.Design.TrackData, o.Design.State)};
   }
-  return preview::TitledPlan{preview::MirrorImageTitle(o.MirrorName),
-                             preview::BuildMazePlan(o.Image.TrackData, o.Image.State)};
+  // A maze is only ever mirrored: now is its mirror image, made or not.
+  const Now now = NowOf(o);
+  return preview::TitledPlan{preview::MirrorImageTitle(now.Name),
+                             preview::BuildMazePlan(now.TrackData, now.State)};
 }
 
 }  // namespace
@@ -294,50 +347,84 @@ int32_t FlipwrightPictureGoesAlong(int32_t handle) {
   return Usable(o) && o.Picture && o.Picture->Fault.empty() ? 1 : 0;
 }
 
-int32_t FlipwrightMirror(int32_t handle) {
-  Opened& o = Find(handle);
-  if (!Usable(o)) {
-    return 0;
-  }
-  if (!o.Mirrored) {
-    o.Mirrored = true;
-    // As `flipwright-cli mirror` does for one file.
-    MakeImage(o, NameWindowsTakes(MirrorNameThatFits(o.Name)));
-  }
-  return o.MirrorError.empty() ? 1 : 0;
+int32_t FlipwrightOffered(int32_t handle, int32_t operation) {
+  const Opened& o = Find(handle);
+  const bool offered = Usable(o) && Known(operation) && !Has(o.Done, operation) &&
+                       o.Refused[operation].empty() &&
+                       (operation != kFlipwrightReverse || o.Design.RideType != kHedgeMaze);
+  return offered ? 1 : 0;
 }
 
-const char* FlipwrightMirrorError(int32_t handle) {
+int32_t FlipwrightMake(int32_t handle, int32_t operation) {
+  Opened& o = Find(handle);
+  if (!Usable(o) || !Known(operation)) {
+    return 0;
+  }
+  if (!Has(o.Done, operation) && o.Refused[operation].empty()) {
+    std::vector<int32_t> done = o.Done;
+    done.push_back(operation);
+    try {
+      // As `flipwright-cli mirror` and `reverse` name the file they are given.
+      Remake(o, done, PlainName(o, done));
+    } catch (const std::exception& e) {
+      o.Refused[operation] = e.what();
+    }
+  }
+  return Has(o.Done, operation) ? 1 : 0;
+}
+
+int32_t FlipwrightDone(int32_t handle, int32_t operation) {
+  return Has(Find(handle).Done, operation) ? 1 : 0;
+}
+
+const char* FlipwrightMakeError(int32_t handle, int32_t operation) {
   const Opened& o = Find(handle);
-  return Return(Usable(o) ? o.MirrorError : o.OpenError);
+  if (!Usable(o)) {
+    return Return(o.OpenError);
+  }
+  return Return(Known(operation) ? o.Refused[operation] : std::string());
+}
+
+const char* FlipwrightMadeNotes(int32_t handle) {
+  const Opened& o = Find(handle);
+  std::string lines;
+  for (const std::string& refused : o.Refused) {
+    if (!refused.empty()) {
+      lines.append(refused).append("\n");
+    }
+  }
+  if (!o.Made.ChainNote.empty()) {
+    lines.append(o.Made.ChainNote).append("\n");
+  }
+  return Return(lines);
 }
 
 namespace {
 
-const SavedFile* MirrorFile(int32_t handle, int32_t file) {
-  const std::vector<SavedFile>& files = Find(handle).Image.Saved.Files;
+const SavedFile* MadeFile(int32_t handle, int32_t file) {
+  const std::vector<SavedFile>& files = Find(handle).Made.Saved.Files;
   const auto at = static_cast<size_t>(file);
   return file >= 0 && at < files.size() ? &files[at] : nullptr;
 }
 
 }  // namespace
 
-int32_t FlipwrightMirrorFileCount(int32_t handle) {
-  return static_cast<int32_t>(Find(handle).Image.Saved.Files.size());
+int32_t FlipwrightMadeFileCount(int32_t handle) {
+  return static_cast<int32_t>(Find(handle).Made.Saved.Files.size());
 }
 
-const char* FlipwrightMirrorFileName(int32_t handle, int32_t file) {
-  const SavedFile* f = MirrorFile(handle, file);
+const char* FlipwrightMadeFileName(int32_t handle, int32_t file) {
+  const SavedFile* f = MadeFile(handle, file);
   return Return(f != nullptr ? f->Path : std::string());
 }
 
-const uint8_t* FlipwrightMirrorFileBytes(int32_t handle, int32_t file) {
-  const SavedFile* f = MirrorFile(handle, file);
+const uint8_t* FlipwrightMadeFileBytes(int32_t handle, int32_t file) {
+  const SavedFile* f = MadeFile(handle, file);
   return f != nullptr ? f->Bytes.Data() : nullptr;
 }
 
-uint32_t FlipwrightMirrorFileSize(int32_t handle, int32_t file) {
-  const SavedFile* f = MirrorFile(handle, file);
+uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file) {
+  const SavedFile* f = MadeFile(handle, file);
   return f != nullptr ? static_cast<uint32_t>(f->Bytes.Size()) : 0;
 }
 
@@ -347,30 +434,31 @@ void FlipwrightNamesBegin() {
 
 const char* FlipwrightTakeNames(int32_t handle) {
   Opened& o = Find(handle);
-  if (!Usable(o) || !o.MirrorError.empty()) {
+  if (!Usable(o) || o.Done.empty()) {
     return Return("");
   }
   std::string text;
   if (!AllFree(o)) {
     // Told by the first of its names that was taken, as the CLI tells it.
     std::string output;
-    std::string earlier;
-    for (const SavedFile& f : o.Image.Saved.Files) {
+    Taker earlier;
+    for (const SavedFile& f : o.Made.Saved.Files) {
       if (const auto taken = TakenNames.find(SameNameKey(f.Path)); taken != TakenNames.end()) {
         output = f.Path;
         earlier = taken->second;
         break;
       }
     }
-    // Its own name without a number, whatever number it was given before.
-    const std::string plain = NameWindowsTakes(MirrorNameThatFits(o.Name));
+    // Its own name without a number, whatever number it was given before. Made once
+    // already under its own name, it is made again under each.
+    const std::string plain = PlainName(o, o.Done);
     for (int n = 2; !AllFree(o); ++n) {
-      MakeImage(o, NumberedName(plain, n));
+      Remake(o, o.Done, NumberedName(plain, n));
     }
-    text = NumberedMirrorText(output, earlier, o.Name, o.MirrorName);
+    text = NumberedMirrorText(output, earlier.File, o.Name, o.MadeName, earlier.Words);
   }
-  for (const SavedFile& f : o.Image.Saved.Files) {
-    TakenNames.emplace(SameNameKey(f.Path), o.Name);
+  for (const SavedFile& f : o.Made.Saved.Files) {
+    TakenNames.emplace(SameNameKey(f.Path), Taker{o.Name, MadeWords(o.Done)});
   }
   return Return(text);
 }
@@ -396,7 +484,7 @@ const char* FlipwrightViewSummary(int32_t handle) {
   if (!Usable(o)) {
     return Return("");
   }
-  FlipwrightMirror(handle);
+  const Now now = NowOf(o);
   const OpenedDesign& d = o.Design;
   const auto changed = [&](const auto& before, const auto& after) {
     size_t count = 0;
@@ -406,15 +494,14 @@ const char* FlipwrightViewSummary(int32_t handle) {
     }
     return std::to_string(count) + " of " + std::to_string(pairs.size());
   };
-  const std::string rows =
-      d.RideType == kHedgeMaze
-          ? changed(preview::MazeEntryRows(d.TrackData, d.State),
-                    preview::MazeEntryRows(o.Image.TrackData, o.Image.State))
-          : changed(preview::TrackElementRows(d.TrackData, d.State),
-                    preview::TrackElementRows(o.Image.TrackData, o.Image.State));
+  const std::string rows = d.RideType == kHedgeMaze
+                               ? changed(preview::MazeEntryRows(d.TrackData, d.State),
+                                         preview::MazeEntryRows(now.TrackData, now.State))
+                               : changed(preview::TrackElementRows(d.TrackData, d.State),
+                                         preview::TrackElementRows(now.TrackData, now.State));
   return Return(std::string(RideTypeName(d.RideType)) + ", " +
                 ElementCountText(d.RideType, d.State.ElementCount) + ". " + rows +
-                " rows change in the mirror image.");
+                " rows change in the " + std::string(MadeWords(o.Done)) + ".");
 }
 
 const char* FlipwrightListsCaption(int32_t handle) {
@@ -436,14 +523,14 @@ const char* FlipwrightElementRows(int32_t handle) {
   if (!Usable(o)) {
     return Return("");
   }
-  FlipwrightMirror(handle);
+  const Now now = NowOf(o);
   const OpenedDesign& d = o.Design;
   if (d.RideType == kHedgeMaze) {
     return Return(PairLines(preview::MazeEntryRows(d.TrackData, d.State),
-                            preview::MazeEntryRows(o.Image.TrackData, o.Image.State)));
+                            preview::MazeEntryRows(now.TrackData, now.State)));
   }
   return Return(PairLines(preview::TrackElementRows(d.TrackData, d.State),
-                          preview::TrackElementRows(o.Image.TrackData, o.Image.State)));
+                          preview::TrackElementRows(now.TrackData, now.State)));
 }
 
 const char* FlipwrightChangedRowGround() {

@@ -1,7 +1,7 @@
-// The page's door to the core: a design opened from a file's bytes, mirrored and encoded
-// by the same calls as `flipwright-cli mirror`, and what the page shows of it, as plain C
-// functions that the WebAssembly module exports. Texts are UTF-8 and stay valid until the
-// next call; the page copies them at once.
+// The page's door to the core: a design opened from a file's bytes, mirrored or reversed
+// and encoded by the same calls as `flipwright-cli mirror` and `reverse`, and what the page
+// shows of it, as plain C functions that the WebAssembly module exports. Texts are UTF-8 and
+// stay valid until the next call; the page copies them at once.
 #pragma once
 
 #include <cstdint>
@@ -69,26 +69,46 @@ FLIPWRIGHT_EXPORT void FlipwrightAttachPicture(int32_t handle, const char* name,
 FLIPWRIGHT_EXPORT const char* FlipwrightPictureText(int32_t handle);
 FLIPWRIGHT_EXPORT int32_t FlipwrightPictureGoesAlong(int32_t handle);
 
-// Make Mirror Image, the core's one operation, with the picture flipped and Save's
-// encoding in the version read, done once for the handle: 1 when its files are ready, 0
-// when they could not be made (FlipwrightMirrorError).
-FLIPWRIGHT_EXPORT int32_t FlipwrightMirror(int32_t handle);
-FLIPWRIGHT_EXPORT const char* FlipwrightMirrorError(int32_t handle);
-// The files of the mirror image, named as the window names them, cut to fit, with the
-// characters Windows forbids and the direction controls replaced (NameWindowsTakes), as
-// they are downloaded, zipped and saved into a folder: the design's first, then its picture's where
-// the picture goes along, each as a name and its bytes.
-FLIPWRIGHT_EXPORT int32_t FlipwrightMirrorFileCount(int32_t handle);
-FLIPWRIGHT_EXPORT const char* FlipwrightMirrorFileName(int32_t handle, int32_t file);
-FLIPWRIGHT_EXPORT const uint8_t* FlipwrightMirrorFileBytes(int32_t handle, int32_t file);
-FLIPWRIGHT_EXPORT uint32_t FlipwrightMirrorFileSize(int32_t handle, int32_t file);
+// The commands a design's row offers, by these numbers. Each is done at most once a handle,
+// by the core's one operation, with Save's encoding in the version read; the design's files
+// are then the design as opened taken through each one done, named with their words in the
+// order they were done ("CoasterMirrorReverse.TD4"), as the windows' Save offers it.
+enum FlipwrightOperation : int32_t {
+  kFlipwrightMirror = 0,   // Make Mirror Image, the picture flipped
+  kFlipwrightReverse = 1,  // Reverse, the picture as it is
+};
 
-// The clash rule for the mirror images handed out together (one zip, one folder): begin
-// with FlipwrightNamesBegin, then take each mirrored design's names in the list's order.
+// 1 when the design's row offers operation: the design opened, the operation neither done
+// nor refused, and for Reverse a ride with a direction (not a hedge maze).
+FLIPWRIGHT_EXPORT int32_t FlipwrightOffered(int32_t handle, int32_t operation);
+// Does operation: 1 when the files are ready (now or before), 0 when they could not be made
+// (FlipwrightMakeError), the design then left as it was.
+FLIPWRIGHT_EXPORT int32_t FlipwrightMake(int32_t handle, int32_t operation);
+FLIPWRIGHT_EXPORT int32_t FlipwrightDone(int32_t handle, int32_t operation);
+// Why operation was not done ("Cannot reverse: element 37, ..."), or why the design did not
+// open; empty else.
+FLIPWRIGHT_EXPORT const char* FlipwrightMakeError(int32_t handle, int32_t operation);
+// What the row tells of the operations, one a line: each refusal, then what the design as
+// they leave it holds that the game may not accept (a chain lift on a descent).
+FLIPWRIGHT_EXPORT const char* FlipwrightMadeNotes(int32_t handle);
+// The files of the design as the operations done leave it, named as the window names them,
+// cut to fit, with the characters Windows forbids and the direction controls replaced
+// (NameWindowsTakes), as they are downloaded, zipped and saved into a folder: the design's
+// first, then its picture's where the picture goes along, each as a name and its bytes.
+// None before an operation is done.
+FLIPWRIGHT_EXPORT int32_t FlipwrightMadeFileCount(int32_t handle);
+FLIPWRIGHT_EXPORT const char* FlipwrightMadeFileName(int32_t handle, int32_t file);
+FLIPWRIGHT_EXPORT const uint8_t* FlipwrightMadeFileBytes(int32_t handle, int32_t file);
+FLIPWRIGHT_EXPORT uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file);
+
+// The clash rule for the designs' files handed out together (one zip, one folder): begin
+// with FlipwrightNamesBegin, then take the names of each design an operation was done to, in
+// the list's order.
 // A design whose files' names are all free by SameNameKey keeps them and gets "" back; a
 // later one that meets a name taken is made again under the first numbered name
-// ("CoasterMirror (2).TD4") whose files are all free, keeps that name from then on, alone
-// too, and gets the text that tells the player so. Never leaves a design without a name.
+// ("CoasterMirror (2).TD4") whose files are all free, keeps that name until a further
+// operation names it anew, alone too, and gets the text that tells the player so. Never
+// leaves a design without a name.
 FLIPWRIGHT_EXPORT void FlipwrightNamesBegin();
 FLIPWRIGHT_EXPORT const char* FlipwrightTakeNames(int32_t handle);
 // The text for a picture of name, already in the folder where no design of its name was,
@@ -103,15 +123,15 @@ FLIPWRIGHT_EXPORT const char* FlipwrightVisibleText(const char* text);
 // and "<heading as opened>\t<heading as it is now>".
 FLIPWRIGHT_EXPORT const char* FlipwrightDesignTitle(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightViewHeadings();
-// The line above the lists: the ride, the count and how many rows the mirror image changes;
-// and, for a maze, what the entries' list is.
+// The line above the lists: the ride, the count and how many rows the operations done (or,
+// before any, the mirror image) change; and, for a maze, what the entries' list is.
 FLIPWRIGHT_EXPORT const char* FlipwrightViewSummary(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightListsCaption(int32_t handle);
 
-// The element lists as opened and as mirrored, row beside row, one line a pair:
-// "<1 when changed, else 0>\t<row as opened>\t<row as mirrored>", each row with the
-// windows' changed mark in front, a missing row empty. Mirrors first when that has not
-// been done.
+// The element lists as opened and as it is now, row beside row, one line a pair:
+// "<1 when changed, else 0>\t<row as opened>\t<row as it is now>", each row with the
+// windows' changed mark in front, a missing row empty. Before any operation is done, "now"
+// is what Make Mirror Image would make.
 FLIPWRIGHT_EXPORT const char* FlipwrightElementRows(int32_t handle);
 
 // The ground a changed row is marked with, as "#RRGGBB": the Design dialogs' own.
@@ -122,8 +142,7 @@ FLIPWRIGHT_EXPORT const char* FlipwrightChangedRowGround();
 // picture (the drawing of `flipwright-cli plan --both`, without the words), empty for a plan
 // with nothing to draw; what the picture shows, for a reader who cannot see it; its labels,
 // one a line, "<kind>\t<#RRGGBB>\t<x>\t<y>\t<text>", x and y the label's centre in
-// percent of the picture's width and height. All empty for any other ride. Mirrors first
-// when that has not been done.
+// percent of the picture's width and height. All empty for any other ride.
 FLIPWRIGHT_EXPORT const char* FlipwrightPlanTitle(int32_t handle, int32_t side);
 FLIPWRIGHT_EXPORT const char* FlipwrightPlanPicture(int32_t handle, int32_t side);
 FLIPWRIGHT_EXPORT const char* FlipwrightPlanAltText(int32_t handle, int32_t side);

@@ -6,7 +6,9 @@
 //   No End Marker.TD4  12 bytes that decode to 257: 100 whole records, no end marker
 //   Checksum Only.TD4  a valid checksum of a body of nothing
 //   page/              one design of each file version, a hedge maze, a file that ends
-//                      inside a block and one whose checksum was changed
+//                      inside a block and one whose checksum was changed; a lift hill whose
+//                      chain Reverse brings down the drop, and a ride with a corkscrew,
+//                      which Reverse refuses
 //   bench/Realistic N.TD4, N from 0 to 15: designs of the size the game writes, in version
 //                      N % 3
 //   make_test_designs OUT_DIR [--page]
@@ -61,6 +63,18 @@ int main(int argc, char** argv) {
     Bytes wrongChecksum = v2;
     wrongChecksum.back() ^= 0x5A;
     WriteFile(Utf8Of(page / "Wrong Checksum.TD4"), wrongChecksum);
+    // Begin station, flat to 25° up and 25° up with the chain (0x80), 25° up to flat, a left
+    // quarter turn, end station.
+    WriteFile(Utf8Of(page / "Lift Hill.TD4"),
+              TrackFile(PatternedDesign(54, false,
+                                        {0x02, 0x01, 0x06, 0x80, 0x04, 0x80, 0x09, 0x02, 0x10, 0x05,
+                                         0x01, 0x04, 0xFF, 0},
+                                        {0x06, 0x04}),
+                        2));
+    // Element 2 is a left corkscrew up, which has no sure reverse.
+    WriteFile(
+        Utf8Of(page / "Corkscrew.TD4"),
+        TrackFile(PatternedDesign(19, false, {0x02, 0, 0x00, 0, 0x3A, 0, 0x01, 0, 0xFF, 0}), 1));
 
     const std::filesystem::path bench = out / "bench";
     std::filesystem::create_directories(bench);

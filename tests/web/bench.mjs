@@ -100,10 +100,11 @@ try {
       core.stringToUTF8(file.name, name, 64);
       const h = core._FlipwrightOpen(name, p, bytes.length);
       core._free(p);
-      if (!core._FlipwrightMirror(h)) throw new Error(core.UTF8ToString(core._FlipwrightMirrorError(h)));
-      const out = core._FlipwrightMirrorFileBytes(h, 0);
-      const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMirrorFileSize(h, 0));
-      core.UTF8ToString(core._FlipwrightMirrorFileName(h, 0));
+      // Make Mirror Image is operation 0 (core_interface.h).
+      if (!core._FlipwrightMake(h, 0)) throw new Error(core.UTF8ToString(core._FlipwrightMakeError(h, 0)));
+      const out = core._FlipwrightMadeFileBytes(h, 0);
+      const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMadeFileSize(h, 0));
+      core.UTF8ToString(core._FlipwrightMadeFileName(h, 0));
       total += mirrored.length;
       core._FlipwrightClose(h);
     }

@@ -1,18 +1,24 @@
 // The page's interface to the core, natively: the rules it adds to the core's own (the names
-// handed out together, a handle's answers) checked without a browser.
+// handed out together, the operations a row offers and what they make, a handle's answers)
+// checked without a browser.
 #include "web/core_interface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "design/open_design.h"
 #include "design/track_file.h"
+#include "mirror/file_name.h"
+#include "mirror/make_mirror_image.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
+#include "support/preview_pictures.h"
 
 namespace flipwright {
 namespace {
@@ -25,16 +31,68 @@ int32_t Open(const std::string& name, const Bytes& file) {
 
 std::vector<std::string> FileNames(int32_t h) {
   std::vector<std::string> names;
-  for (int32_t i = 0; i < FlipwrightMirrorFileCount(h); ++i) {
-    names.emplace_back(FlipwrightMirrorFileName(h, i));
+  for (int32_t i = 0; i < FlipwrightMadeFileCount(h); ++i) {
+    names.emplace_back(FlipwrightMadeFileName(h, i));
   }
   return names;
 }
 
-Bytes DesignBytes(int32_t h) {
-  const uint8_t* p = FlipwrightMirrorFileBytes(h, 0);
-  return {p, p + FlipwrightMirrorFileSize(h, 0)};
+Bytes FileBytes(int32_t h, int32_t file) {
+  const uint8_t* p = FlipwrightMadeFileBytes(h, file);
+  return {p, p + FlipwrightMadeFileSize(h, file)};
 }
+
+Bytes DesignBytes(int32_t h) {
+  return FileBytes(h, 0);
+}
+
+struct NamedFile {
+  std::string Name;
+  Bytes Contents;
+  bool operator==(const NamedFile&) const = default;
+};
+
+std::vector<NamedFile> MadeFiles(int32_t h) {
+  std::vector<NamedFile> files;
+  for (int32_t i = 0; i < FlipwrightMadeFileCount(h); ++i) {
+    files.push_back({FlipwrightMadeFileName(h, i), FileBytes(h, i)});
+  }
+  return files;
+}
+
+// What `flipwright-cli mirror` or `reverse` writes for the files given (a design, then its
+// picture where there is one), each run on what the one before wrote.
+std::vector<NamedFile> CliStep(const std::vector<NamedFile>& given, int32_t operation) {
+  const OpenedDesign d = OpenTrackBytes(ByteStream(given[0].Contents), given[0].Name);
+  std::optional<DesignPicture> picture;
+  if (given.size() > 1) {
+    picture = DesignPicture{given[1].Name, ByteStream(given[1].Contents), {}};
+  }
+  const DesignPicture* beside = picture ? &*picture : nullptr;
+  const DesignFiles saved =
+      operation == kFlipwrightMirror
+          ? MakeMirrorImage(d.TrackData, d.State, beside, MirrorNameThatFits(given[0].Name)).Saved
+          : MakeReverse(d.TrackData, d.State, beside,
+                        MirrorNameThatFits(given[0].Name, kReverseWord))
+                .Saved;
+  std::vector<NamedFile> files;
+  for (const SavedFile& f : saved.Files) {
+    files.push_back({f.Path, f.Bytes.Contents()});
+  }
+  return files;
+}
+
+// Begin station, a lift hill with its chain, the drop, a left quarter turn, end station.
+const Bytes kLiftHill = test::PatternedDesign(
+    54, false, {0x02, 0x01, 0x06, 0x80, 0x04, 0x80, 0x09, 0x02, 0x10, 0x05, 0x01, 0x04, 0xFF, 0},
+    {0x06, 0x04});
+// Driven the other way: the pieces in the opposite order, each turned round, each keeping its
+// own second byte; the chain now comes down the drop.
+const Bytes kLiftHillReversed = test::PatternedDesign(
+    54, false, {0x02, 0x04, 0x11, 0x05, 0x0C, 0x02, 0x0A, 0x80, 0x0F, 0x80, 0x01, 0x01, 0xFF, 0},
+    {0x06, 0x04});
+// Element 1 is a left corkscrew up, which has no sure reverse.
+const Bytes kCorkscrew = test::PatternedDesign(19, false, {0x00, 0, 0x3A, 0, 0x3C, 0, 0xFF, 0});
 
 // Names that the game's folders take for one (the same, or differing only in case) meet in
 // one zip: the first keeps its name, each later one gets the first number free, keeps it in
@@ -60,7 +118,7 @@ TEST(TakeNames, ALaterDesignOfATakenNameGetsTheFirstFreeNumberAndKeepsIt) {
   std::vector<int32_t> handles;
   for (const auto& row : table) {
     handles.push_back(Open(row.Name, row.File));
-    ASSERT_EQ(FlipwrightMirror(handles.back()), 1) << row.Name;
+    ASSERT_EQ(FlipwrightMake(handles.back(), kFlipwrightMirror), 1) << row.Name;
   }
   const Bytes alone = DesignBytes(handles[1]);
   for (int run = 0; run < 2; ++run) {
@@ -72,6 +130,161 @@ TEST(TakeNames, ALaterDesignOfATakenNameGetsTheFirstFreeNumberAndKeepsIt) {
   }
   EXPECT_EQ(DesignBytes(handles[1]), alone);
   for (const int32_t h : handles) {
+    FlipwrightClose(h);
+  }
+}
+
+// Each order of the operations, on a design with its picture, gives what the CLI writes when
+// each command is run on what the one before wrote: the name holds the words in the order
+// done, the bytes are the same either way, the picture is flipped by the mirror alone.
+TEST(Operations, EachOrderGivesWhatTheCliWritesCommandAfterCommand) {
+  const Bytes file = test::TrackFile(kLiftHill, 2);
+  const Bytes picture = test::GamePicture(3);
+  const struct {
+    std::vector<int32_t> Done;
+    std::string Name;
+  } table[] = {
+      {{kFlipwrightMirror}, "Lift HillMirror"},
+      {{kFlipwrightReverse}, "Lift HillReverse"},
+      {{kFlipwrightMirror, kFlipwrightReverse}, "Lift HillMirrorReverse"},
+      {{kFlipwrightReverse, kFlipwrightMirror}, "Lift HillReverseMirror"},
+  };
+  for (const auto& row : table) {
+    const int32_t h = Open("Lift Hill.TD4", file);
+    FlipwrightAttachPicture(h, "Lift Hill.TP4", picture.data(),
+                            static_cast<uint32_t>(picture.size()), "");
+    std::vector<NamedFile> cli = {{"Lift Hill.TD4", file}, {"Lift Hill.TP4", picture}};
+    for (const int32_t operation : row.Done) {
+      ASSERT_EQ(FlipwrightOffered(h, operation), 1) << row.Name;
+      ASSERT_EQ(FlipwrightMake(h, operation), 1) << row.Name;
+      EXPECT_EQ(FlipwrightOffered(h, operation), 0) << row.Name << ": done once";
+      EXPECT_EQ(FlipwrightDone(h, operation), 1) << row.Name;
+      cli = CliStep(cli, operation);
+    }
+    const std::vector<NamedFile> made = MadeFiles(h);
+    ASSERT_EQ(made.size(), 2u) << row.Name;
+    EXPECT_EQ(made[0].Name, row.Name + ".TD4");
+    EXPECT_EQ(made[1].Name, row.Name + ".TP4");
+    EXPECT_EQ(made, cli) << row.Name;
+    const bool mirrored = std::count(row.Done.begin(), row.Done.end(), kFlipwrightMirror) == 1;
+    EXPECT_EQ(made[1].Contents, mirrored ? test::FlippedByHand(picture) : picture) << row.Name;
+    // Asked again, nothing is done twice.
+    EXPECT_EQ(FlipwrightMake(h, row.Done[0]), 1);
+    EXPECT_EQ(MadeFiles(h), made) << row.Name;
+    FlipwrightClose(h);
+  }
+}
+
+// The reverse read back is the design driven the other way, worked out by hand; the chain
+// now on the drop is told, and told after the mirror too, of the design as handed out.
+TEST(Operations, ReverseIsTheDesignDrivenTheOtherWayAndTellsOfItsChain) {
+  const int32_t h = Open("Lift Hill.TD4", test::TrackFile(kLiftHill, 2));
+  ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1);
+  EXPECT_STREQ(FlipwrightMadeNotes(h), "");
+  ASSERT_EQ(FlipwrightMake(h, kFlipwrightReverse), 1);
+  const std::string chain =
+      "The chain lift now sits on 2 pieces that go down (the first is element 3, 25° down); the "
+      "game may not accept a chain lift on a descent\n";
+  EXPECT_EQ(FlipwrightMadeNotes(h), chain);
+  FlipwrightClose(h);
+
+  const int32_t r = Open("Lift Hill.TD4", test::TrackFile(kLiftHill, 2));
+  ASSERT_EQ(FlipwrightMake(r, kFlipwrightReverse), 1);
+  EXPECT_EQ(OpenTrackBytes(ByteStream(DesignBytes(r)), "x.TD4").TrackData.Contents(),
+            kLiftHillReversed);
+  EXPECT_EQ(FlipwrightMadeNotes(r), chain);
+  EXPECT_STREQ(FlipwrightMakeError(r, kFlipwrightReverse), "");
+  FlipwrightClose(r);
+}
+
+// Where Reverse is offered: not for a maze, nor a file that did not open; a design with a
+// piece without a sure reverse is offered it, refused with the piece named, and then offered
+// only the mirror, whose files do not hold the refusal back.
+TEST(Operations, ReverseIsOfferedToARideAndARefusalIsKeptAsANote) {
+  const int32_t maze = Open("Hedge Maze.TD4", test::TrackFile(test::SmallMaze(), 1));
+  EXPECT_EQ(FlipwrightOffered(maze, kFlipwrightMirror), 1);
+  EXPECT_EQ(FlipwrightOffered(maze, kFlipwrightReverse), 0);
+  const int32_t damaged = Open("Empty.TD4", {});
+  EXPECT_EQ(FlipwrightOffered(damaged, kFlipwrightMirror), 1);
+  const int32_t refused = Open("Picture.TD4", test::GamePicture(1));
+  ASSERT_STRNE(FlipwrightOpenError(refused), "");
+  EXPECT_EQ(FlipwrightOffered(refused, kFlipwrightMirror), 0);
+  EXPECT_EQ(FlipwrightOffered(refused, kFlipwrightReverse), 0);
+  EXPECT_EQ(FlipwrightOffered(refused, 2), 0) << "no third operation";
+
+  const int32_t h = Open("Corkscrew.TD4", test::TrackFile(kCorkscrew, 2));
+  EXPECT_EQ(FlipwrightOffered(h, kFlipwrightReverse), 1);
+  EXPECT_EQ(FlipwrightMake(h, kFlipwrightReverse), 0);
+  const std::string refusal =
+      "Cannot reverse: element 1, left corkscrew up, has no reverse that Flipwright can be sure "
+      "of";
+  EXPECT_EQ(FlipwrightMakeError(h, kFlipwrightReverse), refusal);
+  EXPECT_EQ(FlipwrightMadeNotes(h), refusal + "\n");
+  EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << "nothing made";
+  EXPECT_EQ(FlipwrightOffered(h, kFlipwrightReverse), 0);
+  EXPECT_EQ(FlipwrightDone(h, kFlipwrightReverse), 0);
+  ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1);
+  EXPECT_EQ(FileNames(h), std::vector<std::string>{"CorkscrewMirror.TD4"});
+  EXPECT_EQ(FlipwrightMadeNotes(h), refusal + "\n");
+  for (const int32_t handle : {maze, damaged, refused, h}) {
+    FlipwrightClose(handle);
+  }
+}
+
+// The Design view shows the design as it is now, and looking at it first makes nothing: a
+// Reverse after it is the reverse alone.
+TEST(Operations, TheDesignViewShowsWhatIsMadeAndMakesNothing) {
+  const Bytes file = test::TrackFile(kLiftHill, 2);
+  const int32_t h = Open("Lift Hill.TD4", file);
+  const std::string mirrorRows = FlipwrightElementRows(h);
+  EXPECT_NE(std::string(FlipwrightViewSummary(h)).find("rows change in the mirror image."),
+            std::string::npos);
+  EXPECT_EQ(FlipwrightDone(h, kFlipwrightMirror), 0);
+  EXPECT_EQ(FlipwrightMadeFileCount(h), 0);
+  ASSERT_EQ(FlipwrightMake(h, kFlipwrightReverse), 1);
+  EXPECT_EQ(MadeFiles(h), CliStep({{"Lift Hill.TD4", file}}, kFlipwrightReverse));
+  const std::string reversedRows = FlipwrightElementRows(h);
+  EXPECT_NE(reversedRows, mirrorRows);
+  // The first row now is the end station turned round into the begin station.
+  EXPECT_NE(reversedRows.find("begin station"), std::string::npos);
+  EXPECT_EQ(std::string(FlipwrightViewSummary(h)),
+            "Steel Wild Mouse Roller Coaster, 6 Track Elements. 6 of 6 rows change in the "
+            "reverse.");
+  FlipwrightClose(h);
+}
+
+// Reversed designs handed out together keep the clash rule, told in the reverse's words; a
+// name numbered for a clash is given up when a further operation names the design anew; the
+// name is one Windows takes.
+TEST(TakeNames, ReversedDesignsOfOneNameAreNumberedAndToldSo) {
+  const Bytes file = test::TrackFile(kLiftHill, 2);
+  const Bytes other = test::TrackFile(test::OrdinaryDesign(51, 9), 0);
+  const int32_t first = Open("Coaster.TD4", file);
+  const int32_t second = Open("coaster.td4", other);
+  const int32_t asked = Open("Why?.TD4", other);
+  for (const int32_t h : {first, second, asked}) {
+    ASSERT_EQ(FlipwrightMake(h, kFlipwrightReverse), 1);
+  }
+  const Bytes alone = DesignBytes(second);
+  FlipwrightNamesBegin();
+  EXPECT_STREQ(FlipwrightTakeNames(first), "");
+  EXPECT_STREQ(FlipwrightTakeNames(second),
+               "coasterReverse.td4 is the reverse of Coaster.TD4; that of coaster.td4 is "
+               "coasterReverse (2).td4");
+  EXPECT_STREQ(FlipwrightTakeNames(asked), "");
+  EXPECT_EQ(FileNames(second), std::vector<std::string>{"coasterReverse (2).td4"});
+  EXPECT_EQ(DesignBytes(second), alone);
+  EXPECT_EQ(FileNames(asked), std::vector<std::string>{"Why_Reverse.TD4"});
+
+  ASSERT_EQ(FlipwrightMake(first, kFlipwrightMirror), 1);
+  ASSERT_EQ(FlipwrightMake(second, kFlipwrightMirror), 1);
+  EXPECT_EQ(FileNames(second), std::vector<std::string>{"coasterReverseMirror.td4"});
+  FlipwrightNamesBegin();
+  EXPECT_STREQ(FlipwrightTakeNames(first), "");
+  EXPECT_STREQ(FlipwrightTakeNames(second),
+               "coasterReverseMirror.td4 is the reversed mirror image of Coaster.TD4; that of "
+               "coaster.td4 is coasterReverseMirror (2).td4");
+  for (const int32_t h : {first, second, asked}) {
     FlipwrightClose(h);
   }
 }
@@ -199,8 +412,12 @@ TEST(Handles, AClosedHandleAnswersNothing) {
   const int32_t h = Open("Wild Mouse.TD4", test::TrackFile(test::OrdinaryDesign(54, 5), 2));
   FlipwrightClose(h);
   EXPECT_STRNE(FlipwrightOpenError(h), "");
-  EXPECT_EQ(FlipwrightMirror(h), 0);
-  EXPECT_EQ(FlipwrightMirrorFileCount(h), 0);
+  for (const int32_t operation : {kFlipwrightMirror, kFlipwrightReverse}) {
+    EXPECT_EQ(FlipwrightOffered(h, operation), 0);
+    EXPECT_EQ(FlipwrightMake(h, operation), 0);
+    EXPECT_EQ(FlipwrightDone(h, operation), 0);
+  }
+  EXPECT_EQ(FlipwrightMadeFileCount(h), 0);
   EXPECT_STREQ(FlipwrightTakeNames(h), "");
   EXPECT_STREQ(FlipwrightElementRows(h), "");
 }

@@ -1,6 +1,6 @@
 // flipwright.html in Debian's chromium, headless: served from 127.0.0.1 and opened from
 // file://, fed a table of designs through the file input and through a drop, every file it
-// hands out compared byte for byte with what `flipwright-cli mirror` writes.
+// hands out compared byte for byte with what `flipwright-cli mirror` and `reverse` write.
 //   FLIPWRIGHT_PAGE=build-web/flipwright.html FLIPWRIGHT_CLI=build/bin/flipwright-cli \
 //   FLIPWRIGHT_SCREENSHOTS=build-web/screenshots node --test tests/web/page.test.mjs
 import assert from 'node:assert/strict';
@@ -36,8 +36,8 @@ const screenshots = resolve(process.env.FLIPWRIGHT_SCREENSHOTS ?? 'build-web/scr
 const longName = `${'Ä'.repeat(125)}.TD4`; // 250 bytes of UTF-8 and ".TD4": too long with "Mirror"
 function designTable() {
   const built = builtDesigns();
-  const [v0, v1, v2, maze] = ['Version Zero.TD4', 'Long Header.TD4', 'Version Two.TD4',
-    'Hedge Maze.TD4'].map((name) => built(join('page', name)));
+  const [v0, v1, v2, maze, liftHill, corkscrew] = ['Version Zero.TD4', 'Long Header.TD4',
+    'Version Two.TD4', 'Hedge Maze.TD4', 'Lift Hill.TD4', 'Corkscrew.TD4'].map((name) => built(join('page', name)));
   return [
     { name: 'Wild Mouse.TD4', bytes: v0 },
     { name: 'Long Header.TD4', bytes: v1 },
@@ -53,6 +53,8 @@ function designTable() {
     { name: 'Американские горки.TD4', bytes: v2 },
     { name: 'ジェットコースター.TD4', bytes: maze },
     { name: longName, bytes: v1 },
+    { name: 'Lift Hill.TD4', bytes: liftHill },
+    { name: 'Corkscrew.TD4', bytes: corkscrew },
   ];
 }
 
@@ -69,12 +71,21 @@ function expectations(folder, designs) {
   });
 }
 
-// The files `flipwright-cli mirror` writes for the designs, by name.
-function cliMirrors(folder, designs) {
+// The files `flipwright-cli mirror` (or command) writes for the designs, by name.
+function cliMirrors(folder, designs, command = 'mirror') {
   const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
   const names = designs.filter((d) => d.bytes.length <= kMaxDesignBytes).map((d) => d.name);
-  spawnSync(cli, ['mirror', '--out-dir', out, ...names], { cwd: folder });
+  spawnSync(cli, [command, '--out-dir', out, ...names], { cwd: folder });
   return new Map(readdirSync(out).map((n) => [n, readFileSync(join(out, n))]));
+}
+
+// What `flipwright-cli reverse` says of one design besides the files it writes: its refusal,
+// or the note on what it wrote, without the name of the file it tells of.
+function cliReverseSays(folder, name) {
+  const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
+  const r = spawnSync(cli, ['reverse', '--out-dir', out, name], { cwd: folder, encoding: 'utf8' });
+  const said = r.stderr.trim().replace(`flipwright-cli: ${name}: `, '');
+  return r.status === 0 ? { note: said } : { refusal: said };
 }
 
 async function rowsOf(page) {
@@ -135,6 +146,20 @@ async function download(page, click) {
   return { name: d.suggestedFilename(), bytes: readFileSync(await d.path()) };
 }
 
+// The downloads that click starts, a design and its picture, each its own.
+async function downloads(page, count, click) {
+  const got = [];
+  const take = async (d) => got.push({ name: d.suggestedFilename(), bytes: readFileSync(await d.path()) });
+  page.on('download', take);
+  await click();
+  const deadline = Date.now() + 10000;
+  while (got.length < count && Date.now() < deadline) await page.waitForTimeout(100);
+  page.off('download', take);
+  return got.sort((a, b) => (a.name < b.name ? -1 : 1));
+}
+
+const notesOfRow = (row) => row.locator('td.notes .note').allTextContents();
+
 describe('flipwright.html', () => {
   let browser;
   let server;
@@ -143,6 +168,7 @@ describe('flipwright.html', () => {
   let designs;
   let expected;
   let mirrors;
+  let reverses;
   const pages = [];
   // The designs that open: all but the one too large.
   const opening = () => designs.filter((d) => d.bytes.length <= kMaxDesignBytes);
@@ -154,6 +180,7 @@ describe('flipwright.html', () => {
     for (const { name, bytes } of designs) writeFileSync(join(folder, name), bytes);
     expected = expectations(folder, designs);
     mirrors = cliMirrors(folder, designs);
+    reverses = cliMirrors(folder, designs, 'reverse');
     server = await serve(readFileSync(pagePath));
     other = await serve(Buffer.from('not for the page'));
     browser = await chromium.launch(launchOptions());
@@ -244,6 +271,63 @@ describe('flipwright.html', () => {
           assert.ok(Buffer.from(bytes).equals(mirrors.get(name)), `${name} in the zip is the CLI's`);
         }
       });
+
+      test("each row's Reverse downloads what flipwright-cli reverse writes, or tells its refusal", async () => {
+        const { page } = await openPage(where, { offline: where === 'file' });
+        await pickFiles(page, opening());
+        await waitForRows(page, opening().length);
+        const mazeRide = expected.find((e) => e.name === 'Hedge Maze.TD4').ride;
+        const offered = [];
+        const refused = [];
+        for (const [i, d] of opening().entries()) {
+          const row = page.locator('#design-rows tr').nth(i);
+          const button = row.getByRole('button', { name: /^Reverse / });
+          const told = expected.find((e) => e.name === d.name);
+          const { error, ride } = told;
+          if (error || ride === mazeRide) {
+            assert.equal(await button.count(), 0, `${d.name}: no Reverse for a maze or a file that did not open`);
+            continue;
+          }
+          assert.equal(await button.getAttribute('aria-label'), `Reverse ${d.name}`);
+          const says = cliReverseSays(folder, d.name);
+          if (says.refusal) {
+            await button.click();
+            await row.getByRole('button', { name: /^Reverse / }).waitFor({ state: 'detached' });
+            assert.deepEqual(await notesOfRow(row), [...told.notes, says.refusal], `${d.name}: the CLI's refusal`);
+            assert.equal(await row.getByRole('button', { name: /^Download / }).count(), 0);
+            refused.push(d.name);
+            continue;
+          }
+          await page.waitForTimeout(300);
+          const got = await download(page, () => button.click());
+          assert.ok(reverses.has(got.name), `${got.name} is a name flipwright-cli reverse writes`);
+          assert.ok(got.bytes.equals(reverses.get(got.name)), `${got.name} is byte for byte the CLI's`);
+          assert.deepEqual(await notesOfRow(row), [...told.notes, ...(says.note ? [says.note] : [])],
+            `${d.name}: the CLI's note, if any`);
+          offered.push(got.name);
+        }
+        assert.deepEqual(offered.sort(), [...reverses.keys()].sort(), 'one reversed design a design the CLI reverses');
+        assert.deepEqual(refused.sort(), ['Corkscrew.TD4', 'No End Marker.TD4']);
+        assert.ok(reverses.has('Version TwoReverse.td4'));
+        assert.ok(reverses.has(`${'Ä'.repeat(122)}Reverse.TD4`), 'the long name cut to fit');
+      });
+
+      test('Reverse All gives one zip of every reversed design, as the CLI writes them', async () => {
+        const { page } = await openPage(where);
+        await pickFiles(page, opening());
+        await waitForRows(page, opening().length);
+        const got = await download(page, () => page.click('#reverse-all-button'));
+        assert.equal(got.name, 'Flipwright reversed designs.zip');
+        const entries = unzipSync(new Uint8Array(got.bytes));
+        assert.deepEqual(Object.keys(entries).sort(), [...reverses.keys()].sort());
+        for (const [name, bytes] of Object.entries(entries)) {
+          assert.ok(Buffer.from(bytes).equals(reverses.get(name)), `${name} in the zip is the CLI's`);
+        }
+        assert.match(await page.locator('#status').textContent(),
+          new RegExp(`^${reverses.size} reversed designs offered for download in one zip$`));
+        const corkscrew = page.locator('#design-rows tr', { hasText: 'Corkscrew.TD4' });
+        assert.deepEqual(await notesOfRow(corkscrew), [cliReverseSays(folder, 'Corkscrew.TD4').refusal]);
+      });
     });
   }
 
@@ -291,6 +375,111 @@ describe('flipwright.html', () => {
       assert.equal(got.name, t.mirror);
       assert.ok(got.bytes.equals(mirrors.get(t.cli)), `${t.mirror} alone`);
     }
+  });
+
+  const byName = (name) => designs.find((d) => d.name === name);
+
+  test('a maze is offered no Reverse, and a list of mazes no Reverse All', async () => {
+    const { page } = await openPage('http');
+    const mazes = [byName('Hedge Maze.TD4'), byName('ジェットコースター.TD4')];
+    await pickFiles(page, mazes);
+    await waitForRows(page, mazes.length);
+    for (const { name } of mazes) {
+      const row = page.locator('#design-rows tr', { hasText: name });
+      assert.deepEqual(await row.getByRole('button').evaluateAll((bs) => bs.map((b) => b.getAttribute('aria-label'))),
+        [`Make Mirror Image of ${name}`, `Design of ${name}`], `${name}: its mirror image and its view, no Reverse`);
+    }
+    assert.ok(await page.locator('#reverse-all-button').isDisabled());
+    assert.ok(!(await page.locator('#mirror-all-button').isDisabled()));
+  });
+
+  test('a design with a piece that has no sure reverse shows the refusal and offers nothing of it', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 500 } });
+    await pickFiles(page, [byName('Corkscrew.TD4')]);
+    await waitForRows(page, 1);
+    const row = page.locator('#design-rows tr').first();
+    const refusal = cliReverseSays(folder, 'Corkscrew.TD4').refusal;
+    assert.equal(refusal, 'Cannot reverse: element 2, left corkscrew up, has no reverse that Flipwright can be sure of');
+    assert.ok(!reverses.has('CorkscrewReverse.TD4'), 'the CLI writes nothing for it');
+    let downloaded = 0;
+    page.on('download', () => { downloaded += 1; });
+    await row.getByRole('button', { name: 'Reverse Corkscrew.TD4' }).click();
+    await page.waitForFunction((t) => document.getElementById('status').textContent === t, refusal);
+    assert.deepEqual(await notesOfRow(row), [refusal]);
+    assert.deepEqual(await row.getByRole('button').allTextContents(), ['Make Mirror Image', 'Design'],
+      'no Reverse again, and nothing to download');
+    assert.ok(await page.locator('#reverse-all-button').isDisabled(), 'nothing left to reverse');
+    await page.screenshot({ path: join(screenshots, 'reverse-refused.png'), fullPage: true });
+    await page.waitForTimeout(500);
+    assert.equal(downloaded, 0);
+    // Its mirror image is still to be had, and the refusal stays told.
+    const got = await download(page, () => row.getByRole('button', { name: 'Make Mirror Image of Corkscrew.TD4' }).click());
+    assert.ok(got.bytes.equals(mirrors.get('CorkscrewMirror.TD4')));
+    assert.deepEqual(await notesOfRow(row), [refusal]);
+  });
+
+  // After both, a row holds what the windows' Save offers: the design as opened through each,
+  // named in the order they were done, which is what the CLI writes run on its own output.
+  test('Reverse after Make Mirror Image gives what flipwright-cli reverse writes of the mirror image', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 500 } });
+    await pickFiles(page, [byName('Lift Hill.TD4'), byName('Version Two.td4')]);
+    await waitForRows(page, 2);
+    const row = page.locator('#design-rows tr').first();
+    const mirrored = await download(page, () => row.getByRole('button', { name: 'Make Mirror Image of Lift Hill.TD4' }).click());
+    assert.equal(mirrored.name, 'Lift HillMirror.TD4');
+    const onward = mkdtempSync(join(tmpdir(), 'flipwright-web-onward-'));
+    writeFileSync(join(onward, mirrored.name), mirrored.bytes);
+    const cliBoth = cliMirrors(onward, [{ name: mirrored.name, bytes: mirrored.bytes }], 'reverse');
+    assert.deepEqual([...cliBoth.keys()], ['Lift HillMirrorReverse.TD4']);
+    await page.waitForTimeout(300);
+    const both = await download(page, () => row.getByRole('button', { name: 'Reverse Lift Hill.TD4' }).click());
+    assert.equal(both.name, 'Lift HillMirrorReverse.TD4');
+    assert.ok(both.bytes.equals(cliBoth.get(both.name)), 'byte for byte the CLI reverse of the mirror image');
+    const chain = cliReverseSays(onward, mirrored.name).note;
+    assert.match(chain, /^The chain lift now sits on 2 pieces that go down/);
+    assert.deepEqual(await notesOfRow(row), [chain]);
+    assert.deepEqual(await row.getByRole('button').allTextContents(), ['Download Lift HillMirrorReverse.TD4', 'Design'],
+      'nothing more to do to it');
+    await page.screenshot({ path: join(screenshots, 'reverse-after-mirror.png'), fullPage: true });
+    // Reverse All then hands out both rows, this one as it is now.
+    await page.waitForTimeout(300);
+    const zip = await download(page, () => page.click('#reverse-all-button'));
+    const entries = unzipSync(new Uint8Array(zip.bytes));
+    assert.deepEqual(Object.keys(entries).sort(), ['Lift HillMirrorReverse.TD4', 'Version TwoReverse.td4']);
+    assert.ok(Buffer.from(entries['Lift HillMirrorReverse.TD4']).equals(cliBoth.get('Lift HillMirrorReverse.TD4')));
+    assert.ok(Buffer.from(entries['Version TwoReverse.td4']).equals(reverses.get('Version TwoReverse.td4')));
+  });
+
+  test('Reverse All of one design gives one file, not a zip', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, [byName('Hedge Maze.TD4'), designs[0]]);
+    await waitForRows(page, 2);
+    const got = await download(page, () => page.click('#reverse-all-button'));
+    assert.equal(got.name, 'Wild MouseReverse.TD4');
+    assert.ok(got.bytes.equals(reverses.get(got.name)));
+  });
+
+  test('reversed designs of one name each get a name of their own, the later ones numbered', async () => {
+    const { page } = await openPage('http');
+    const table = [
+      { name: 'Wild Mouse.TD4', bytes: designs[0].bytes, reverse: 'Wild MouseReverse.TD4', cli: 'Wild MouseReverse.TD4' },
+      { name: 'Wild Mouse.TD4', bytes: designs[2].bytes, reverse: 'Wild MouseReverse (2).TD4', cli: 'Version TwoReverse.td4' },
+      { name: 'wild mouse.td4', bytes: designs[1].bytes, reverse: 'wild mouseReverse (3).td4', cli: 'Long HeaderReverse.TD4' },
+    ];
+    await pickFiles(page, [table[0]]);
+    await waitForRows(page, 1);
+    await dropFiles(page, table.slice(1));
+    await waitForRows(page, 3);
+    const zip = await download(page, () => page.click('#reverse-all-button'));
+    const entries = unzipSync(new Uint8Array(zip.bytes));
+    assert.deepEqual(Object.keys(entries).sort(), table.map((t) => t.reverse).sort());
+    for (const t of table) {
+      assert.ok(Buffer.from(entries[t.reverse]).equals(reverses.get(t.cli)), `${t.reverse} is its own design's`);
+    }
+    const row = (i) => page.locator('#design-rows tr').nth(i);
+    assert.deepEqual(await notesOfRow(row(1)),
+      ['Wild MouseReverse.TD4 is the reverse of Wild Mouse.TD4; that of Wild Mouse.TD4 is Wild MouseReverse (2).TD4']);
+    assert.equal(await row(2).getByRole('button', { name: /^Download / }).textContent(), 'Download wild mouseReverse (3).td4');
   });
 
   test('the design view shows the two element lists side by side, changed rows marked', async () => {
@@ -452,6 +641,13 @@ describe('flipwright.html', () => {
     assert.ok(got.bytes.equals(mirrors.get('Version TwoMirror.td4')));
     // The pressed button's place is taken by the download, which keeps the focus.
     assert.match(await page.evaluate(() => document.activeElement.textContent), /^Download Version TwoMirror\.td4$/);
+    // Reverse comes next, and its download, of both, takes the focus in turn.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Reverse Version Two.td4');
+    await page.waitForTimeout(300);
+    const both = await download(page, () => page.keyboard.press('Enter'));
+    assert.equal(both.name, 'Version TwoMirrorReverse.td4');
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /^Download Version TwoMirrorReverse\.td4$/);
     await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
     await page.getByRole('dialog').waitFor();
@@ -553,12 +749,15 @@ describe('flipwright.html', () => {
     // While the page works, a row's Make Mirror Image shows that it cannot be pressed.
     const early = await page.$$eval('#design-rows button.make-mirror', (bs) => bs.map((b) => b.disabled));
     assert.ok(early.length > 0 && early.every(Boolean), 'every Make Mirror Image so far is unavailable');
+    const earlyReverse = await page.$$eval('#design-rows button.make-reverse', (bs) => bs.map((b) => b.disabled));
+    assert.ok(earlyReverse.length > 0 && earlyReverse.every(Boolean), 'and every Reverse');
     await dropFiles(page, [{ name: 'Dropped Late.TD4', bytes: designs[0].bytes }, designs[2]]);
     assert.match(await page.locator('#status').textContent(), /\(2 more files waiting\)$/);
     await waitForRows(page, 1002);
     const last = await page.$$eval('#design-rows tr td.file .name', (cells) => cells.slice(-3).map((c) => c.textContent));
     assert.deepEqual(last, ['Design 999.TD4', 'Dropped Late.TD4', 'Version Two.td4'], 'listed after the others, as they came');
     assert.equal(await page.locator('#design-rows button.make-mirror:disabled').count(), 0);
+    assert.equal(await page.locator('#design-rows button.make-reverse:disabled').count(), 0);
     assert.equal(await page.locator('#status').textContent(), '1002 files in the list');
   });
 
@@ -675,10 +874,11 @@ describe('flipwright.html', () => {
 
   const noticesOf = (page) => page.$$eval('#notices p', (ps) => ps.map((p) => p.textContent));
 
-  // The files flipwright-cli mirror --out-dir writes for args (folders and files, from root).
-  function cliMirrorsOf(root, args) {
+  // The files flipwright-cli mirror (or command) --out-dir writes for args (folders and
+  // files, from root).
+  function cliMirrorsOf(root, args, command = 'mirror') {
     const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
-    spawnSync(cli, ['mirror', '--out-dir', out, ...args], { cwd: root });
+    spawnSync(cli, [command, '--out-dir', out, ...args], { cwd: root });
     return new Map(readdirSync(out).map((n) => [n, readFileSync(join(out, n))]));
   }
 
@@ -848,6 +1048,44 @@ describe('flipwright.html', () => {
       while (got.length < 2 && Date.now() < deadline) await page.waitForTimeout(100);
       assert.deepEqual(got.map((f) => f.name).sort(), ['Wild MouseMirror.TD4', 'Wild MouseMirror.TP4']);
       for (const f of got) assert.ok(f.bytes.equals(cliFiles.get(f.name)), `${f.name} is the CLI's`);
+    });
+
+    test("a row's Reverse downloads the design with its picture as it is; Make Mirror Image after it flips the picture", async () => {
+      const { page } = await openPage('http');
+      await page.setInputFiles('#folder-input', join(tracks.root, 'Tracks'));
+      await waitForRows(page, inFolder.length);
+      const reversed = await downloads(page, 2, () => page.getByRole('button', { name: 'Reverse Wild Mouse.TD4' }).click());
+      const cliFiles = cliMirrorsOf(tracks.root, ['Tracks/Wild Mouse.TD4'], 'reverse');
+      assert.deepEqual(reversed.map((f) => f.name), ['Wild MouseReverse.TD4', 'Wild MouseReverse.TP4']);
+      for (const f of reversed) assert.ok(f.bytes.equals(cliFiles.get(f.name)), `${f.name} is the CLI's`);
+      assert.ok(reversed[1].bytes.equals(tracks.files['Tracks/Wild Mouse.TP4']), 'the same track from the same corner');
+      // The CLI's mirror of what its reverse wrote, picture and all.
+      const onward = mkdtempSync(join(tmpdir(), 'flipwright-web-onward-'));
+      for (const f of reversed) writeFileSync(join(onward, f.name), f.bytes);
+      const cliBoth = cliMirrorsOf(onward, ['Wild MouseReverse.TD4']);
+      await page.waitForTimeout(300);
+      const both = await downloads(page, 2, () => page.getByRole('button', { name: 'Make Mirror Image of Wild Mouse.TD4' }).click());
+      assert.deepEqual(both.map((f) => f.name), ['Wild MouseReverseMirror.TD4', 'Wild MouseReverseMirror.TP4']);
+      for (const f of both) assert.ok(f.bytes.equals(cliBoth.get(f.name)), `${f.name} is the CLI's`);
+      assert.ok(both[1].bytes.equals(flippedByHand(tracks.files['Tracks/Wild Mouse.TP4'])));
+    });
+
+    test("Reverse All of a dropped folder: the zip as flipwright-cli reverse writes it, each picture as it is", async () => {
+      const { page } = await openPage('http');
+      await dropFolder(page, tracks.root, 'Tracks');
+      await waitForRows(page, inFolder.length);
+      const got = await download(page, () => page.click('#reverse-all-button'));
+      const entries = unzipSync(new Uint8Array(got.bytes));
+      const cliFiles = cliMirrorsOf(tracks.root, ['Tracks/a/b/c', 'Tracks', 'Tracks/Old'], 'reverse');
+      assert.deepEqual(Object.keys(entries).sort(), [...cliFiles.keys()].sort(), "the zip's listing is the CLI's");
+      for (const [name, bytes] of Object.entries(entries)) {
+        assert.ok(Buffer.from(bytes).equals(cliFiles.get(name)), `${name} in the zip is the CLI's`);
+      }
+      for (const [name, from] of [['Wild MouseReverse.TP4', 'Tracks/Wild Mouse.TP4'], ['Long HeaderReverse.TP4', 'Tracks/Old/Long Header.TP4']]) {
+        assert.ok(Buffer.from(entries[name]).equals(tracks.files[from]), `${name} is ${from} as it is`);
+      }
+      assert.match(await page.locator('#status').textContent(), /^\d+ reversed designs and 3 preview pictures offered for download in one zip$/);
+      await page.screenshot({ path: join(screenshots, 'tracks-folder-reversed.png'), fullPage: true });
     });
 
     test('Save into a folder writes each picture beside its design, and leaves a picture whose design was not there', async () => {

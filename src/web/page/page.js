@@ -1,6 +1,7 @@
 // Flipwright's page: the controls wired to the core's C interface (src/web/core_interface.h).
-// Every rule and text about designs (what opens, its notes, the mirror image, its name) is
-// the core's; the page only shows them, reads the files and hands the results out.
+// Every rule and text about designs (what opens, its notes, what Make Mirror Image and Reverse
+// make, which a row offers, their names) is the core's; the page only shows them, reads the
+// files and hands the results out.
 'use strict';
 
 (() => {
@@ -13,6 +14,7 @@
   const folderInput = $('folder-input');
   const notices = $('notices');
   const mirrorAllButton = $('mirror-all-button');
+  const reverseAllButton = $('reverse-all-button');
   const folderButton = $('folder-button');
   const clearButton = $('clear-button');
   const dialog = $('design-dialog');
@@ -107,7 +109,7 @@
   }
 
   // Files given while the page is busy wait their turn, each batch as it came; a row's
-  // Make Mirror Image is unavailable meanwhile, and shows it.
+  // Make Mirror Image and Reverse are unavailable meanwhile, and show it.
   const waiting = [];
   let waitingFiles = 0;
   const waitingNote = () => (waitingFiles
@@ -116,7 +118,7 @@
   function setBusy(value) {
     busy = value;
     $('designs').setAttribute('aria-busy', String(value));
-    for (const b of rowsBody.querySelectorAll('button.make-mirror')) b.disabled = value;
+    for (const b of rowsBody.querySelectorAll('button.make-mirror, button.make-reverse')) b.disabled = value;
     updateCommands();
     if (!value && waiting.length) {
       const next = waiting.shift();
@@ -178,7 +180,7 @@
     const notes = row.error ? [row.error] : row.notes;
     for (const note of notes) cell.append(isolated(note, 'note'));
     if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(isolated(row.pictureText, 'note'));
-    if (row.mirrorError) cell.append(isolated(row.mirrorError, 'note'));
+    for (const note of row.madeNotes ?? []) cell.append(isolated(note, 'note'));
     if (row.renamed) cell.append(isolated(row.renamed, 'note'));
     return cell;
   }
@@ -188,14 +190,17 @@
     if (row.error) return cell;
     const buttons = element('div');
     cell.append(buttons);
-    if (!row.mirror) {
-      const make = button('Make Mirror Image', `Make Mirror Image of ${visible(row.name)}`, () => mirrorOne(row));
-      make.classList.add('make-mirror');
+    // What was made takes the place of the command pressed; the commands still offered follow.
+    if (row.made) {
+      buttons.append(button(['Download ', isolated(row.made.name)], null, () => downloadOne(row)));
+      if (row.saved) buttons.append(isolated(row.saved, 'done'));
+    }
+    for (const [operation, words] of Object.entries(operationWords)) {
+      if (!row.offered?.[operation]) continue;
+      const make = button(words.button, words.label(visible(row.name)), () => makeOne(row, operation));
+      make.classList.add(words.className);
       make.disabled = busy;
       buttons.append(make);
-    } else {
-      buttons.append(button(['Download ', isolated(row.mirror.name)], null, () => downloadOne(row)));
-      if (row.saved) buttons.append(isolated(row.saved, 'done'));
     }
     buttons.append(button('Design', `Design of ${visible(row.name)}`, () => showDesign(row)));
     return cell;
@@ -210,7 +215,8 @@
     return cell;
   }
 
-  // A row made once; once mirrored or saved, only its notes and its buttons are made again.
+  // A row made once; once mirrored, reversed or saved, only its notes and its buttons are
+  // made again.
   function renderRow(row) {
     if (row.tr) {
       // Keep the keyboard where it was: the button pressed is replaced by its successor.
@@ -466,46 +472,77 @@
     await addFiles(items, folders);
   }
 
-  // --- Mirror images --------------------------------------------------------------------
+  // --- Mirror images and reverses ------------------------------------------------------
 
-  // Make Mirror Image, the core's one operation, once a row, for the rows given: each gets
-  // its design's file and its flipped picture's, as names and bytes, or why there are none.
-  async function mirrorRows(list) {
-    const todo = list.filter((row) => !row.error && !row.mirror && !row.mirrorError);
-    if (todo.length === 0) return;
-    const made = await call('mirror', todo.map((row) => row.handle));
+  // The page's words for the operations a row offers; what each makes, and whether a row
+  // offers it, is the core's.
+  const operationWords = {
+    mirror: {
+      button: 'Make Mirror Image',
+      label: (name) => `Make Mirror Image of ${name}`,
+      className: 'make-mirror',
+      doing: 'Mirroring',
+      made: ['mirror image', 'mirror images'],
+      zip: 'Flipwright mirror images.zip',
+      none: 'No design in the list could be mirrored',
+    },
+    reverse: {
+      button: 'Reverse',
+      label: (name) => `Reverse ${name}`,
+      className: 'make-reverse',
+      doing: 'Reversing',
+      made: ['reversed design', 'reversed designs'],
+      zip: 'Flipwright reversed designs.zip',
+      none: 'No design in the list could be reversed',
+    },
+  };
+
+  // The operation ("mirror", "reverse"), the core's one operation, once a row, for the rows
+  // given that offer it: each then holds the files of its design as the operations done
+  // leave it, as names and bytes, and the core's notes on them. Gives each row's answer,
+  // with why it was not done.
+  async function makeRows(list, operation) {
+    const todo = list.filter((row) => !row.error && row.offered?.[operation]);
+    if (todo.length === 0) return [];
+    const answers = await call('make', todo.map((row) => row.handle), operation);
     todo.forEach((row, i) => {
-      if (made[i].files) row.mirror = { name: made[i].files[0].name, files: made[i].files };
-      else row.mirrorError = made[i].error;
+      const { files, offered, done, madeNotes, error } = answers[i];
+      Object.assign(row, { offered, done, madeNotes });
+      row.made = files.length ? { name: files[0].name, files } : null;
+      // Named anew: a number the clash rule gave, and where it was saved, were the old name's.
+      if (!error) Object.assign(row, { renamed: '', saved: '' });
       renderRow(row);
     });
+    updateCommands();
+    return answers;
   }
 
-  // Every row mirrored, a batch at a time, the page answering between batches.
-  const mirrorBatch = 100;
-  async function mirrorAll() {
-    for (let at = 0; at < rows.length; at += mirrorBatch) {
-      await mirrorRows(rows.slice(at, at + mirrorBatch));
-      say(`Mirroring: ${Math.min(at + mirrorBatch, rows.length)} of ${rows.length} files`);
+  // Every row taken through the operation, a batch at a time, the page answering between
+  // batches.
+  const makeBatch = 100;
+  async function makeAll(operation) {
+    for (let at = 0; at < rows.length; at += makeBatch) {
+      await makeRows(rows.slice(at, at + makeBatch), operation);
+      say(`${operationWords[operation].doing}: ${Math.min(at + makeBatch, rows.length)} of ${rows.length} files`);
       await yieldToBrowser();
     }
   }
 
-  // The mirrored rows, each under names free among them all: the core's clash rule keeps a
-  // name for the first row that has it and gives a later one a numbered name, which that
-  // row keeps from then on, and tells it so.
-  async function namedMirrors() {
-    const mirrored = rows.filter((row) => row.mirror);
-    const renamed = await call('names', mirrored.map((row) => row.handle));
-    for (const row of mirrored) {
+  // The rows the operation was done to, each under names free among them all: the core's
+  // clash rule keeps a name for the first row that has it and gives a later one a numbered
+  // name, which that row keeps from then on, and tells it so.
+  async function namedRows(operation) {
+    const ready = rows.filter((row) => row.done?.[operation]);
+    const renamed = await call('names', ready.map((row) => row.handle));
+    for (const row of ready) {
       const r = renamed[row.handle];
       if (r) {
         row.renamed = r.told;
-        row.mirror = { name: r.files[0].name, files: r.files };
+        row.made = { name: r.files[0].name, files: r.files };
         renderRow(row);
       }
     }
-    return mirrored;
+    return ready;
   }
 
   function offer(name, bytes, type) {
@@ -527,39 +564,41 @@
 
   // The design and its picture, each a download of its own: both land in one folder.
   function downloadOne(row) {
-    for (const f of row.mirror.files) offer(f.name, f.bytes, designType);
-    say(`${listOfNames(row.mirror.files.map((f) => f.name))} offered for download`);
+    for (const f of row.made.files) offer(f.name, f.bytes, designType);
+    say(`${listOfNames(row.made.files.map((f) => f.name))} offered for download`);
   }
 
-  async function mirrorOne(row) {
-    if (busy || row.mirroring) return;
-    row.mirroring = true;
+  async function makeOne(row, operation) {
+    if (busy || row.making) return;
+    row.making = true;
+    let answers;
     try {
-      await mirrorRows([row]);
+      answers = await makeRows([row], operation);
     } finally {
-      row.mirroring = false;
+      row.making = false;
     }
-    if (row.mirror) downloadOne(row);
-    else say(row.mirrorError);
+    if (row.done?.[operation]) downloadOne(row);
+    else if (answers[0]?.error) say(answers[0].error);
   }
 
-  const picturesOf = (ready) => ready.filter((row) => row.mirror.files.length > 1).length;
+  const picturesOf = (ready) => ready.filter((row) => row.made.files.length > 1).length;
 
-  async function mirrorAllAndDownload() {
+  async function makeAllAndDownload(operation) {
+    const words = operationWords[operation];
     setBusy(true);
-    await mirrorAll();
-    const ready = await namedMirrors();
-    if (ready.length === 1 && ready[0].mirror.files.length === 1) {
+    await makeAll(operation);
+    const ready = await namedRows(operation);
+    if (ready.length === 1 && ready[0].made.files.length === 1) {
       downloadOne(ready[0]);
     } else if (ready.length > 0) {
-      const zip = await call('zip', ready.flatMap((row) => row.mirror.files));
-      offer('Flipwright mirror images.zip', zip, 'application/zip');
+      const zip = await call('zip', ready.flatMap((row) => row.made.files));
+      offer(words.zip, zip, 'application/zip');
       const pictures = picturesOf(ready);
-      say(`${ready.length} ${ready.length === 1 ? 'mirror image' : 'mirror images'}` +
+      say(`${ready.length} ${words.made[ready.length === 1 ? 0 : 1]}` +
         (pictures ? ` and ${pictures} ${pictures === 1 ? 'preview picture' : 'preview pictures'}` : '') +
         ' offered for download in one zip');
     } else {
-      say('No design in the list could be mirrored');
+      say(words.none);
     }
     setBusy(false);
   }
@@ -631,17 +670,17 @@
       return;
     }
     setBusy(true);
-    await mirrorAll();
-    const kept = await namedMirrors();
+    await makeAll('mirror');
+    const kept = await namedRows('mirror');
     const there = new Set();
     try {
-      for (const row of kept) if (await existsIn(folder, row.mirror.name)) there.add(row);
+      for (const row of kept) if (await existsIn(folder, row.made.name)) there.add(row);
     } catch (e) {
       say(`No folder: ${e.message}`);
       setBusy(false);
       return;
     }
-    const answer = there.size ? await askOnce(folder.name, [...there].map((row) => row.mirror.name)) : 'replace';
+    const answer = there.size ? await askOnce(folder.name, [...there].map((row) => row.made.name)) : 'replace';
     if (answer === 'cancel') {
       say(`Nothing saved into ${folder.name}`);
       setBusy(false);
@@ -649,14 +688,14 @@
     }
     let saved = 0;
     for (const row of kept) {
-      const [design, picture] = row.mirror.files;
+      const [design, picture] = row.made.files;
       try {
         const replacing = await existsIn(folder, design.name);
         if (replacing && !(answer === 'replace' && there.has(row))) {
           row.saved = `Not saved: ${design.name} is already in ${folder.name}`;
         } else {
           const leftAlone = picture && !replacing && await existsIn(folder, picture.name);
-          await writeAll(folder, leftAlone ? [design] : row.mirror.files);
+          await writeAll(folder, leftAlone ? [design] : row.made.files);
           row.saved = `Saved into ${folder.name}` +
             (picture && !leftAlone ? ` ${row.pictureText}` : '') +
             (leftAlone ? `; ${withStrings([picture.name], (n) => text(core._FlipwrightPictureLeftText(n)))}` : '');
@@ -755,6 +794,8 @@
     chooseFolderButton.disabled = !core;
     const any = rows.some((r) => !r.error);
     mirrorAllButton.disabled = !ready || !any;
+    // Only where some row offers Reverse, or was reversed: never for a list of mazes.
+    reverseAllButton.disabled = !ready || !rows.some((r) => r.offered?.reverse || r.done?.reverse);
     folderButton.disabled = !ready || !any;
     clearButton.disabled = !ready || rows.length === 0;
   }
@@ -790,7 +831,8 @@
     const top = files.length ? [(files[0].webkitRelativePath || '').split('/')[0]].filter(Boolean) : [];
     whenFree(() => addFiles(items, top), items.length);
   });
-  mirrorAllButton.addEventListener('click', () => { if (!busy) mirrorAllAndDownload(); });
+  mirrorAllButton.addEventListener('click', () => { if (!busy) makeAllAndDownload('mirror'); });
+  reverseAllButton.addEventListener('click', () => { if (!busy) makeAllAndDownload('reverse'); });
   folderButton.addEventListener('click', () => { if (!busy) saveIntoFolder(); });
   clearButton.addEventListener('click', () => { if (!busy) clearList(); });
   $('design-close').addEventListener('click', () => dialog.close());

@@ -1,7 +1,7 @@
-// The core's work on the designs (open, Make Mirror Image, the names handed out together,
-// the zip, the Design view), as operations on plain data. The page runs them in a worker
-// that holds the WebAssembly and every design opened, so that a thousand designs never hold
-// up the page's own thread; where no worker can be had, the page runs them itself.
+// The core's work on the designs (open, Make Mirror Image and Reverse, the names handed out
+// together, the zip, the Design view), as operations on plain data. The page runs them in a
+// worker that holds the WebAssembly and every design opened, so that a thousand designs
+// never hold up the page's own thread; where no worker can be had, the page runs them itself.
 'use strict';
 
 // The texts that pass between script and core, for the worker's core and the page's own:
@@ -42,15 +42,29 @@ function FlipwrightDesignWork(core) {
 
   function files(h) {
     const out = [];
-    for (let i = 0; i < core._FlipwrightMirrorFileCount(h); i += 1) {
-      const p = core._FlipwrightMirrorFileBytes(h, i);
+    for (let i = 0; i < core._FlipwrightMadeFileCount(h); i += 1) {
+      const p = core._FlipwrightMadeFileBytes(h, i);
       out.push({
-        name: text(core._FlipwrightMirrorFileName(h, i)),
-        bytes: core.HEAPU8.slice(p, p + core._FlipwrightMirrorFileSize(h, i)),
+        name: text(core._FlipwrightMadeFileName(h, i)),
+        bytes: core.HEAPU8.slice(p, p + core._FlipwrightMadeFileSize(h, i)),
       });
     }
     return out;
   }
+
+  // The operations a row offers, by the numbers core_interface.h gives them.
+  const operations = { mirror: 0, reverse: 1 };
+  const byOperation = (f) => Object.fromEntries(Object.entries(operations).map(([name, op]) => [name, f(op)]));
+
+  // What a row shows of the operations: which it offers and which are done, what they made
+  // and what the core tells of it.
+  const offered = (h) => byOperation((op) => core._FlipwrightOffered(h, op) === 1);
+  const made = (h) => ({
+    offered: offered(h),
+    done: byOperation((op) => core._FlipwrightDone(h, op) === 1),
+    files: files(h),
+    madeNotes: text(core._FlipwrightMadeNotes(h)).split('\n').filter(Boolean),
+  });
 
   return {
     // Each design {name, bytes, picture: {name, bytes | null, size, reason} | null} opened:
@@ -64,6 +78,7 @@ function FlipwrightDesignWork(core) {
         row.count = text(core._FlipwrightCountText(h));
         row.version = text(core._FlipwrightFileVersionText(h));
         row.notes = text(core._FlipwrightNotes(h)).split('\n').filter(Boolean);
+        row.offered = offered(h);
         if (picture) {
           withBytes(picture.bytes, (p) => withStrings([picture.name, picture.reason], (n, r) =>
             core._FlipwrightAttachPicture(h, n, p, picture.bytes ? picture.bytes.length : picture.size, r)));
@@ -74,10 +89,14 @@ function FlipwrightDesignWork(core) {
       });
     },
 
-    // Make Mirror Image of each design: its files, or why there are none.
-    mirror(handles) {
-      return handles.map((h) => (core._FlipwrightMirror(h)
-        ? { files: files(h) } : { error: text(core._FlipwrightMirrorError(h)) }));
+    // The operation named ("mirror", "reverse") done to each design: what its row shows
+    // then, with why it was not done.
+    make(handles, operation) {
+      const op = operations[operation];
+      return handles.map((h) => ({
+        ...(core._FlipwrightMake(h, op) ? {} : { error: text(core._FlipwrightMakeError(h, op)) }),
+        ...made(h),
+      }));
     },
 
     // The clash rule over the designs handed out together, in the list's order: for each one
