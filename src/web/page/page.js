@@ -44,14 +44,17 @@
   let lastCall = 0;
   const answers = new Map();
 
-  function call(op, ...args) {
+  // callGiving hands the worker the buffers given (they are the worker's from then on)
+  // rather than copying them.
+  function callGiving(transfer, op, ...args) {
     if (!worker) return Promise.resolve().then(() => work[op](...args));
     return new Promise((resolve, reject) => {
       lastCall += 1;
       answers.set(lastCall, { resolve, reject });
-      worker.postMessage({ id: lastCall, op, args });
+      worker.postMessage({ id: lastCall, op, args }, transfer);
     });
   }
+  const call = (op, ...args) => callGiving([], op, ...args);
 
   async function startWork() {
     worker?.terminate();
@@ -305,7 +308,10 @@
     setBusy(true);
     sliceStart = performance.now();
     // Which files are designs, and which picture goes with which design, is the core's.
-    for (const item of items) withStrings([item.path], (p) => core._FlipwrightPairingAdd(p));
+    for (const item of items) {
+      withStrings([item.path], (p) => core._FlipwrightPairingAdd(p));
+      await maybeYield();
+    }
     const roles = text(core._FlipwrightPairing()).split('\n');
     const lines = [];
     const alone = text(core._FlipwrightPicturesAloneText());
@@ -333,17 +339,33 @@
       }
     });
 
+    // The rows go on the page a slice of time at a time, in the files' order, while the
+    // next batches are read and opened by the worker: the page waits on neither.
     let fragment = document.createDocumentFragment();
-    const add = (row) => {
-      rows.push(row);
-      fragment.append(renderRow(row));
-    };
-    let pending = [];
-    let pendingBytes = 0;
     let done = 0;
-    const openPending = async () => {
+    const show = async (made) => {
+      for (const row of await made) {
+        rows.push(row);
+        fragment.append(renderRow(row));
+        done += 1;
+        if (performance.now() - sliceStart > sliceMs) {
+          rowsBody.append(fragment);
+          fragment = document.createDocumentFragment();
+          say(`Opening: ${done} of ${work.length} files${waitingNote()}`);
+          await maybeYield();
+        }
+      }
+    };
+    const ahead = [];
+    const inFlight = 2;
+    const queue = async (made) => {
+      ahead.push(made);
+      if (ahead.length > inFlight) await show(ahead.shift());
+    };
+    // Reads a batch and has the worker open it; the bytes read are handed over, not copied.
+    const openBatch = async (batch) => {
       const files = [];
-      for (const w of pending) {
+      for (const w of batch) {
         files.push(w.item.file);
         if (w.pictureWanted) files.push(w.picture.file);
       }
@@ -351,7 +373,7 @@
       let at = 0;
       const made = [];
       const requests = [];
-      for (const w of pending) {
+      for (const w of batch) {
         const designRead = read[at++];
         const pictureRead = w.picture ? (w.pictureWanted ? read[at++] : w.pictureRead) : null;
         if (designRead.error) {
@@ -364,20 +386,19 @@
           made.push({ item: w.item, request });
         }
       }
-      const opened = await call('open', requests);
+      const buffers = new Set(read.filter((r) => r.bytes).map((r) => r.bytes.buffer));
+      const opened = await callGiving([...buffers], 'open', requests);
       let k = 0;
-      for (const m of made) {
-        add(m.request ? { name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++] } : m);
-      }
-      done += pending.length;
+      return made.map((m) => (m.request
+        ? { name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++] } : m));
+    };
+    let pending = [];
+    let pendingBytes = 0;
+    const openPending = async () => {
+      const batch = pending;
       pending = [];
       pendingBytes = 0;
-      if (performance.now() - sliceStart > sliceMs) {
-        rowsBody.append(fragment);
-        fragment = document.createDocumentFragment();
-        say(`Opening: ${done} of ${work.length} files${waitingNote()}`);
-        await maybeYield();
-      }
+      await queue(openBatch(batch));
     };
     for (const w of work) {
       await resolveFile(w.item);
@@ -387,8 +408,7 @@
       const sizeError = w.item.readError ? '' : sizeErrorOf(name, w.item.file.size);
       if (sizeError || w.item.readError) {
         if (pending.length) await openPending();
-        add(sizeError ? refusedRow(w.item, sizeError) : readErrorRow(w.item, w.item.readError));
-        done += 1;
+        await queue([sizeError ? refusedRow(w.item, sizeError) : readErrorRow(w.item, w.item.readError)]);
         continue;
       }
       // A picture is read when it could be one; else the core is told only its size or
@@ -406,8 +426,10 @@
       pending.push(w);
       pendingBytes += w.item.file.size;
       if (pendingBytes >= batchBytes || pending.length >= batchFiles) await openPending();
+      await maybeYield();
     }
     if (pending.length) await openPending();
+    while (ahead.length) await show(ahead.shift());
     rowsBody.append(fragment);
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
@@ -470,24 +492,42 @@
 
   // Make Mirror Image, the core's one operation, once a row, for the rows given: each gets
   // its design's file and its flipped picture's, as names and bytes, or why there are none.
-  async function mirrorRows(list) {
-    const todo = list.filter((row) => !row.error && !row.mirror && !row.mirrorError);
-    if (todo.length === 0) return;
-    const made = await call('mirror', todo.map((row) => row.handle));
-    todo.forEach((row, i) => {
-      if (made[i].files) row.mirror = { name: made[i].files[0].name, files: made[i].files };
-      else row.mirrorError = made[i].error;
-      renderRow(row);
-    });
+  const mirrorable = (row) => !row.error && !row.mirror && !row.mirrorError;
+  function takeMirror(row, made) {
+    if (made.files) row.mirror = { name: made.files[0].name, files: made.files };
+    else row.mirrorError = made.error;
+    renderRow(row);
   }
 
-  // Every row mirrored, a batch at a time, the page answering between batches.
+  async function mirrorRows(list) {
+    const todo = list.filter(mirrorable);
+    if (todo.length === 0) return;
+    const made = await call('mirror', todo.map((row) => row.handle));
+    todo.forEach((row, i) => takeMirror(row, made[i]));
+  }
+
+  // Every row mirrored: all the batches are asked of the worker at once, and each answer
+  // put on the page a slice of time at a time as it comes, the page answering between.
   const mirrorBatch = 100;
   async function mirrorAll() {
-    for (let at = 0; at < rows.length; at += mirrorBatch) {
-      await mirrorRows(rows.slice(at, at + mirrorBatch));
-      say(`Mirroring: ${Math.min(at + mirrorBatch, rows.length)} of ${rows.length} files`);
-      await yieldToBrowser();
+    const todo = rows.filter(mirrorable);
+    const asked = [];
+    for (let at = 0; at < todo.length; at += mirrorBatch) {
+      const batch = todo.slice(at, at + mirrorBatch);
+      asked.push({ batch, answer: call('mirror', batch.map((row) => row.handle)) });
+    }
+    let done = rows.length - todo.length;
+    sliceStart = performance.now();
+    for (const { batch, answer } of asked) {
+      const made = await answer;
+      for (const [i, row] of batch.entries()) {
+        takeMirror(row, made[i]);
+        done += 1;
+        if (performance.now() - sliceStart > sliceMs) {
+          say(`Mirroring: ${done} of ${rows.length} files`);
+          await maybeYield();
+        }
+      }
     }
   }
 
@@ -552,7 +592,8 @@
     if (ready.length === 1 && ready[0].mirror.files.length === 1) {
       downloadOne(ready[0]);
     } else if (ready.length > 0) {
-      const zip = await call('zip', ready.flatMap((row) => row.mirror.files));
+      // The worker holds every mirror image under the name it was given: it is told which.
+      const zip = await call('zip', ready.map((row) => row.handle));
       offer('Flipwright mirror images.zip', zip, 'application/zip');
       const pictures = picturesOf(ready);
       say(`${ready.length} ${ready.length === 1 ? 'mirror image' : 'mirror images'}` +

@@ -92,11 +92,12 @@ function FlipwrightDesignWork(core) {
       return renamed;
     },
 
+    // The zip of the mirror images of the designs given, each under the names it holds now.
     // Stored, not deflated: designs are a few hundred bytes each, already run-length coded,
     // and the player waits for the zip, not for the bytes it saves.
-    zip(entries) {
+    zip(handles) {
       const all = {};
-      for (const { name, bytes } of entries) all[name] = bytes;
+      for (const h of handles) for (const { name, bytes } of files(h)) all[name] = bytes;
       // eslint-disable-next-line no-undef
       return fflate.zipSync(all, { level: 0 });
     },
