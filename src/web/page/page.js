@@ -548,8 +548,9 @@
     return mirrored;
   }
 
+  // bytes may be a Blob already made.
   function offer(name, bytes, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const url = URL.createObjectURL(bytes instanceof Blob ? bytes : new Blob([bytes], { type }));
     const a = element('a');
     a.href = url;
     a.download = name;

@@ -98,8 +98,9 @@ function FlipwrightDesignWork(core) {
     zip(handles) {
       const all = {};
       for (const h of handles) for (const { name, bytes } of files(h)) all[name] = bytes;
+      // A Blob made here, where its bytes are copied out to the browser, not on the page.
       // eslint-disable-next-line no-undef
-      return fflate.zipSync(all, { level: 0 });
+      return new Blob([fflate.zipSync(all, { level: 0 })], { type: 'application/zip' });
     },
 
     // All the Design view shows of a design.
@@ -130,7 +131,7 @@ if (typeof document === 'undefined' && typeof onmessage !== 'undefined') {
         return;
       }
       const result = work[op](...args);
-      postMessage({ id, result }, op === 'zip' ? [result.buffer] : []);
+      postMessage({ id, result });
     } catch (e) {
       postMessage({ id, error: String(e?.message ?? e) });
     }
