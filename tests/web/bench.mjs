@@ -5,7 +5,8 @@
 // goal, met (tab-separated); then the page's whole job through its buttons, as a player
 // waits for it: listing the picked designs and Make Mirror Image of All down to the zip,
 // each against the same CLI run (goal: at most 10 times), the longest task on the page's
-// main thread meanwhile, as a long-task observer sees it (goal: none over 50 ms), and the
+// main thread meanwhile, as a long-task observer sees it, and the page's own part of the
+// browser's task that hands the picked files over (goal: none over 50 ms), and the
 // tab's memory (the JavaScript heap and the core's WebAssembly memory) once listed and
 // after Clear the list, with no goal, to watch (the core's WebAssembly memory is out of the
 // observer's reach: it only grows, and its size is not the heap's).
@@ -160,6 +161,11 @@ try {
       window.since = window.started;
       window.longestTask = 0;
     }, { capture: true });
+    // The page's own handling of the change, which runs inside the browser's task: heard on
+    // the way back up, after the page's listener and the promises it settled at once.
+    document.addEventListener('change', () => {
+      window.pagePart = performance.now() - window.started;
+    });
   });
   await whole.setInputFiles('#file-input', names.map((name) => ({
     name, mimeType: 'application/octet-stream', buffer: readFileSync(join(input, name)),
@@ -171,6 +177,7 @@ try {
   await whole.waitForTimeout(200);
   const listTask = await whole.evaluate(() => window.longestTask);
   const handOver = await whole.evaluate(() => window.handOver);
+  const pagePart = await whole.evaluate(() => window.pagePart);
   const listed = await heapMB();
   const [download] = await Promise.all([
     whole.waitForEvent('download'),
@@ -201,8 +208,10 @@ try {
   against(`page: list ${count} picked designs, from the pick to the last row (s)`, listSeconds);
   against(`page: Make Mirror Image of All, ${count} rows, from the press to the zip (s)`, wholeSeconds);
   const task = (what, ms) => row(what, ms.toFixed(0), '-', '-', `<= ${taskGoalMs}`, ms <= taskGoalMs ? 'yes' : 'NO');
-  task(`page: longest main-thread task while listing ${count}, once handed over (ms)`, listTask);
+  task(`page: longest main-thread task while listing ${count}, the page's part of the hand-over counted (ms)`,
+    Math.max(listTask, pagePart));
   row(`page: the task that hands ${count} picked files to the page, the browser's (ms)`, handOver.toFixed(0), '-', '-', 'none', '-');
+  task(`page: the page's own part of that task, its change listener (ms)`, pagePart);
   task(`page: longest main-thread task while mirroring and zipping ${count} (ms)`, zipTask);
   row(`page: JavaScript heap, empty / ${count} listed / cleared (MB)`,
     `${before.js.toFixed(1)} / ${listed.js.toFixed(1)} / ${cleared.js.toFixed(1)}`, '-', '-', 'none', '-');

@@ -46,14 +46,17 @@
   let lastCall = 0;
   const answers = new Map();
 
-  function call(op, ...args) {
+  // callGiving hands the worker the buffers given (they are the worker's from then on)
+  // rather than copying them.
+  function callGiving(transfer, op, ...args) {
     if (!worker) return Promise.resolve().then(() => work[op](...args));
     return new Promise((resolve, reject) => {
       lastCall += 1;
       answers.set(lastCall, { resolve, reject });
-      worker.postMessage({ id: lastCall, op, args });
+      worker.postMessage({ id: lastCall, op, args }, transfer);
     });
   }
+  const call = (op, ...args) => callGiving([], op, ...args);
 
   async function startWork() {
     worker?.terminate();
@@ -311,7 +314,10 @@
     setBusy(true);
     sliceStart = performance.now();
     // Which files are designs, and which picture goes with which design, is the core's.
-    for (const item of items) withStrings([item.path], (p) => core._FlipwrightPairingAdd(p));
+    for (const item of items) {
+      withStrings([item.path], (p) => core._FlipwrightPairingAdd(p));
+      await maybeYield();
+    }
     const roles = text(core._FlipwrightPairing()).split('\n');
     const lines = [];
     const alone = text(core._FlipwrightPicturesAloneText());
@@ -339,17 +345,33 @@
       }
     });
 
+    // The rows go on the page a slice of time at a time, in the files' order, while the
+    // next batches are read and opened by the worker: the page waits on neither.
     let fragment = document.createDocumentFragment();
-    const add = (row) => {
-      rows.push(row);
-      fragment.append(renderRow(row));
-    };
-    let pending = [];
-    let pendingBytes = 0;
     let done = 0;
-    const openPending = async () => {
+    const show = async (made) => {
+      for (const row of await made) {
+        rows.push(row);
+        fragment.append(renderRow(row));
+        done += 1;
+        if (performance.now() - sliceStart > sliceMs) {
+          rowsBody.append(fragment);
+          fragment = document.createDocumentFragment();
+          say(`Opening: ${done} of ${work.length} files${waitingNote()}`);
+          await maybeYield();
+        }
+      }
+    };
+    const ahead = [];
+    const inFlight = 2;
+    const queue = async (made) => {
+      ahead.push(made);
+      if (ahead.length > inFlight) await show(ahead.shift());
+    };
+    // Reads a batch and has the worker open it; the bytes read are handed over, not copied.
+    const openBatch = async (batch) => {
       const files = [];
-      for (const w of pending) {
+      for (const w of batch) {
         files.push(w.item.file);
         if (w.pictureWanted) files.push(w.picture.file);
       }
@@ -357,7 +379,7 @@
       let at = 0;
       const made = [];
       const requests = [];
-      for (const w of pending) {
+      for (const w of batch) {
         const designRead = read[at++];
         const pictureRead = w.picture ? (w.pictureWanted ? read[at++] : w.pictureRead) : null;
         if (designRead.error) {
@@ -370,20 +392,19 @@
           made.push({ item: w.item, request });
         }
       }
-      const opened = await call('open', requests);
+      const buffers = new Set(read.filter((r) => r.bytes).map((r) => r.bytes.buffer));
+      const opened = await callGiving([...buffers], 'open', requests);
       let k = 0;
-      for (const m of made) {
-        add(m.request ? { name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++] } : m);
-      }
-      done += pending.length;
+      return made.map((m) => (m.request
+        ? { name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++] } : m));
+    };
+    let pending = [];
+    let pendingBytes = 0;
+    const openPending = async () => {
+      const batch = pending;
       pending = [];
       pendingBytes = 0;
-      if (performance.now() - sliceStart > sliceMs) {
-        rowsBody.append(fragment);
-        fragment = document.createDocumentFragment();
-        say(`Opening: ${done} of ${work.length} files${waitingNote()}`);
-        await maybeYield();
-      }
+      await queue(openBatch(batch));
     };
     for (const w of work) {
       await resolveFile(w.item);
@@ -393,8 +414,7 @@
       const sizeError = w.item.readError ? '' : sizeErrorOf(name, w.item.file.size);
       if (sizeError || w.item.readError) {
         if (pending.length) await openPending();
-        add(sizeError ? refusedRow(w.item, sizeError) : readErrorRow(w.item, w.item.readError));
-        done += 1;
+        await queue([sizeError ? refusedRow(w.item, sizeError) : readErrorRow(w.item, w.item.readError)]);
         continue;
       }
       // A picture is read when it could be one; else the core is told only its size or
@@ -412,8 +432,10 @@
       pending.push(w);
       pendingBytes += w.item.file.size;
       if (pendingBytes >= batchBytes || pending.length >= batchFiles) await openPending();
+      await maybeYield();
     }
     if (pending.length) await openPending();
+    while (ahead.length) await show(ahead.shift());
     rowsBody.append(fragment);
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
@@ -501,31 +523,50 @@
   // given that offer it: each then holds the files of its design as the operations done
   // leave it, as names and bytes, and the core's notes on them. Gives each row's answer,
   // with why it was not done.
+  const offers = (operation) => (row) => !row.error && row.offered?.[operation];
+  function takeMade(row, answer) {
+    const { files, offered, done, madeNotes, error } = answer;
+    Object.assign(row, { offered, done, madeNotes });
+    row.made = files.length ? { name: files[0].name, files } : null;
+    // Named anew: a number the clash rule gave, and where it was saved, were the old name's.
+    if (!error) Object.assign(row, { renamed: '', saved: '' });
+    renderRow(row);
+  }
+
   async function makeRows(list, operation) {
-    const todo = list.filter((row) => !row.error && row.offered?.[operation]);
+    const todo = list.filter(offers(operation));
     if (todo.length === 0) return [];
     const answers = await call('make', todo.map((row) => row.handle), operation);
-    todo.forEach((row, i) => {
-      const { files, offered, done, madeNotes, error } = answers[i];
-      Object.assign(row, { offered, done, madeNotes });
-      row.made = files.length ? { name: files[0].name, files } : null;
-      // Named anew: a number the clash rule gave, and where it was saved, were the old name's.
-      if (!error) Object.assign(row, { renamed: '', saved: '' });
-      renderRow(row);
-    });
+    todo.forEach((row, i) => takeMade(row, answers[i]));
     updateCommands();
     return answers;
   }
 
-  // Every row taken through the operation, a batch at a time, the page answering between
-  // batches.
+  // Every row that offers it taken through the operation: all the batches are asked of the
+  // worker at once, and each answer put on the page a slice of time at a time as it comes,
+  // the page answering between.
   const makeBatch = 100;
   async function makeAll(operation) {
-    for (let at = 0; at < rows.length; at += makeBatch) {
-      await makeRows(rows.slice(at, at + makeBatch), operation);
-      say(`${operationWords[operation].doing}: ${Math.min(at + makeBatch, rows.length)} of ${rows.length} files`);
-      await yieldToBrowser();
+    const todo = rows.filter(offers(operation));
+    const asked = [];
+    for (let at = 0; at < todo.length; at += makeBatch) {
+      const batch = todo.slice(at, at + makeBatch);
+      asked.push({ batch, answer: call('make', batch.map((row) => row.handle), operation) });
     }
+    let done = rows.length - todo.length;
+    sliceStart = performance.now();
+    for (const { batch, answer } of asked) {
+      const answers = await answer;
+      for (const [i, row] of batch.entries()) {
+        takeMade(row, answers[i]);
+        done += 1;
+        if (performance.now() - sliceStart > sliceMs) {
+          say(`${operationWords[operation].doing}: ${done} of ${rows.length} files`);
+          await maybeYield();
+        }
+      }
+    }
+    updateCommands();
   }
 
   // The rows the operation was done to, each under names free among them all: the core's
@@ -545,8 +586,9 @@
     return ready;
   }
 
+  // bytes may be a Blob already made.
   function offer(name, bytes, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const url = URL.createObjectURL(bytes instanceof Blob ? bytes : new Blob([bytes], { type }));
     const a = element('a');
     a.href = url;
     a.download = name;
@@ -591,7 +633,8 @@
     if (ready.length === 1 && ready[0].made.files.length === 1) {
       downloadOne(ready[0]);
     } else if (ready.length > 0) {
-      const zip = await call('zip', ready.flatMap((row) => row.made.files));
+      // The worker holds every row's files under the names they were given: it is told which.
+      const zip = await call('zip', ready.map((row) => row.handle));
       offer(words.zip, zip, 'application/zip');
       const pictures = picturesOf(ready);
       say(`${ready.length} ${words.made[ready.length === 1 ? 0 : 1]}` +

@@ -111,13 +111,15 @@ function FlipwrightDesignWork(core) {
       return renamed;
     },
 
+    // The zip of the files made of the designs given, each under the names it holds now.
     // Stored, not deflated: designs are a few hundred bytes each, already run-length coded,
     // and the player waits for the zip, not for the bytes it saves.
-    zip(entries) {
+    zip(handles) {
       const all = {};
-      for (const { name, bytes } of entries) all[name] = bytes;
+      for (const h of handles) for (const { name, bytes } of files(h)) all[name] = bytes;
+      // A Blob made here, where its bytes are copied out to the browser, not on the page.
       // eslint-disable-next-line no-undef
-      return fflate.zipSync(all, { level: 0 });
+      return new Blob([fflate.zipSync(all, { level: 0 })], { type: 'application/zip' });
     },
 
     // All the Design view shows of a design.
@@ -157,7 +159,7 @@ if (typeof document === 'undefined' && typeof onmessage !== 'undefined') {
         return;
       }
       const result = work[op](...args);
-      postMessage({ id, result }, op === 'zip' ? [result.buffer] : []);
+      postMessage({ id, result });
     } catch (e) {
       postMessage({ id, error: String(e?.message ?? e) });
     }
