@@ -129,6 +129,38 @@ async function dropFiles(page, designs) {
     : { name, base64: bytes.toString('base64') })));
 }
 
+// A folder the player would pick, holding at first the files before (name: text): a stand-in
+// for the browser's own picker, which a test cannot click through.
+async function fakeFolder(page, before) {
+  await page.evaluate((entries) => {
+    const files = new Map(entries);
+    window.folderFiles = files;
+    const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
+    window.showDirectoryPicker = async () => ({
+      name: 'Tracks',
+      async getFileHandle(name, options = {}) {
+        if (!files.has(name) && !options.create) throw notFound();
+        return {
+          async createWritable() {
+            const parts = [];
+            return {
+              async write(bytes) { parts.push(...bytes); },
+              async close() { files.set(name, parts); },
+              async abort() {},
+            };
+          },
+        };
+      },
+    });
+  }, Object.entries(before));
+  // The page looks for the picker when it starts.
+  await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
+}
+
+// What the fake folder holds now: each file's text as it was, or the bytes written, base64.
+const writtenTo = (page) => page.evaluate(() => Object.fromEntries(
+  [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
+
 // Waits for Save into a folder's one question, answers it with the button named answer,
 // and gives the names it listed.
 async function answerOnce(page, answer, screenshot) {
@@ -681,30 +713,7 @@ describe('flipwright.html', () => {
 
   test('Save into a folder writes each mirror image and asks before replacing a file', async () => {
     const { page } = await openPage('http');
-    // The folder the player would pick: a stand-in for the browser's own, which a test
-    // cannot click through.
-    await page.evaluate(() => {
-      const files = new Map([['Wild MouseMirror.TD4', 'there before']]);
-      window.folderFiles = files;
-      const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
-      window.showDirectoryPicker = async () => ({
-        name: 'Tracks',
-        async getFileHandle(name, options = {}) {
-          if (!files.has(name) && !options.create) throw notFound();
-          return {
-            async createWritable() {
-              const parts = [];
-              return {
-                async write(bytes) { parts.push(...bytes); },
-                async close() { files.set(name, parts); },
-              };
-            },
-          };
-        },
-      });
-    });
-    // The page looks for the picker when it starts.
-    await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
+    await fakeFolder(page, { 'Wild MouseMirror.TD4': 'there before' });
     await pickFiles(page, designs.slice(0, 3));
     await waitForRows(page, 3);
     // Cancel first: nothing is written.
@@ -715,12 +724,27 @@ describe('flipwright.html', () => {
     await page.click('#folder-button');
     assert.deepEqual(await answerOnce(page, 'Keep the existing ones'), ['Wild MouseMirror.TD4']);
     await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
-    const written = await page.evaluate(() => Object.fromEntries(
-      [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
+    const written = await writtenTo(page);
     assert.equal(written['Wild MouseMirror.TD4'], 'there before', 'the file the player kept');
     for (const name of ['Long HeaderMirror.TD4', 'Version TwoMirror.td4']) {
       assert.ok(Buffer.from(written[name], 'base64').equals(mirrors.get(name)), `${name} as the CLI writes it`);
     }
+  });
+
+  test('Save into a folder saves each row as it is: a reversed design reversed, the others mirrored', async () => {
+    const { page } = await openPage('http');
+    await fakeFolder(page, {});
+    await pickFiles(page, [designs[1], designs[2]]);
+    await waitForRows(page, 2);
+    await page.getByRole('button', { name: 'Reverse Version Two.td4' }).click();
+    await page.waitForFunction(() => /offered for download/.test(document.getElementById('status').textContent));
+    await page.click('#folder-button');
+    await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
+    assert.equal(await page.locator('#status').textContent(), '2 designs saved into Tracks');
+    const written = await writtenTo(page);
+    assert.deepEqual(Object.keys(written).sort(), ['Long HeaderMirror.TD4', 'Version TwoReverse.td4']);
+    assert.ok(Buffer.from(written['Version TwoReverse.td4'], 'base64').equals(reverses.get('Version TwoReverse.td4')));
+    assert.ok(Buffer.from(written['Long HeaderMirror.TD4'], 'base64').equals(mirrors.get('Long HeaderMirror.TD4')));
   });
 
   test('a long list comes in slices, the page answering between them', async () => {
@@ -1090,31 +1114,10 @@ describe('flipwright.html', () => {
 
     test('Save into a folder writes each picture beside its design, and leaves a picture whose design was not there', async () => {
       const { page } = await openPage('http');
-      await page.evaluate(() => {
-        // The folder as the player left it: a picture of a mirror image's name without its
-        // design, and a mirror image with its picture from an earlier time.
-        const files = new Map([['Wild MouseMirror.TP4', 'there before'], ['DeepMirror.TD4', 'there before'],
-          ['Version TwoMirror.td4', 'there before'], ['Version TwoMirror.TP4', 'there before']]);
-        window.folderFiles = files;
-        const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
-        window.showDirectoryPicker = async () => ({
-          name: 'Tracks',
-          async getFileHandle(name, options = {}) {
-            if (!files.has(name) && !options.create) throw notFound();
-            return {
-              async createWritable() {
-                const parts = [];
-                return {
-                  async write(bytes) { parts.push(...bytes); },
-                  async close() { files.set(name, parts); },
-                  async abort() {},
-                };
-              },
-            };
-          },
-        });
-      });
-      await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
+      // The folder as the player left it: a picture of a mirror image's name without its
+      // design, and a mirror image with its picture from an earlier time.
+      await fakeFolder(page, { 'Wild MouseMirror.TP4': 'there before', 'DeepMirror.TD4': 'there before',
+        'Version TwoMirror.td4': 'there before', 'Version TwoMirror.TP4': 'there before' });
       await page.setInputFiles('#folder-input', join(tracks.root, 'Tracks'));
       await waitForRows(page, inFolder.length);
       await page.click('#folder-button');
@@ -1122,8 +1125,7 @@ describe('flipwright.html', () => {
         ['DeepMirror.TD4', 'Version TwoMirror.td4'], 'asked once for all');
       await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
       assert.equal(await page.getByRole('dialog').count(), 0, 'and not again');
-      const written = await page.evaluate(() => Object.fromEntries(
-        [...window.folderFiles].map(([n, v]) => [n, typeof v === 'string' ? v : btoa(String.fromCharCode(...v))])));
+      const written = await writtenTo(page);
       const cliFiles = pageMirrorsOf(tracks.root, ['Tracks/a/b/c', 'Tracks', 'Tracks/Old']);
       assert.equal(written['Wild MouseMirror.TP4'], 'there before', 'a picture whose design was not there is kept');
       const expectedNames = [...cliFiles.keys()];

@@ -546,8 +546,8 @@
   // worker at once, and each answer put on the page a slice of time at a time as it comes,
   // the page answering between.
   const makeBatch = 100;
-  async function makeAll(operation) {
-    const todo = rows.filter(offers(operation));
+  async function makeAll(operation, only = () => true) {
+    const todo = rows.filter((row) => offers(operation)(row) && only(row));
     const asked = [];
     for (let at = 0; at < todo.length; at += makeBatch) {
       const batch = todo.slice(at, at + makeBatch);
@@ -569,11 +569,10 @@
     updateCommands();
   }
 
-  // The rows the operation was done to, each under names free among them all: the core's
+  // The rows handed out together, each under names free among them all: the core's
   // clash rule keeps a name for the first row that has it and gives a later one a numbered
   // name, which that row keeps from then on, and tells it so.
-  async function namedRows(operation) {
-    const ready = rows.filter((row) => row.done?.[operation]);
+  async function namedRows(ready) {
     const renamed = await call('names', ready.map((row) => row.handle));
     for (const row of ready) {
       const r = renamed[row.handle];
@@ -629,7 +628,7 @@
     const words = operationWords[operation];
     setBusy(true);
     await makeAll(operation);
-    const ready = await namedRows(operation);
+    const ready = await namedRows(rows.filter((row) => row.done?.[operation]));
     if (ready.length === 1 && ready[0].made.files.length === 1) {
       downloadOne(ready[0]);
     } else if (ready.length > 0) {
@@ -713,8 +712,10 @@
       return;
     }
     setBusy(true);
-    await makeAll('mirror');
-    const kept = await namedRows('mirror');
+    // Each row saved as it is now: one the player reversed stays reversed; one with nothing
+    // made yet is mirrored, as Save into a folder has always saved mirror images.
+    await makeAll('mirror', (row) => !row.made);
+    const kept = await namedRows(rows.filter((row) => row.made));
     const there = new Set();
     try {
       for (const row of kept) if (await existsIn(folder, row.made.name)) there.add(row);
@@ -750,7 +751,8 @@
       renderRow(row);
       await maybeYield();
     }
-    say(`${saved} ${saved === 1 ? 'mirror image' : 'mirror images'} saved into ${folder.name}`);
+    const words = kept.some((row) => row.done?.reverse) ? ['design', 'designs'] : ['mirror image', 'mirror images'];
+    say(`${saved} ${words[saved === 1 ? 0 : 1]} saved into ${folder.name}`);
     setBusy(false);
   }
 
