@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The page's row: open, mirror and encode designs in flipwright.html (headless chromium,
 # timed in the page) against `flipwright-cli mirror --out-dir` of the same files on a
-# memory file system, in the same run (goal: at most 3 times as long), and, with no goal,
-# the page's whole Make Mirror Image of All down to the zip.
+# memory file system, in the same run (goal: at most 3 times as long); the page's whole job,
+# listing the designs and Make Mirror Image of All down to the zip (each at most 10 times
+# the CLI, no main-thread task over 50 ms); and that job again on five times the designs
+# (at most 6 times as long). designs defaults to 1000.
 #   bench/web.sh [build-dir] [web-build-dir] [designs]
 # Needs flipwright-cli in build-dir, flipwright.html in web-build-dir (the release-web
 # workflow) and tests/web's npm packages (npm ci there).

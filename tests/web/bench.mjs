@@ -6,10 +6,11 @@
 // waits for it: listing the picked designs and Make Mirror Image of All down to the zip,
 // each against the same CLI run (goal: at most 10 times), the longest task on the page's
 // main thread meanwhile, as a long-task observer sees it, and the page's own part of the
-// browser's task that hands the picked files over (goal: none over 50 ms), and the
-// tab's memory (the JavaScript heap and the core's WebAssembly memory) once listed and
-// after Clear the list, with no goal, to watch (the core's WebAssembly memory is out of the
-// observer's reach: it only grows, and its size is not the heap's).
+// browser's task that hands the picked files over (goal: none over 50 ms), and the tab's
+// memory once listed and after Clear the list, with no goal, to watch (the JavaScript heap:
+// the core's WebAssembly memory is out of the observer's reach; it only grows, and its size
+// is not the heap's). Then the whole job again on five times the designs, which may take at
+// most six times as long, still with no task over 50 ms.
 //   node bench.mjs PAGE CLI [designs] [memory-folder]
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -27,6 +28,8 @@ const rounds = 5;
 const goal = 3;
 const wholeGoal = 10;
 const taskGoalMs = 50;
+const scaleFactor = 5;
+const scaleGoal = 6;
 
 const work = mkdtempSync(join(memory, 'flipwright-web-bench-'));
 try {
@@ -38,8 +41,10 @@ try {
     readFileSync(join(built, 'bench', `Realistic ${i}.TD4`)));
   const input = join(work, 'designs');
   mkdirSync(input);
-  const names = Array.from({ length: count }, (_, i) => `Design ${String(i).padStart(5, '0')}.TD4`);
-  names.forEach((name, i) => writeFileSync(join(input, name), bases[i % 16]));
+  // The whole job runs again on five times the designs: the work must grow in proportion.
+  const allNames = Array.from({ length: count * scaleFactor }, (_, i) => `Design ${String(i).padStart(6, '0')}.TD4`);
+  allNames.forEach((name, i) => writeFileSync(join(input, name), bases[i % 16]));
+  const names = allNames.slice(0, count);
 
   const cliSeconds = () => {
     const out = join(work, 'mirrored');
@@ -126,75 +131,82 @@ try {
     }
   }
 
-  // The whole job as a player does it, rows drawn and the zip made.
-  const context = await browser.newContext({ acceptDownloads: true });
-  const whole = await context.newPage();
-  const cdp = await context.newCDPSession(whole);
-  await cdp.send('Performance.enable');
-  const heapMB = async () => {
-    await cdp.send('HeapProfiler.collectGarbage');
-    const { metrics } = await cdp.send('Performance.getMetrics');
-    const js = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
-    const nodes = await whole.evaluate(() => document.getElementsByTagName('*').length);
-    return { js: js / 1048576, nodes };
-  };
-  // The tasks that start once the page has the files: the one that hands them over (the
-  // harness making a thousand Files in the renderer, the change event at its end) is the
-  // browser's and the harness's, shown on its own.
-  await whole.addInitScript(() => {
-    window.longestTask = 0;
-    window.handOver = 0;
-    window.since = Infinity;
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) {
-        if (e.startTime >= window.since) window.longestTask = Math.max(window.longestTask, e.duration);
-        else if (e.startTime + e.duration >= window.since) window.handOver = Math.max(window.handOver, e.duration);
-      }
-    }).observe({ type: 'longtask', buffered: true });
-  });
-  await whole.goto(pathToFileURL(resolve(pagePath)).href);
-  await whole.waitForFunction(() => !document.getElementById('choose-button').disabled);
-  const before = await heapMB();
-  await whole.evaluate(() => {
-    document.getElementById('file-input').addEventListener('change', () => {
-      window.started = performance.now();
-      window.since = window.started;
+  // The whole job as a player does it for the designs named, rows drawn and the zip made.
+  const wholeJob = async (jobNames) => {
+    const context = await browser.newContext({ acceptDownloads: true });
+    const whole = await context.newPage();
+    const cdp = await context.newCDPSession(whole);
+    await cdp.send('Performance.enable');
+    const heapMB = async () => {
+      await cdp.send('HeapProfiler.collectGarbage');
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      const js = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
+      const nodes = await whole.evaluate(() => document.getElementsByTagName('*').length);
+      return { js: js / 1048576, nodes };
+    };
+    // The tasks that start once the page has the files: the one that hands them over (the
+    // harness making a thousand Files in the renderer, the change event at its end) is the
+    // browser's and the harness's, shown on its own.
+    await whole.addInitScript(() => {
       window.longestTask = 0;
-    }, { capture: true });
-    // The page's own handling of the change, which runs inside the browser's task: heard on
-    // the way back up, after the page's listener and the promises it settled at once.
-    document.addEventListener('change', () => {
-      window.pagePart = performance.now() - window.started;
+      window.handOver = 0;
+      window.since = Infinity;
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) {
+          if (e.startTime >= window.since) window.longestTask = Math.max(window.longestTask, e.duration);
+          else if (e.startTime + e.duration >= window.since) window.handOver = Math.max(window.handOver, e.duration);
+        }
+      }).observe({ type: 'longtask', buffered: true });
     });
-  });
-  await whole.setInputFiles('#file-input', names.map((name) => ({
-    name, mimeType: 'application/octet-stream', buffer: readFileSync(join(input, name)),
-  })));
-  await whole.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
-    !document.getElementById('mirror-all-button').disabled, count, { polling: 'raf' });
-  const listSeconds = await whole.evaluate(() => (performance.now() - window.started) / 1000);
-  // Long tasks are told once they end: a frame's time lets the last one arrive.
-  await whole.waitForTimeout(200);
-  const listTask = await whole.evaluate(() => window.longestTask);
-  const handOver = await whole.evaluate(() => window.handOver);
-  const pagePart = await whole.evaluate(() => window.pagePart);
-  const listed = await heapMB();
-  const [download] = await Promise.all([
-    whole.waitForEvent('download'),
-    whole.evaluate(() => {
-      window.longestTask = 0;
-      window.mirrorStarted = performance.now();
-      window.since = window.mirrorStarted;
-      document.getElementById('mirror-all-button').click();
-    }),
-  ]);
-  await whole.waitForFunction(() => /one zip/.test(document.getElementById('status').textContent), null, { polling: 'raf' });
-  const wholeSeconds = await whole.evaluate(() => (performance.now() - window.mirrorStarted) / 1000);
-  await whole.waitForTimeout(200);
-  const zipTask = await whole.evaluate(() => window.longestTask);
-  await download.delete();
-  await whole.click('#clear-button');
-  const cleared = await heapMB();
+    await whole.goto(pathToFileURL(resolve(pagePath)).href);
+    await whole.waitForFunction(() => !document.getElementById('choose-button').disabled);
+    const before = await heapMB();
+    await whole.evaluate(() => {
+      document.getElementById('file-input').addEventListener('change', () => {
+        window.started = performance.now();
+        window.since = window.started;
+        window.longestTask = 0;
+      }, { capture: true });
+      // The page's own handling of the change, which runs inside the browser's task: heard on
+      // the way back up, after the page's listener and the promises it settled at once.
+      document.addEventListener('change', () => {
+        window.pagePart = performance.now() - window.started;
+      });
+    });
+    await whole.setInputFiles('#file-input', jobNames.map((name) => ({
+      name, mimeType: 'application/octet-stream', buffer: readFileSync(join(input, name)),
+    })));
+    await whole.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
+      !document.getElementById('mirror-all-button').disabled, jobNames.length, { polling: 'raf' });
+    const listSeconds = await whole.evaluate(() => (performance.now() - window.started) / 1000);
+    // Long tasks are told once they end: a frame's time lets the last one arrive.
+    await whole.waitForTimeout(200);
+    const listTask = await whole.evaluate(() => window.longestTask);
+    const handOver = await whole.evaluate(() => window.handOver);
+    const pagePart = await whole.evaluate(() => window.pagePart);
+    const listed = await heapMB();
+    const [download] = await Promise.all([
+      whole.waitForEvent('download'),
+      whole.evaluate(() => {
+        window.longestTask = 0;
+        window.mirrorStarted = performance.now();
+        window.since = window.mirrorStarted;
+        document.getElementById('mirror-all-button').click();
+      }),
+    ]);
+    await whole.waitForFunction(() => /one zip/.test(document.getElementById('status').textContent), null, { polling: 'raf' });
+    const wholeSeconds = await whole.evaluate(() => (performance.now() - window.mirrorStarted) / 1000);
+    await whole.waitForTimeout(200);
+    const zipTask = await whole.evaluate(() => window.longestTask);
+    await download.delete();
+    await whole.click('#clear-button');
+    const cleared = await heapMB();
+    await context.close();
+    return { before, listed, cleared, listSeconds, listTask, handOver, pagePart, wholeSeconds, zipTask };
+  };
+  const { before, listed, cleared, listSeconds, listTask, handOver, pagePart, wholeSeconds, zipTask } =
+    await wholeJob(names);
+  const larger = await wholeJob(allNames);
   await browser.close();
 
   const ratio = bestPage / bestCli;
@@ -217,6 +229,16 @@ try {
     `${before.js.toFixed(1)} / ${listed.js.toFixed(1)} / ${cleared.js.toFixed(1)}`, '-', '-', 'none', '-');
   row(`page: elements in the page, empty / ${count} listed / cleared`,
     `${before.nodes} / ${listed.nodes} / ${cleared.nodes}`, '-', '-', 'none', '-');
+  const grows = (what, ours, base) => {
+    const r = ours / base;
+    row(what, ours.toFixed(3), base.toFixed(3), r.toFixed(2), `<= ${scaleGoal}`, r <= scaleGoal ? 'yes' : 'NO');
+  };
+  const more = count * scaleFactor;
+  grows(`page: list ${more} picked designs vs ${count} (s)`, larger.listSeconds, listSeconds);
+  grows(`page: Make Mirror Image of All, ${more} rows vs ${count} (s)`, larger.wholeSeconds, wholeSeconds);
+  task(`page: longest main-thread task while listing ${more}, the page's part of the hand-over counted (ms)`,
+    Math.max(larger.listTask, larger.pagePart));
+  task(`page: longest main-thread task while mirroring and zipping ${more} (ms)`, larger.zipTask);
 } finally {
   rmSync(work, { recursive: true, force: true });
 }
