@@ -2,6 +2,7 @@
 #include "mirror/make_mirror_image.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "design/save_design.h"
 #include "mirror/mirror.h"
@@ -52,27 +53,6 @@ ByteStream FlipPreviewPicture(const ByteStream& bytes) {
   return ByteStream(std::move(flipped));
 }
 
-MirrorImage MakeMirrorImage(const ByteStream& TrackData, const DesignState& State,
-                            const DesignPicture* picture, const std::string& path) {
-  MirrorImage image{TrackData, State, {}};
-  MirrorDesign(image.TrackData, image.State);
-  ByteStream flipped;
-  if (picture != nullptr && picture->Fault.empty()) {
-    flipped = FlipPreviewPicture(picture->Bytes);
-  }
-  image.Saved = FilesOf(image.TrackData, image.State.FileVersion, picture, &flipped, path);
-  return image;
-}
-
-ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State,
-                           const DesignPicture* picture, const std::string& path) {
-  ReversedDesign reversed{TrackData, State, {}, {}};
-  ReverseDesign(reversed.TrackData, reversed.State);
-  reversed.Saved = SavedDesignFiles(reversed.TrackData, reversed.State.FileVersion, picture, path);
-  reversed.ChainNote = ChainLiftOnDescentNote(reversed.TrackData, reversed.State);
-  return reversed;
-}
-
 ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& State,
                                const DesignPicture* picture, const std::string& path, bool mirror,
                                bool reverse) {
@@ -94,6 +74,17 @@ ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& S
     made.ChainNote = ChainLiftOnDescentNote(made.TrackData, made.State);
   }
   return made;
+}
+
+MirrorImage MakeMirrorImage(const ByteStream& TrackData, const DesignState& State,
+                            const DesignPicture* picture, const std::string& path) {
+  ReversedDesign made = MakeTransformed(TrackData, State, picture, path, true, false);
+  return {std::move(made.TrackData), made.State, std::move(made.Saved)};
+}
+
+ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State,
+                           const DesignPicture* picture, const std::string& path) {
+  return MakeTransformed(TrackData, State, picture, path, false, true);
 }
 
 }  // namespace flipwright
