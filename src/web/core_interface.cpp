@@ -158,31 +158,37 @@ bool AllFree(const Opened& o) {
   return true;
 }
 
-template <typename Row>
-std::string PairLines(const std::vector<Row>& before, const std::vector<Row>& after) {
-  std::string lines;
-  for (const preview::PairText& pair : preview::PairTexts(before, after)) {
-    lines += pair.Changed ? "1\t" : "0\t";
-    lines += pair.Before + '\t' + pair.After + '\n';
+// The design's two lists side by side, as opened and as it is now.
+std::vector<preview::PairText> NowPairs(Opened& o) {
+  const Now now = NowOf(o);
+  const OpenedDesign& d = o.Design;
+  if (d.RideType == kHedgeMaze) {
+    return preview::PairTexts(preview::MazeEntryRows(d.TrackData, d.State),
+                              preview::MazeEntryRows(now.TrackData, now.State));
   }
-  return lines;
+  return preview::PairTexts(preview::TrackElementRows(d.TrackData, d.State),
+                            preview::TrackElementRows(now.TrackData, now.State));
 }
 
-// Side 0 or 1 of a maze's plans, titled as `flipwright-cli plan --both` titles them; none for
-// any other ride or side.
-std::optional<preview::TitledPlan> SidePlan(int32_t handle, int32_t side) {
+// Side 0 or 1 of a maze's plans: the design it draws, titled as `flipwright-cli plan --both`
+// titles it; none for any other ride or side.
+struct Side {
+  const ByteStream& TrackData;
+  const DesignState& State;
+  std::string Title;
+};
+
+std::optional<Side> SideOf(int32_t handle, int32_t side) {
   Opened& o = Find(handle);
   if (!Usable(o) || o.Design.RideType != kHedgeMaze || (side != 0 && side != 1)) {
     return std::nullopt;
   }
   if (side == 0) {
-    return preview::TitledPlan{preview::AsOpenedTitle(o.Name),
-                               preview::BuildMazePlan(o.Design.TrackData, o.Design.State)};
+    return Side{o.Design.TrackData, o.Design.State, preview::AsOpenedTitle(o.Name)};
   }
   // A maze is only ever mirrored: now is its mirror image, made or not.
   const Now now = NowOf(o);
-  return preview::TitledPlan{preview::MirrorImageTitle(now.Name),
-                             preview::BuildMazePlan(now.TrackData, now.State)};
+  return Side{now.TrackData, now.State, preview::MirrorImageTitle(now.Name)};
 }
 
 }  // namespace
@@ -484,21 +490,11 @@ const char* FlipwrightViewSummary(int32_t handle) {
   if (!Usable(o)) {
     return Return("");
   }
-  const Now now = NowOf(o);
+  const std::vector<preview::PairText> pairs = NowPairs(o);
+  const auto changed = std::count_if(pairs.begin(), pairs.end(),
+                                     [](const preview::PairText& pair) { return pair.Changed; });
+  const std::string rows = std::to_string(changed) + " of " + std::to_string(pairs.size());
   const OpenedDesign& d = o.Design;
-  const auto changed = [&](const auto& before, const auto& after) {
-    size_t count = 0;
-    const auto pairs = preview::PairRows(before, after);
-    for (const auto& pair : pairs) {
-      count += pair.Changed ? 1 : 0;
-    }
-    return std::to_string(count) + " of " + std::to_string(pairs.size());
-  };
-  const std::string rows = d.RideType == kHedgeMaze
-                               ? changed(preview::MazeEntryRows(d.TrackData, d.State),
-                                         preview::MazeEntryRows(now.TrackData, now.State))
-                               : changed(preview::TrackElementRows(d.TrackData, d.State),
-                                         preview::TrackElementRows(now.TrackData, now.State));
   return Return(std::string(RideTypeName(d.RideType)) + ", " +
                 ElementCountText(d.RideType, d.State.ElementCount) + ". " + rows +
                 " rows change in the " + std::string(MadeWords(o.Done)) + ".");
@@ -523,14 +519,12 @@ const char* FlipwrightElementRows(int32_t handle) {
   if (!Usable(o)) {
     return Return("");
   }
-  const Now now = NowOf(o);
-  const OpenedDesign& d = o.Design;
-  if (d.RideType == kHedgeMaze) {
-    return Return(PairLines(preview::MazeEntryRows(d.TrackData, d.State),
-                            preview::MazeEntryRows(now.TrackData, now.State)));
+  std::string lines;
+  for (const preview::PairText& pair : NowPairs(o)) {
+    lines += pair.Changed ? "1\t" : "0\t";
+    lines += pair.Before + '\t' + pair.After + '\n';
   }
-  return Return(PairLines(preview::TrackElementRows(d.TrackData, d.State),
-                          preview::TrackElementRows(now.TrackData, now.State)));
+  return Return(lines);
 }
 
 const char* FlipwrightChangedRowGround() {
@@ -539,27 +533,32 @@ const char* FlipwrightChangedRowGround() {
 }
 
 const char* FlipwrightPlanTitle(int32_t handle, int32_t side) {
-  const auto plan = SidePlan(handle, side);
-  return Return(plan ? plan->Title : std::string());
+  const auto drawn = SideOf(handle, side);
+  return Return(drawn ? drawn->Title : std::string());
 }
 
 const char* FlipwrightPlanPicture(int32_t handle, int32_t side) {
-  const auto plan = SidePlan(handle, side);
-  return Return(plan ? preview::PlanPictureSvg(plan->Plan) : std::string());
+  const auto drawn = SideOf(handle, side);
+  return Return(
+      drawn ? preview::PlanPictureSvg(preview::BuildMazePlan(drawn->TrackData, drawn->State))
+            : std::string());
 }
 
 const char* FlipwrightPlanAltText(int32_t handle, int32_t side) {
-  const auto plan = SidePlan(handle, side);
-  return Return(plan ? "The plan of " + plan->Title : std::string());
+  const auto drawn = SideOf(handle, side);
+  return Return(drawn ? "The plan of " + drawn->Title : std::string());
 }
 
 const char* FlipwrightPlanLabels(int32_t handle, int32_t side) {
-  const auto plan = SidePlan(handle, side);
+  const auto drawn = SideOf(handle, side);
+  if (!drawn) {
+    return Return("");
+  }
   std::ostringstream lines;
   lines.imbue(std::locale::classic());
   lines << std::fixed << std::setprecision(3);
   for (const preview::PlanLabel& label :
-       plan ? preview::PlanLabels(plan->Plan) : std::vector<preview::PlanLabel>()) {
+       preview::PlanLabels(preview::BuildMazePlan(drawn->TrackData, drawn->State))) {
     lines << (label.Kind == preview::PrimitiveKind::Exit ? "exit" : "entrance") << '\t'
           << preview::HexColour(preview::KindColour(label.Kind)) << '\t' << label.X * 100 << '\t'
           << label.Y * 100 << '\t' << label.Text << '\n';
