@@ -29,10 +29,9 @@
 
   // The page's own core is made once the page starts; the texts reach it through the one
   // pair of helpers the worker's core uses too.
-  // eslint-disable-next-line no-undef
-  const text = (pointer) => FlipwrightStrings(core).text(pointer);
-  // eslint-disable-next-line no-undef
-  const withStrings = (strings, f) => FlipwrightStrings(core).withStrings(strings, f);
+  let strings = null;
+  const text = (pointer) => strings.text(pointer);
+  const withStrings = (given, f) => strings.withStrings(given, f);
 
   let wasmBinary = null;
   // eslint-disable-next-line no-undef
@@ -92,6 +91,8 @@
     const base64 = $('core-wasm').textContent.trim();
     wasmBinary = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     core = await newCore();
+    // eslint-disable-next-line no-undef
+    strings = FlipwrightStrings(core);
     await startWork();
     $('version').textContent = text(core._FlipwrightVersion());
     document.documentElement.style.setProperty('--changed-ground', text(core._FlipwrightChangedRowGround()));
@@ -655,7 +656,7 @@
     }
   }
 
-  // The files of one mirror image written both or neither: each is written to the side
+  // The files of one row written both or neither: each is written to the side
   // first, and put in place only once all were.
   async function writeAll(folder, files) {
     const writables = [];
@@ -698,7 +699,7 @@
     });
   }
 
-  // Each mirror image into the folder the player picks, such as the game's Tracks folder.
+  // Each row's files into the folder the player picks, such as the game's Tracks folder.
   // Designs already there are replaced only when the player says so, asked once for all of
   // them, and each one's picture with it; whether a file is there is asked again right
   // before each write, and one that came since the question is kept. A picture of the new
