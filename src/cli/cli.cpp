@@ -11,6 +11,7 @@
 #include "cli/file_arguments.h"
 #include "flipwright_version.h"
 #include "platform/command_line.h"
+#include "platform/file_system.h"
 #include "platform/track_folder_search.h"
 
 namespace flipwright::cli {

@@ -2,6 +2,8 @@
 #include "design/contents.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace flipwright {
 
@@ -111,6 +113,28 @@ bool IsMaze(const ByteStream& TrackData) {
 
 const char* RideTypeName(unsigned code) {
   return code < kRideTypeNames.size() ? kRideTypeNames[code] : "ERROR!";
+}
+
+std::string NoDesignReason(const ByteStream& TrackData) {
+  const size_t size = TrackData.Size();
+  if (size == 0) {
+    return "it is empty";
+  }
+  const uint8_t* bytes = TrackData.Data();
+  const uint8_t rideType = bytes[kRideTypeOffset];
+  const uint8_t flags = size > kFlagsOffset ? bytes[kFlagsOffset] : 0;
+  const bool maze = rideType == kHedgeMaze;
+  const size_t needed = static_cast<size_t>(HeaderBytes(flags)) + (maze ? 4 : 2);
+  if (size < needed) {
+    return "it is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+           " once decoded, shorter than a design's header and one " +
+           (maze ? "maze entry" : "piece of track") + " (" + std::to_string(needed) + " bytes)";
+  }
+  const std::string_view name = RideTypeName(rideType);
+  if (name == "ERROR!" || name == "(reserved)") {
+    return "its ride type, " + std::to_string(rideType) + ", is no ride of the game";
+  }
+  return "";
 }
 
 std::string ElementCountText(uint8_t rideType, int32_t count) {

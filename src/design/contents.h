@@ -45,6 +45,14 @@ uint8_t ReadRideType(ByteStream& TrackData);
 // The flags byte at offset 7; 0 for a design too short to hold it.
 uint8_t ReadFlagsByte(ByteStream& TrackData);
 
+// Why the decoded design is none that a ride can be built from, or empty when it is one: a
+// body shorter than its header and one whole record (the element list's offset and 2 bytes
+// for a ride, 4 for a maze), or a ride type that is no ride of the game (named "ERROR!" or
+// "(reserved)"). Such a file still opens, to show what it holds; but its mirror image or
+// reverse would be junk under a valid checksum, which the game would then take for a
+// design.
+std::string NoDesignReason(const ByteStream& TrackData);
+
 // Whether the design's ride type, at offset 0, is the hedge maze's: what Make Mirror Image
 // goes by, and what the mirror never changes.
 bool IsMaze(const ByteStream& TrackData);

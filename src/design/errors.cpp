@@ -3,6 +3,10 @@
 
 namespace flipwright {
 
+std::string HoldsNoDesignText(const std::string& path, const std::string& reason) {
+  return path + " holds no track design: " + reason;
+}
+
 std::string CannotOpenText(const std::string& path, const std::string& reason) {
   return "Cannot open file " + path + ": " + reason;
 }

@@ -38,6 +38,18 @@ class EncodedTooLarge : public DesignError {
   uint64_t FileSize;
 };
 
+// Raised by Make Mirror Image and Reverse for a file that opened but holds no track design
+// (NoDesignReason); nothing is made. The caller knows the file's name: HoldsNoDesignText.
+class HoldsNoDesign : public DesignError {
+ public:
+  explicit HoldsNoDesign(const std::string& reason)
+      : DesignError("holds no track design: " + reason), Reason(reason) {}
+  std::string Reason;
+};
+
+// "<path> holds no track design: <reason>".
+std::string HoldsNoDesignText(const std::string& path, const std::string& reason);
+
 std::string CannotOpenText(const std::string& path, const std::string& reason);
 std::string FolderNotADesignText(const std::string& path);
 // What a person is told of a folder, given for its designs, that holds none.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/command_line.h"
 #include "platform/file_system.h"
 
 namespace flipwright {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "design/contents.h"
+#include "design/errors.h"
 #include "design/save_design.h"
 #include "mirror/mirror.h"
 
@@ -56,6 +58,11 @@ ByteStream FlipPreviewPicture(const ByteStream& bytes) {
 ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& State,
                                const DesignPicture* picture, const std::string& path, bool mirror,
                                bool reverse) {
+  if (mirror || reverse) {
+    if (const std::string reason = NoDesignReason(TrackData); !reason.empty()) {
+      throw HoldsNoDesign(reason);
+    }
+  }
   ReversedDesign made{TrackData, State, {}, {}};
   if (reverse) {
     ReverseDesign(made.TrackData, made.State);

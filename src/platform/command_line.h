@@ -1,5 +1,6 @@
-// What a command-line program finds around it: whether its shell expanded wildcards, the
-// files of a folder, and a standard output that takes bytes as they are.
+// What a command-line program finds around it: whether its shell expanded wildcards, its
+// arguments, and a standard output that takes bytes as they are. The files of a folder are
+// the file system's (file_system.h).
 #pragma once
 
 #include <ostream>
@@ -11,11 +12,6 @@ namespace flipwright::platform {
 // True where the shell passes "*" and "?" as typed, so that the program expands them
 // itself: Windows, whose cmd.exe and PowerShell leave that to each program.
 bool ShellLeavesWildcards();
-
-// The names (without folder) of the files in folder, folders and other entries left out,
-// in no particular order. Empty when the folder cannot be read: to a pattern, a folder
-// that is not there holds nothing that matches.
-std::vector<std::string> FilesInFolder(const std::string& folder);
 
 // The program's arguments after its own name, as UTF-8. On Windows they are read again
 // from the system's wide-character command line, which holds every name as typed; argv

@@ -92,24 +92,6 @@ bool ShellLeavesWildcards() {
   return true;
 }
 
-std::vector<std::string> FilesInFolder(const std::string& folder) {
-  std::vector<std::string> names;
-  // A folder of "" is the working folder: "*" alone, not the drive's root.
-  const std::string search = folder.empty() ? "*" : JoinPath(folder, "*");
-  WIN32_FIND_DATAW found;
-  const HANDLE find = ::FindFirstFileW(WidePath(search).c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) {
-    return names;
-  }
-  do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      names.push_back(Utf8Text(found.cFileName));
-    }
-  } while (::FindNextFileW(find, &found));
-  ::FindClose(find);
-  return names;
-}
-
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   int count = 0;
   LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);

@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace flipwright::platform {
 
@@ -89,5 +92,35 @@ size_t FileNameLength(const std::string& name);
 // name inside folder, with one separator of this system between them unless folder
 // already ends in one.
 std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The names (without folder) of the files in folder, folders and other entries left out,
+// in no particular order. Empty when the folder cannot be read: to a pattern, a folder
+// that is not there holds nothing that matches.
+std::vector<std::string> FilesInFolder(const std::string& folder);
+
+// The names of one folder's files, listed once and looked up by their folded case: to the
+// game (and to Wine and Proton, through which players run it on Linux) names that differ
+// only in case are one name, so a file about to be written may replace one spelt
+// otherwise, and must not be written beside it.
+class FolderNames {
+ public:
+  FolderNames() = default;
+  explicit FolderNames(const std::vector<std::string>& names);
+  static FolderNames Of(const std::string& folder) { return FolderNames(FilesInFolder(folder)); }
+
+  // The name as it is spelt in the folder that is name without regard to case: name
+  // itself where it is there so, else the first of the others listed; none where none is.
+  std::optional<std::string> Spelling(const std::string& name) const;
+  // A file written under name, or one removed: the listing follows what was done.
+  void Add(const std::string& name);
+  void Remove(const std::string& name);
+
+ private:
+  std::unordered_map<std::string, std::vector<std::string>> ByKey;
+};
+
+// path as the file it names is spelt in its folder, without regard to case (FolderNames);
+// none where no file of its folder has its name.
+std::optional<std::string> ExistingSpelling(const std::string& path);
 
 }  // namespace flipwright::platform

@@ -1,4 +1,5 @@
 // The file system's facts on POSIX systems: an open that cannot block, measured by fstat.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,24 @@ size_t FileNameLength(const std::string& name) {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   const bool separated = !folder.empty() && folder.back() == '/';
   return separated ? folder + name : folder + "/" + name;
+}
+
+std::vector<std::string> FilesInFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) {
+    return names;
+  }
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  while (const dirent* entry = ::readdir(dir)) {
+    struct stat st {};
+    const std::string name = entry->d_name;
+    if (::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      names.push_back(name);
+    }
+  }
+  ::closedir(dir);
+  return names;
 }
 
 }  // namespace flipwright::platform

@@ -114,4 +114,22 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return separated ? folder + name : folder + "\\" + name;
 }
 
+std::vector<std::string> FilesInFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  // A folder of "" is the working folder: "*" alone, not the drive's root.
+  const std::string search = folder.empty() ? "*" : JoinPath(folder, "*");
+  WIN32_FIND_DATAW found;
+  const HANDLE find = ::FindFirstFileW(WidePath(search).c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) {
+    return names;
+  }
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      names.push_back(Utf8Text(found.cFileName));
+    }
+  } while (::FindNextFileW(find, &found));
+  ::FindClose(find);
+  return names;
+}
+
 }  // namespace flipwright::platform

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "platform/command_line.h"
+#include "platform/file_system.h"
 #include "run_cli.h"
 #include "support/test_files.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/contents.h"
@@ -373,8 +374,9 @@ Design RandomReversibleDesign(std::mt19937& rng) {
   for (uint8_t& b : tail) {
     b = static_cast<uint8_t>(byte(rng));
   }
-  auto rideType = static_cast<uint8_t>(byte(rng));
-  if (rideType == kHedgeMaze) {
+  // A ride of the game: a code with no ride is no design, and neither transform takes it.
+  auto rideType = static_cast<uint8_t>(byte(rng) % 85);
+  if (rideType == kHedgeMaze || std::string_view(RideTypeName(rideType)) == "(reserved)") {
     rideType = 0;
   }
   return PatternedDesign(rideType, byte(rng) % 2 == 0, list, tail);
