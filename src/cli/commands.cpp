@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <unordered_set>
 #ifdef FLIPWRIGHT_READ_AHEAD
 #include <condition_variable>
 #include <mutex>
@@ -21,6 +22,7 @@
 #include "design/rle.h"
 #include "design/save_design.h"
 #include "design/track_file.h"
+#include "mirror/batch.h"
 #include "mirror/file_name.h"
 #include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
@@ -34,7 +36,9 @@
 namespace flipwright::cli {
 
 void Reporter::Fail(const std::string& message) {
-  Err << "flipwright-cli: " << message << '\n';
+  // A name may hold characters that a terminal takes as controls, or that turn the text
+  // around them: shown as they are, a name could read as another.
+  Err << "flipwright-cli: " << VisibleName(message) << '\n';
   Failed = true;
 }
 
@@ -42,6 +46,22 @@ namespace {
 
 std::string RefusedText(const std::string& output) {
   return output + " already exists; nothing written (use --force to replace it)";
+}
+
+// The same for a file spelt otherwise than the name to be written, which the game takes
+// for that name.
+std::string RefusedText(const std::string& existing, const std::string& output) {
+  if (existing == output) {
+    return RefusedText(output);
+  }
+  return existing + " already exists, and is " + platform::FileName(output) +
+         " to the game; nothing written (use --force to replace it)";
+}
+
+std::string AlreadyThereText(size_t count, std::string_view made) {
+  return std::to_string(count) + " " + std::string(made) +
+         (count == 1 ? " was already there, the very file" : "s were already there, the very files") +
+         " this would write";
 }
 
 platform::Overwrite OverwriteOf(bool force) {
@@ -206,6 +226,8 @@ struct MirrorResult {
   std::string ChainNote;          // the reverse's
   std::string Error;              // a DesignError's text
   std::exception_ptr Unexpected;  // anything else, raised again by the writer
+  Digest Bytes;                   // of the file as read; none ({}) where it could not be
+  bool ChecksumMismatch = false;  // the design's stored checksum did not match it
 };
 
 // A refusal to reverse tells of a piece, not of a file: among many files, say which.
@@ -218,6 +240,8 @@ MirrorResult MirrorOne(const std::string& file, const std::string& output, Trans
   MirrorResult result;
   try {
     const OpenedDesign d = OpenTrackFile(file);
+    result.Bytes = DigestOf(d.RawData.Data(), d.RawData.Size());
+    result.ChecksumMismatch = !ChecksumValid(d);
     const std::optional<DesignPicture> picture = finder.PictureBeside(file);
     const DesignPicture* const beside = picture ? &*picture : nullptr;
     if (transform == Transform::Mirror) {
@@ -229,6 +253,8 @@ MirrorResult MirrorOne(const std::string& file, const std::string& output, Trans
     }
   } catch (const CannotReverse& e) {
     result.Error = RefusalText(file, e);
+  } catch (const HoldsNoDesign& e) {
+    result.Error = HoldsNoDesignText(file, e.Reason);
   } catch (const DesignError& e) {
     result.Error = e.what();
   } catch (...) {
@@ -349,8 +375,52 @@ std::string MirrorOutput(const std::string& file, const MirrorTarget& target, Tr
   return named;
 }
 
-void WriteTransformed(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
-                      Transform transform, Reporter& r) {
+// Whether the file at path holds exactly bytes: a file that a run would write and that is
+// there already is left as it is, so that a second run writes nothing.
+bool HoldsBytes(const std::string& path, const ByteStream& bytes) {
+  try {
+    ByteStream there;
+    there.LoadFromFile(path);
+    return there.Contents() == bytes.Contents();
+  } catch (const DesignError&) {
+    return false;
+  }
+}
+
+// The names of each folder written into, listed once: names are compared as the game
+// compares them, without regard to case.
+class Destinations {
+ public:
+  // The existing file that path would replace, as it is spelt there; none where none.
+  std::optional<std::string> Existing(const std::string& path) {
+    const std::optional<std::string> spelt = NamesOf(path).Spelling(platform::FileName(path));
+    if (!spelt) {
+      return std::nullopt;
+    }
+    return path.substr(0, path.size() - platform::FileName(path).size()) + *spelt;
+  }
+  void Written(const std::string& path, const std::optional<std::string>& replaced) {
+    platform::FolderNames& names = NamesOf(path);
+    if (replaced) {
+      names.Remove(platform::FileName(*replaced));
+    }
+    names.Add(platform::FileName(path));
+  }
+
+ private:
+  platform::FolderNames& NamesOf(const std::string& path) {
+    const std::string folder = platform::FolderOf(path);
+    auto found = Folders.find(folder);
+    if (found == Folders.end()) {
+      found = Folders.emplace(folder, platform::FolderNames::Of(folder)).first;
+    }
+    return found->second;
+  }
+  std::map<std::string, platform::FolderNames> Folders;
+};
+
+void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget& target,
+                      bool force, Transform transform, Reporter& r) {
   if (target.OutDir) {
     const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
     if (kind == platform::PathKind::Missing) {
@@ -362,78 +432,181 @@ void WriteTransformed(const std::vector<std::string>& files, const MirrorTarget&
       return;
     }
   }
-  // Two inputs of one name in different folders meet in one output folder; the second
-  // would silently replace the first's mirror image under --force. The game's folders
-  // take names that differ only in case for the same name, so the clash does too.
-  std::map<std::string, std::string> written;
+  const bool mirror = transform == Transform::Mirror;
+  const std::string_view made = mirror ? "mirror image" : "reverse";
+  const std::string_view done = mirror ? "mirrored" : "reversed";
+  // A file named twice (by a pattern and by its name, say) is one design, made once; its
+  // repeat is told where it stands.
+  std::vector<std::string> files;
+  std::vector<bool> repeated;  // of given
+  {
+    std::unordered_set<std::string> seen;
+    for (const std::string& file : given) {
+      repeated.push_back(!seen.insert(file).second);
+      if (!repeated.back()) {
+        files.push_back(file);
+      }
+    }
+  }
+
+  // Every design is made before any is written: which are left as they are depends on what
+  // the others make. The made files are kept up to a bound and made again past it, so that
+  // a huge folder needs no more memory than a large one.
+  constexpr size_t kKeptBytes = size_t{64} << 20;
+  std::vector<std::string> outputs;
+  for (const std::string& file : files) {
+    outputs.push_back(MirrorOutput(file, target, transform));
+  }
+  std::vector<MirroredFiles::Result> results(files.size());
+  std::vector<bool> kept(files.size(), true);
+  std::vector<BatchDesign> batch(files.size());
+  {
+    MirroredFiles mirrored(files, outputs, transform);
+    size_t keptBytes = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+      MirroredFiles::Result result = mirrored.Take(i);
+      if (result.Unexpected) {
+        std::rethrow_exception(result.Unexpected);
+      }
+      BatchDesign& d = batch[i];
+      d.File = files[i];
+      d.Bytes = result.Bytes;
+      if (result.Error.empty()) {
+        const ByteStream& design = result.Saved.Files[0].Bytes;
+        d.Made = DigestOf(design.Data(), design.Size());
+        for (const SavedFile& f : result.Saved.Files) {
+          d.Outputs.push_back(f.Path);
+          keptBytes += f.Bytes.Size();
+        }
+      }
+      if (keptBytes > kKeptBytes) {
+        result.Saved.Files.clear();
+        kept[i] = false;
+      }
+      results[i] = std::move(result);
+    }
+  }
+  const std::vector<BatchPlace> places = PlaceBatch(batch);
+
+  Destinations destinations;
+  PictureFinder pictures;  // for the designs made again
+  size_t alreadyThere = 0;
   // Files go out in batches that share one flush to the disk: flushing each file by
   // itself would cost a folder of designs many times the time of copying it. A batch
   // holds no descriptor per file, so it can be large; each flush costs tens of
   // milliseconds on a busy disk.
   constexpr size_t kBatchFiles = 4096;
-  platform::WholeFileBatch batch;
+  platform::WholeFileBatch writes;
+  std::vector<std::optional<std::string>> replacedBy;  // for each staged file
   auto commit = [&] {
-    for (const platform::WholeFileBatch::Outcome& o : batch.Commit()) {
+    const std::vector<platform::WholeFileBatch::Outcome> outcomes = writes.Commit();
+    for (size_t k = 0; k < outcomes.size(); ++k) {
+      const platform::WholeFileBatch::Outcome& o = outcomes[k];
       if (o.Exists) {
         r.Fail(RefusedText(o.Path));
       } else if (!o.Error.empty()) {
         r.Fail(o.Error);
       } else {
-        r.Out << platform::FileName(o.Path) << " saved\n";
+        destinations.Written(o.Path, replacedBy[k]);
+        r.Out << VisibleName(platform::FileName(o.Path)) << " saved\n";
       }
     }
+    replacedBy.clear();
   };
-  std::vector<std::string> outputs;
-  for (const std::string& file : files) {
-    outputs.push_back(MirrorOutput(file, target, transform));
-  }
-  MirroredFiles mirrored(files, outputs, transform);
-  for (size_t i = 0; i < files.size(); ++i) {
-    const std::string& file = files[i];
-    MirroredFiles::Result result = mirrored.Take(i);
-    if (result.Unexpected) {
-      std::rethrow_exception(result.Unexpected);
+  for (size_t g = 0, i = 0; g < given.size(); ++g) {
+    if (repeated[g]) {
+      r.Err << "flipwright-cli: " << VisibleName(given[g]) << " is given more than once; " << done
+            << " once\n";
+      continue;
     }
+    const size_t at = i++;
+    const std::string& file = files[at];
+    const BatchPlace& place = places[at];
+    if (place.MadeFrom) {
+      r.Out << VisibleName(LeftAsItIsText(file, files[*place.MadeFrom], made)) << '\n';
+      continue;
+    }
+    MirroredFiles::Result& result = results[at];
     if (!result.Error.empty()) {
       r.Fail(result.Error);
       continue;
     }
-    const std::vector<SavedFile>& saved = result.Saved.Files;
-    const auto clash = std::find_if(saved.begin(), saved.end(), [&](const SavedFile& f) {
-      return written.count(SameNameKey(f.Path)) != 0;
-    });
-    if (clash != saved.end()) {
-      r.Fail(SameMirrorNameText(clash->Path, written[SameNameKey(clash->Path)], file,
-                                transform == Transform::Mirror ? "mirrored" : "reversed"));
+    if (!kept[at]) {
+      result = MirrorOne(file, outputs[at], transform, pictures);
+      if (result.Unexpected) {
+        std::rethrow_exception(result.Unexpected);
+      }
+    }
+    std::vector<SavedFile>& saved = result.Saved.Files;
+    // A numbered name changes only the names: the bytes are the same for any name of the
+    // design's extension.
+    for (size_t k = 0; k < saved.size() && k < place.Outputs.size(); ++k) {
+      saved[k].Path = place.Outputs[k];
+    }
+    if (place.NamedAfter) {
+      r.Err << "flipwright-cli: "
+            << VisibleName(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
+                                        files[*place.NamedAfter], done))
+            << '\n';
+    }
+    // What is there already: the very bytes are left; another file of the name is replaced
+    // only with --force, and a design and its picture are written both or neither.
+    std::vector<std::optional<std::string>> existing;
+    std::vector<bool> there;
+    std::optional<std::string> clash;
+    for (const SavedFile& f : saved) {
+      existing.push_back(destinations.Existing(f.Path));
+      there.push_back(existing.back() && HoldsBytes(*existing.back(), f.Bytes));
+      if (existing.back() && !there.back() && !force && !clash) {
+        clash = *existing.back();
+      }
+    }
+    if (clash) {
+      const size_t k = static_cast<size_t>(
+          std::find(existing.begin(), existing.end(), clash) - existing.begin());
+      r.Fail(RefusedText(*clash, saved[k].Path));
       continue;
     }
-    // A design and its picture are written both or neither.
+    if (std::all_of(there.begin(), there.end(), [](bool b) { return b; })) {
+      ++alreadyThere;
+      continue;
+    }
     size_t staged = 0;
     try {
-      for (const SavedFile& f : saved) {
-        batch.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force));
+      for (size_t k = 0; k < saved.size(); ++k) {
+        if (there[k]) {
+          continue;
+        }
+        const SavedFile& f = saved[k];
+        writes.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force),
+                     existing[k].value_or(""));
+        replacedBy.push_back(existing[k]);
         ++staged;
-      }
-      for (const SavedFile& f : saved) {
-        written.emplace(SameNameKey(f.Path), file);
       }
       for (const std::string* note : {&result.Saved.PictureNote, &result.ChainNote}) {
         if (!note->empty()) {
-          r.Err << "flipwright-cli: " << file << ": " << *note << '\n';
+          r.Err << "flipwright-cli: " << VisibleName(file) << ": " << *note << '\n';
         }
       }
+      if (result.ChecksumMismatch) {
+        r.Err << "flipwright-cli: " << VisibleName(file) << ": " << ChecksumMismatchMadeText(made)
+              << '\n';
+      }
     } catch (const platform::FileWriteError& e) {
-      const bool exists = dynamic_cast<const platform::TargetExists*>(&e) != nullptr;
-      r.Fail(exists ? RefusedText(saved[staged].Path) : e.what());
+      r.Fail(e.what());
       for (; staged > 0; --staged) {
-        batch.Unstage();
+        writes.Unstage();
+        replacedBy.pop_back();
       }
     }
-    if (batch.Size() >= kBatchFiles) {
+    if (writes.Size() >= kBatchFiles) {
       commit();
     }
   }
   commit();
+  if (alreadyThere > 0) {
+    r.Out << AlreadyThereText(alreadyThere, made) << '\n';
+  }
 }
 
 }  // namespace

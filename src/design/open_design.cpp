@@ -76,6 +76,12 @@ std::vector<DesignNote> DesignNotes(const OpenedDesign& design) {
   return notes;
 }
 
+std::string ChecksumMismatchMadeText(std::string_view made) {
+  return "its checksum does not match: the " + std::string(made) +
+         " gets a valid one over the same bytes, so the game will load whatever damage they "
+         "hold";
+}
+
 std::string FileVersionText(uint8_t FileVersion) {
   // The checksum's constant tells version 2 from the others, the long header 1 from 0.
   switch (FileVersion) {

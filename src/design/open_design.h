@@ -48,6 +48,11 @@ inline constexpr std::string_view kEmptyLabel = "empty";
 inline constexpr std::string_view kEmptyFileText = "the file holds nothing (0 bytes)";
 inline constexpr std::string_view kEmptyBodyText = "its body decodes to nothing";
 
+// What a person is told where the mirror image (made: "mirror image", "reverse") of a
+// design whose checksum does not match is offered: the result gets a valid checksum over
+// the same bytes, so the game will take whatever damage they hold for a design.
+std::string ChecksumMismatchMadeText(std::string_view made = "mirror image");
+
 // The file version in words, with the edition of the game that writes it: "2 (Loopy
 // Landscapes)".
 std::string FileVersionText(uint8_t FileVersion);

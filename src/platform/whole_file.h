@@ -46,8 +46,13 @@ class WholeFileBatch {
 
   // Stages the bytes for path, checked as WriteWholeFile checks them. Throws
   // FileWriteError (TargetExists for a target that may not be replaced); nothing of this
-  // file is then left.
-  void Stage(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite);
+  // file is then left. replaces, where given, is the file of path's folder spelt
+  // otherwise that is path's to the game (ExistingSpelling): it counts as the target,
+  // exists and is checked as one, and once the file is in place under path it is
+  // removed, so that one file remains, under the name given (on a file system blind to
+  // case, where the two are one file, the file takes path's spelling).
+  void Stage(const std::string& path, const uint8_t* data, size_t size, Overwrite overwrite,
+             const std::string& replaces = "");
   size_t Size() const { return Entries.size(); }
   // Discards the file staged last, as if it had never been staged: files that go
   // together (a design and its picture) are then written both or neither.

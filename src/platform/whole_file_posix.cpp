@@ -31,6 +31,7 @@ struct WholeFileBatch::Entry {
   Overwrite Mode = Overwrite::Never;
   int Folder = -1;  // the target's folder, in Folders
   int Error = 0;    // a failure found while staging, reported by Commit
+  std::string Replaces;  // the same name spelt otherwise, removed once the file is in place
 };
 
 // A folder the batch writes into, open from before the first write into it: one flush of
@@ -50,6 +51,21 @@ const PosixFileCalls& Sys() {
 
 [[noreturn]] void Fail(const std::string& path, int err) {
   throw FileWriteError(CannotCreateText(path, std::strerror(err)));
+}
+
+// The file that the one placed as target replaced under another spelling: removed where it
+// is another file. On a file system blind to case it is the very file just placed, and the
+// rename has given it its new spelling already.
+void RemoveOtherSpelling(const std::string& replaces, const std::string& target) {
+  if (replaces.empty()) {
+    return;
+  }
+  struct stat placed {};
+  struct stat other {};
+  if (Sys().Stat(target.c_str(), &placed) == 0 && Sys().Lstat(replaces.c_str(), &other) == 0 &&
+      (placed.st_dev != other.st_dev || placed.st_ino != other.st_ino)) {
+    Sys().Unlink(replaces.c_str());
+  }
 }
 
 // The folder of path as the calls take it: a bare name is in the working folder.
@@ -179,7 +195,21 @@ int WholeFileBatch::FolderIndex(const std::string& target) {
 }
 
 void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t size,
-                           Overwrite overwrite) {
+                           Overwrite overwrite, const std::string& replaces) {
+  if (!replaces.empty() && replaces != path) {
+    struct stat other {};
+    if (Sys().Lstat(replaces.c_str(), &other) == 0) {
+      if (!S_ISREG(other.st_mode)) {
+        throw FileWriteError(CannotCreateText(replaces, "not a regular file"));
+      }
+      if (overwrite == Overwrite::Never) {
+        throw TargetExists(TargetExistsText(replaces));
+      }
+      if ((other.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        Fail(replaces, EACCES);
+      }
+    }
+  }
   std::string target = path;
   // One look at the name itself; a symbolic link is then followed.
   struct stat st {};
@@ -208,7 +238,10 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     }
   }
 
-  auto entry = std::make_unique<Entry>(Entry{path, target, {}, -1, overwrite, -1, 0});
+  auto entry = std::make_unique<Entry>(Entry{path, target, {}, -1, overwrite, -1, 0, {}});
+  if (replaces != path) {
+    entry->Replaces = replaces;
+  }
   entry->Folder = FolderIndex(target);
   entry->Fd = CreateTemporary(target, entry->Tmp);
   if (entry->Fd < 0) {
@@ -318,10 +351,13 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       outcomes[i].Exists = errors[i] == EEXIST;
       outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e->Path)
                                              : CannotCreateText(e->Path, std::strerror(errors[i]));
-    } else if (e->Folder >= 0) {
-      placedInto[static_cast<size_t>(e->Folder)] = true;
     } else {
-      otherFolders.insert(FolderToOpen(e->Target));
+      RemoveOtherSpelling(e->Replaces, e->Target);
+      if (e->Folder >= 0) {
+        placedInto[static_cast<size_t>(e->Folder)] = true;
+      } else {
+        otherFolders.insert(FolderToOpen(e->Target));
+      }
     }
   }
   // The new names themselves must last too.

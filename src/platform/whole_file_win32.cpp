@@ -15,6 +15,7 @@ struct WholeFileBatch::Entry {
   std::wstring WidePath;
   std::wstring Tmp;
   Overwrite Mode = Overwrite::Never;
+  std::wstring Replaces;  // the same name spelt otherwise, which takes the new spelling
 };
 
 // Windows flushes each file by itself; the batch keeps no folders open.
@@ -37,8 +38,10 @@ WholeFileBatch::~WholeFileBatch() {
 }
 
 void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t size,
-                           Overwrite overwrite) {
+                           Overwrite overwrite, const std::string& replaces) {
   const std::wstring target = WidePath(path);
+  // Windows takes the two spellings for one name already, so replaces is checked as the
+  // target is; it only needs the new spelling once the file is in place.
   const DWORD attrs = GetFileAttributesW(target.c_str());
   if (attrs != INVALID_FILE_ATTRIBUTES) {
     if ((attrs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -88,7 +91,9 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     abandon(GetLastError());
   }
   CloseHandle(h);
-  Entries.push_back(std::make_unique<Entry>(Entry{path, target, tmp, overwrite}));
+  Entries.push_back(std::make_unique<Entry>(Entry{
+      path, target, tmp, overwrite,
+      replaces.empty() || replaces == path ? std::wstring() : WidePath(replaces)}));
 }
 
 void WholeFileBatch::Unstage() {
@@ -114,6 +119,10 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       outcomes[i].Exists = err == ERROR_ALREADY_EXISTS || err == ERROR_FILE_EXISTS;
       outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e.Path)
                                              : CannotCreateText(e.Path, SystemErrorText(err));
+    } else if (!e.Replaces.empty()) {
+      // The file keeps the name it replaced; a rename that changes only the case gives it
+      // the one asked for. Should that fail, the bytes are still the new file's.
+      MoveFileExW(e.Replaces.c_str(), e.WidePath.c_str(), 0);
     }
   }
   return outcomes;

@@ -130,7 +130,10 @@ TEST_F(MirrorCli, AnExistingOutputIsSkippedUnlessForced) {
 
   const CliRun forced = RunCli({"--force", Dir / "Wild Mouse.TD4", Dir / "maze.td4"});
   EXPECT_EQ(forced.status, 0) << forced.err;
-  EXPECT_EQ(forced.out, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
+  // The maze's mirror image is there from the first run, byte for byte: nothing to write.
+  EXPECT_EQ(forced.out,
+            "Wild MouseMirror.TD4 saved\n"
+            "1 mirror image was already there, the very file this would write\n");
   EXPECT_EQ(test::ReadFile(Dir / "Wild MouseMirror.TD4"), kCoasterMirrorFile);
 }
 
@@ -193,19 +196,29 @@ TEST_F(MirrorCli, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
 }
 #endif
 
-// Inputs of one name from two folders would meet in the output folder; the second is
-// refused rather than replacing the first's mirror image, also under --force.
-TEST_F(MirrorCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {
+// Inputs of one name from two folders would meet in the output folder: the first keeps the
+// name, the second takes the first free number, also under --force, and a second run
+// writes neither again.
+TEST_F(MirrorCli, TwoInputsOfOneNameAreBothWrittenTheLaterNumbered) {
   std::filesystem::create_directory(Dir / "a");
   std::filesystem::create_directory(Dir / "b");
   test::WriteFile(Dir / "a/X.TD4", kMazeFile);
   test::WriteFile(Dir / "b/X.TD4", kCoasterFile);
   const std::string out = OutDir();
-  const CliRun r = RunCli({"--force", "--out-dir", out, Dir / "a/X.TD4", Dir / "b/X.TD4"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "XMirror.TD4 saved\n");
-  EXPECT_EQ(Lines(r.err), 1u) << r.err;
+  const std::vector<std::string> args = {"--force", "--out-dir", out, Dir / "a/X.TD4",
+                                         Dir / "b/X.TD4"};
+  const CliRun r = RunCli(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "XMirror.TD4 saved\nXMirror (2).TD4 saved\n");
+  EXPECT_EQ(r.err, "flipwright-cli: " + Dir / "b/X.TD4" + " is mirrored as XMirror (2).TD4: " +
+                       "XMirror.TD4 is " + Dir / "a/X.TD4" + "'s\n");
   EXPECT_EQ(test::ReadFile(out + "/XMirror.TD4"), kMazeMirrorFile);
+  EXPECT_EQ(test::ReadFile(out + "/XMirror (2).TD4"), kCoasterMirrorFile);
+
+  const CliRun again = RunCli(args);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "2 mirror images were already there, the very files this would write\n");
+  EXPECT_EQ(Listing(out), (std::vector<std::string>{"XMirror (2).TD4", "XMirror.TD4"}));
 }
 
 // Designs are read and mirrored ahead of the writing: over many more files than are read
@@ -237,9 +250,8 @@ TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
     expectedFiles[stem + "Mirror.TD4"] = maze ? kMazeMirrorFile : kCoasterMirrorFile;
     if (i % 37 == 20) {
       args.push_back(Dir / (stem + ".TD4"));  // the same input again
-      expectedErr += "flipwright-cli: " + platform::JoinPath(out, stem + "Mirror.TD4") +
-                     " was already written from " + Dir / (stem + ".TD4") + "; " +
-                     Dir / (stem + ".TD4") + " not mirrored\n";
+      expectedErr += "flipwright-cli: " + Dir / (stem + ".TD4") +
+                     " is given more than once; mirrored once\n";
     }
   }
   const CliRun r = RunCli(args);
@@ -374,20 +386,26 @@ TEST_F(TracksFolder, ADamagedPictureIsLeftAloneAndTheDesignStillMirrored) {
   EXPECT_EQ(test::ReadFile(In("Wooden Twister 1.TP4")), test::Bytes(100, 7));
 }
 
-// The game's folders take names that differ only in case for one name.
-TEST_F(TracksFolder, NamesThatDifferOnlyInCaseClash) {
+// The game's folders take names that differ only in case for one name: the later design
+// is numbered, as a design of the very same name would be.
+TEST_F(TracksFolder, NamesThatDifferOnlyInCaseAreOneName) {
   std::filesystem::create_directory(Dir / "b");
   test::WriteFile(Dir / "b/WOODEN TWISTER 1.td4", kMazeFile);
   const std::string out = OutDir();
   const CliRun r = RunCli(
       {"--force", "--out-dir", out, In("Wooden Twister 1.TD4"), Dir / "b/WOODEN TWISTER 1.td4"});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Lines(r.err), 1u) << r.err;
-  EXPECT_NE(r.err.find("was already written from " + In("Wooden Twister 1.TD4")), std::string::npos)
+  EXPECT_NE(r.err.find("is mirrored as WOODEN TWISTER 1Mirror (2).td4: Wooden Twister 1Mirror.TD4 "
+                       "is " +
+                       In("Wooden Twister 1.TD4") + "'s"),
+            std::string::npos)
       << r.err;
   EXPECT_EQ(Listing(out),
-            (std::vector<std::string>{"Wooden Twister 1Mirror.TD4", "Wooden Twister 1Mirror.TP4"}));
+            (std::vector<std::string>{"WOODEN TWISTER 1Mirror (2).td4", "Wooden Twister 1Mirror.TD4",
+                                      "Wooden Twister 1Mirror.TP4"}));
   EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TD4"), kCoasterMirrorFile);
+  EXPECT_EQ(test::ReadFile(out + "/WOODEN TWISTER 1Mirror (2).td4"), kMazeMirrorFile);
 }
 
 TEST_F(TracksFolder, InfoAndElementsTakeTheFolderAndTellThePicture) {
@@ -429,6 +447,9 @@ TEST_F(MirrorCli, TheRealBinaryMirrorsAFolder) {
   printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());  // Windows
   EXPECT_EQ(printed, "Wild MouseMirror.TD4 saved\nmazeMirror.td4 saved\n");
   EXPECT_EQ(test::ReadFile(out + "/mazeMirror.td4"), kMazeMirrorFile);
+  // Run again, it finds its file there as it would write it.
+  EXPECT_EQ(test::RunProgram({cli, "mirror", "--out-dir", out, Dir / "maze.td4"}).Status, 0);
+  test::WriteFile(out + "/mazeMirror.td4", kMazeFile);
   EXPECT_EQ(test::RunProgram({cli, "mirror", "--out-dir", out, Dir / "maze.td4"}).Status, 1);
   EXPECT_EQ(test::RunProgram({cli, "mirror", "-o", out + "/x", Dir / "maze.td4", Dir / "maze.td4"})
                 .Status,

@@ -140,19 +140,21 @@ TEST_F(ReverseCli, ANameTooLongForAFileIsCutShortBeforeReverse) {
 }
 #endif
 
-TEST_F(ReverseCli, TwoInputsOfOneNameDoNotOverwriteEachOther) {
+// The reverse takes the mirror's rule for two designs of one name: the later one numbered.
+TEST_F(ReverseCli, TwoInputsOfOneNameAreBothWrittenTheLaterNumbered) {
   std::filesystem::create_directory(Dir / "b");
   const std::string other = platform::JoinPath(Dir / "b", "lift hill.td4");
   test::WriteFile(other, kCoasterFile);
   const std::string out = OutDir();
   const CliRun r = Reverse({"--out-dir", out, In("Lift Hill.TD4"), other});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("was already written from " + In("Lift Hill.TD4") + "; " + other +
-                       " not reversed"),
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find(other + " is reversed as lift hillReverse (2).td4: Lift HillReverse.TD4 is " +
+                       In("Lift Hill.TD4") + "'s\n"),
             std::string::npos)
       << r.err;
-  EXPECT_EQ(Listing(out),
-            (std::vector<std::string>{"Lift HillReverse.TD4", "Lift HillReverse.TP4"}));
+  EXPECT_EQ(Listing(out), (std::vector<std::string>{"Lift HillReverse.TD4", "Lift HillReverse.TP4",
+                                                    "lift hillReverse (2).td4"}));
+  EXPECT_EQ(test::ReadFile(out + "/lift hillReverse (2).td4"), kCoasterReverseFile);
 }
 
 TEST_F(ReverseCli, ElementsListsTheReversedPiecesAndRefusesAsReverseDoes) {

@@ -150,25 +150,45 @@ TEST(Stress, TenThousandDesignsThroughInfoAndMirrorTwice) {
   const std::vector<nlohmann::json> before = JsonLines(info.Out);
   ASSERT_EQ(before.size(), made.size());
 
+  // Random bytes are often no design at all (too short, or no ride's type): those are
+  // refused, each with its reason, and only they.
+  std::vector<size_t> designs;
+  size_t refused = 0;
+  for (size_t i = 0; i < made.size(); ++i) {
+    if (NoDesignReason(OpenTrackFile(inputs[i]).TrackData).empty()) {
+      designs.push_back(i);
+    } else {
+      ++refused;
+    }
+  }
+  ASSERT_GT(refused, 0u);
+  ASSERT_GT(designs.size(), made.size() / 2);
   const RunResult once = run({"mirror", "--out-dir", (root / "once").string()}, inputs);
-  ASSERT_EQ(once.Status, cli::kExitOk) << once.Err.substr(0, 2000);
+  ASSERT_EQ(once.Status, cli::kExitFailed) << once.Err.substr(0, 2000);
+  size_t holdsNone = 0;
+  for (size_t at = once.Err.find(" holds no track design: "); at != std::string::npos;
+       at = once.Err.find(" holds no track design: ", at + 1)) {
+    ++holdsNone;
+  }
+  EXPECT_EQ(holdsNone, refused);
   std::vector<std::string> mirrored;
-  for (const Made& m : made) {
-    mirrored.push_back((root / "once" / (m.Name.substr(0, 6) + "Mirror.TD4")).string());
+  for (size_t i : designs) {
+    mirrored.push_back((root / "once" / (made[i].Name.substr(0, 6) + "Mirror.TD4")).string());
   }
   const RunResult reinfo = run({"info", "--json"}, mirrored);
   ASSERT_EQ(reinfo.Status, cli::kExitOk) << reinfo.Err.substr(0, 2000);
   const std::vector<nlohmann::json> after = JsonLines(reinfo.Out);
-  ASSERT_EQ(after.size(), made.size());
+  ASSERT_EQ(after.size(), designs.size());
 
   const RunResult twice = run({"mirror", "--out-dir", (root / "twice").string()}, mirrored);
   ASSERT_EQ(twice.Status, cli::kExitOk) << twice.Err.substr(0, 2000);
 
   int restoredFiles = 0;
-  for (size_t i = 0; i < made.size(); ++i) {
+  for (size_t k = 0; k < designs.size(); ++k) {
+    const size_t i = designs[k];
     SCOPED_TRACE(made[i].Name);
     const nlohmann::json& b = before[i];
-    const nlohmann::json& a = after[i];
+    const nlohmann::json& a = after[k];
     EXPECT_EQ(a["DecodedSize"], b["DecodedSize"]);
     EXPECT_EQ(a["FileVersion"], b["FileVersion"]);
     EXPECT_EQ(a["RideType"], b["RideType"]);
