@@ -201,7 +201,8 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
     ByteStream design;
     design.LoadFromFile(file);
     if (HasPictureExtension(file) || IsPreviewPicture(design.Data(), design.Size())) {
-      r.Fail(PictureNotADesignText(file));
+      r.Fail(PictureNotADesignText(
+          file, platform::ExistingSpelling(WithExtension(file, kDesignExtension))));
       return;
     }
     const uint8_t version = fileVersion ? static_cast<uint8_t>(*fileVersion)

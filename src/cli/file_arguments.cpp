@@ -5,6 +5,7 @@
 
 #include "design/errors.h"
 #include "design/preview_picture.h"
+#include "mirror/file_name.h"
 #include "platform/file_system.h"
 #include "platform/wildcard.h"
 
@@ -63,6 +64,18 @@ std::vector<std::string> DesignArguments(const std::vector<std::string>& argumen
       continue;
     }
     std::vector<std::string> names = list(argument);
+    // A picture whose design is not in the folder is told once, and left as it is.
+    const platform::FolderNames folder(names);
+    std::vector<std::string> alone;
+    for (const std::string& n : names) {
+      if (HasPictureExtension(n) && !folder.Spelling(WithExtension(n, kDesignExtension))) {
+        alone.push_back(n);
+      }
+    }
+    std::sort(alone.begin(), alone.end(), LessFolded);
+    for (const std::string& n : alone) {
+      r.Err << "flipwright-cli: " << VisibleName(PictureWithoutDesignText(n)) << '\n';
+    }
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const std::string& n) { return !HasDesignExtension(n); }),
                 names.end());

@@ -88,18 +88,28 @@ std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& pat
   return beside;
 }
 
-std::string PictureNotADesignText(const std::string& path) {
+std::string PictureNotADesignText(const std::string& path,
+                                  const std::optional<std::string>& design) {
   const std::string name = platform::FileName(path);
   if (!HasPictureExtension(path)) {
     return name + " is a preview picture of a track design, not a design";
   }
+  if (!design) {
+    return PictureWithoutDesignText(path);
+  }
   return name + " is the preview picture of a track design, not a design: open " +
-         WithExtension(name, kDesignExtension);
+         platform::FileName(*design);
+}
+
+std::string PictureWithoutDesignText(const std::string& path) {
+  const std::string name = platform::FileName(path);
+  return name + " is a preview picture, and its design " + WithExtension(name, kDesignExtension) +
+         " is not here";
 }
 
 std::string PicturesLeftAloneText(const std::vector<std::string>& paths) {
   if (paths.size() == 1) {
-    return PictureNotADesignText(paths[0]);
+    return PictureWithoutDesignText(paths[0]);
   }
   std::string names;
   for (size_t i = 0; i < paths.size(); ++i) {

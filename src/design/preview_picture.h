@@ -58,9 +58,15 @@ std::optional<std::string> PictureAmong(const std::string& design,
 // opened by itself.
 std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& paths);
 
-// The text that refuses a preview picture opened as a design, naming the design it
-// belongs to when its name says which.
-std::string PictureNotADesignText(const std::string& path);
+// The text that refuses a preview picture opened as a design: design is the design it
+// belongs to as it is spelt beside it (the name to open instead), none where there is none
+// or where it was given without its folder (PictureWithoutDesignText).
+std::string PictureNotADesignText(const std::string& path,
+                                  const std::optional<std::string>& design);
+
+// "Lonely.TP4 is a preview picture, and its design Lonely.TD4 is not here": a picture found
+// or given without its design.
+std::string PictureWithoutDesignText(const std::string& path);
 
 // The one line that names the pictures, among files given together, whose designs are not
 // among them: they are opened neither as designs nor for one, and are left as they are.
