@@ -38,11 +38,22 @@ namespace flipwright::cli {
 void Reporter::Fail(const std::string& message) {
   // A name may hold characters that a terminal takes as controls, or that turn the text
   // around them: shown as they are, a name could read as another.
-  Err << "flipwright-cli: " << VisibleName(message) << '\n';
+  Note(message);
   Failed = true;
 }
 
+void Reporter::Note(const std::string& message) {
+  Err << "flipwright-cli: " << VisibleName(message) << '\n';
+}
+
 namespace {
+
+// One JSON object a line. Texts are bytes in the system's code page, not necessarily UTF-8:
+// kept readable instead of failing on them; and a name's direction controls are escaped as
+// its control characters are, so that the line cannot read as another in a terminal.
+std::string JsonText(const nlohmann::ordered_json& j) {
+  return VisibleName(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "\\u", "");
+}
 
 std::string RefusedText(const std::string& output) {
   return output + " already exists; nothing written (use --force to replace it)";
@@ -95,7 +106,7 @@ bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, b
 
 void PrintText(const std::string& file, const OpenedDesign& d,
                const std::optional<DesignPicture>& picture, std::ostream& out) {
-  out << file << '\n';
+  out << VisibleName(file) << '\n';
   out << "  ride type:  " << unsigned{d.RideType} << " " << RideTypeName(d.RideType) << '\n';
   if (d.RideType == kHedgeMaze) {
     out << "  maze:       " << ElementCountText(d.RideType, d.State.ElementCount) << ", largest x "
@@ -120,9 +131,9 @@ void PrintText(const std::string& file, const OpenedDesign& d,
   if (!picture) {
     out << "none\n";
   } else if (picture->Fault.empty()) {
-    out << platform::FileName(picture->Path) << '\n';
+    out << VisibleName(platform::FileName(picture->Path)) << '\n';
   } else {
-    out << PictureNotCarriedText(*picture) << '\n';
+    out << VisibleName(PictureNotCarriedText(*picture)) << '\n';
   }
 }
 
@@ -156,9 +167,7 @@ void PrintJson(const std::string& file, const OpenedDesign& d,
   if (picture && !picture->Fault.empty()) {
     j["PreviewPictureFault"] = picture->Fault;
   }
-  // Texts are bytes in the system's code page, not necessarily UTF-8: keep them readable
-  // instead of failing on them.
-  out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << JsonText(j) << '\n';
 }
 
 }  // namespace
@@ -187,8 +196,9 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
       // encode settles the version from the flags byte, which a version 2 file does not
       // record: say how to get the same file back.
       const unsigned version = d.State.FileVersion;
-      r.Err << "flipwright-cli: " << file << " is file version " << version
-            << "; encode it with --file-version " << version << " to keep that version\n";
+      r.Note(file + " is file version " + std::to_string(version) +
+             "; encode it with --file-version " + std::to_string(version) +
+             " to keep that version");
     }
   } catch (const DesignError& e) {
     r.Fail(e.what());
@@ -203,6 +213,15 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
     if (HasPictureExtension(file) || IsPreviewPicture(design.Data(), design.Size())) {
       r.Fail(PictureNotADesignText(
           file, platform::ExistingSpelling(WithExtension(file, kDesignExtension))));
+      return;
+    }
+    // A body without the long header is the first edition's; Added Attractions and Loopy
+    // Landscapes share the long one, and a guess would change which game takes the file.
+    const uint8_t flags = design.Size() > kFlagsOffset ? design.Data()[kFlagsOffset] : 0;
+    if (!fileVersion && (flags & kLongHeaderFlag) != 0) {
+      r.Fail(file + " has the long header that file versions 1 and 2 share; give --file-version 1 "
+                    "for " +
+             FileVersionText(1) + " or --file-version 2 for " + FileVersionText(2));
       return;
     }
     const uint8_t version = fileVersion ? static_cast<uint8_t>(*fileVersion)
@@ -516,8 +535,7 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
   };
   for (size_t g = 0, i = 0; g < given.size(); ++g) {
     if (repeated[g]) {
-      r.Err << "flipwright-cli: " << VisibleName(given[g]) << " is given more than once; " << done
-            << " once\n";
+      r.Note(given[g] + " is given more than once; " + std::string(done) + " once");
       continue;
     }
     const size_t at = i++;
@@ -545,10 +563,8 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
       saved[k].Path = place.Outputs[k];
     }
     if (place.NamedAfter) {
-      r.Err << "flipwright-cli: "
-            << VisibleName(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
-                                        files[*place.NamedAfter], done))
-            << '\n';
+      r.Note(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
+                          files[*place.NamedAfter], done));
     }
     // What is there already: the very bytes are left; another file of the name is replaced
     // only with --force, and a design and its picture are written both or neither.
@@ -586,12 +602,11 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
       }
       for (const std::string* note : {&result.Saved.PictureNote, &result.ChainNote}) {
         if (!note->empty()) {
-          r.Err << "flipwright-cli: " << VisibleName(file) << ": " << *note << '\n';
+          r.Note(file + ": " + *note);
         }
       }
       if (result.ChecksumMismatch) {
-        r.Err << "flipwright-cli: " << VisibleName(file) << ": " << ChecksumMismatchMadeText(made)
-              << '\n';
+        r.Note(file + ": " + ChecksumMismatchMadeText(made));
       }
     } catch (const platform::FileWriteError& e) {
       r.Fail(e.what());
@@ -664,7 +679,7 @@ void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, boo
   if (!before) {
     for (const Row& row : rows) {
       if (json) {
-        out << RowJson(row).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out << JsonText(RowJson(row)) << '\n';
       } else {
         out << preview::RowText(row) << '\n';
       }
@@ -678,7 +693,7 @@ void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, boo
       if (pair.Changed && pair.Before) {
         j["Was"] = RowJson(*pair.Before);
       }
-      out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      out << JsonText(j) << '\n';
       continue;
     }
     if (!pair.After) {
@@ -717,7 +732,7 @@ void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, boo
       MakeReverse(d.TrackData, d.State, nullptr, MirrorNameThatFits(file, kReverseWord));
   PrintRows(rowsOf(reversed.TrackData, reversed.State), &before, json, r.Out);
   if (!reversed.ChainNote.empty()) {
-    r.Err << "flipwright-cli: " << file << ": " << reversed.ChainNote << '\n';
+    r.Note(file + ": " + reversed.ChainNote);
   }
 }
 
@@ -731,9 +746,9 @@ void Elements(const std::vector<std::string>& files, bool json, ListChoice choic
       if (files.size() > 1 && json) {
         nlohmann::ordered_json j;
         j["File"] = file;
-        r.Out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        r.Out << JsonText(j) << '\n';
       } else if (files.size() > 1) {
-        r.Out << file << ":\n";
+        r.Out << VisibleName(file) << ":\n";
       }
       if (d.RideType == kHedgeMaze) {
         ListRows(file, d, preview::MazeEntryRows, json, choice, r);
@@ -778,7 +793,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
 void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
   const platform::TrackFolderList list = search.AllTrackFolders();
   if (list.KeyError) {
-    r.Err << "flipwright-cli: " << *list.KeyError << '\n';
+    r.Note(*list.KeyError);
   }
   for (const platform::FoundTrackFolder& f : list.Folders) {
     if (json) {
@@ -786,9 +801,9 @@ void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
       j["Folder"] = f.Folder;
       j["Source"] = platform::SourceName(f.Source);
       j["Via"] = f.Via;
-      r.Out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      r.Out << JsonText(j) << '\n';
     } else {
-      r.Out << f.Folder << "  (" << platform::SourceName(f.Source) << ": " << f.Via << ")\n";
+      r.Out << VisibleName(f.Folder) << "  (" << platform::SourceName(f.Source) << ": " << f.Via << ")\n";
     }
   }
   if (list.Folders.empty()) {

@@ -5,7 +5,6 @@
 
 #include "design/errors.h"
 #include "design/preview_picture.h"
-#include "mirror/file_name.h"
 #include "platform/file_system.h"
 #include "platform/wildcard.h"
 
@@ -74,7 +73,7 @@ std::vector<std::string> DesignArguments(const std::vector<std::string>& argumen
     }
     std::sort(alone.begin(), alone.end(), LessFolded);
     for (const std::string& n : alone) {
-      r.Err << "flipwright-cli: " << VisibleName(PictureWithoutDesignText(n)) << '\n';
+      r.Note(PictureWithoutDesignText(n));
     }
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const std::string& n) { return !HasDesignExtension(n); }),

@@ -47,8 +47,10 @@ std::string NameWindowsTakes(const std::string& name);
 
 // text (a name, or a text that names files) as a person is shown it: each character that
 // NameWindowsTakes replaces for being a control or a direction control written out as
-// "<U+202E>", so that a name cannot pass for another.
-std::string VisibleName(const std::string& text);
+// "<U+202E>", so that a name cannot pass for another. before and after frame the code
+// point's four hex digits: "\\u" and "" write it as JSON's escape instead.
+std::string VisibleName(const std::string& text, std::string_view before = "<U+",
+                        std::string_view after = ">");
 
 // A name as the clash rule compares it: the game's folders take names that differ only in
 // case for one name, so two mirror images meeting in one folder (or one zip) do too.
