@@ -71,7 +71,8 @@ std::string RefusedText(const std::string& existing, const std::string& output) 
 
 std::string AlreadyThereText(size_t count, std::string_view made) {
   return std::to_string(count) + " " + std::string(made) +
-         (count == 1 ? " was already there, the very file" : "s were already there, the very files") +
+         (count == 1 ? " was already there, the very file"
+                     : "s were already there, the very files") +
          " this would write";
 }
 
@@ -219,8 +220,9 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
     // Landscapes share the long one, and a guess would change which game takes the file.
     const uint8_t flags = design.Size() > kFlagsOffset ? design.Data()[kFlagsOffset] : 0;
     if (!fileVersion && (flags & kLongHeaderFlag) != 0) {
-      r.Fail(file + " has the long header that file versions 1 and 2 share; give --file-version 1 "
-                    "for " +
+      r.Fail(file +
+             " has the long header that file versions 1 and 2 share; give --file-version 1 "
+             "for " +
              FileVersionText(1) + " or --file-version 2 for " + FileVersionText(2));
       return;
     }
@@ -439,8 +441,8 @@ class Destinations {
   std::map<std::string, platform::FolderNames> Folders;
 };
 
-void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget& target,
-                      bool force, Transform transform, Reporter& r) {
+void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget& target, bool force,
+                      Transform transform, Reporter& r) {
   if (target.OutDir) {
     const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
     if (kind == platform::PathKind::Missing) {
@@ -579,8 +581,8 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
       }
     }
     if (clash) {
-      const size_t k = static_cast<size_t>(
-          std::find(existing.begin(), existing.end(), clash) - existing.begin());
+      const size_t k = static_cast<size_t>(std::find(existing.begin(), existing.end(), clash) -
+                                           existing.begin());
       r.Fail(RefusedText(*clash, saved[k].Path));
       continue;
     }
@@ -803,7 +805,8 @@ void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
       j["Via"] = f.Via;
       r.Out << JsonText(j) << '\n';
     } else {
-      r.Out << VisibleName(f.Folder) << "  (" << platform::SourceName(f.Source) << ": " << f.Via << ")\n";
+      r.Out << VisibleName(f.Folder) << "  (" << platform::SourceName(f.Source) << ": " << f.Via
+            << ")\n";
     }
   }
   if (list.Folders.empty()) {

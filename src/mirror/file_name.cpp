@@ -87,8 +87,7 @@ bool IsControl(unsigned char c) {
 
 }  // namespace
 
-std::string VisibleName(const std::string& text, std::string_view before,
-                        std::string_view after) {
+std::string VisibleName(const std::string& text, std::string_view before, std::string_view after) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string shown;
   for (size_t i = 0; i < text.size();) {

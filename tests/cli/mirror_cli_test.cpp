@@ -250,8 +250,8 @@ TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
     expectedFiles[stem + "Mirror.TD4"] = maze ? kMazeMirrorFile : kCoasterMirrorFile;
     if (i % 37 == 20) {
       args.push_back(Dir / (stem + ".TD4"));  // the same input again
-      expectedErr += "flipwright-cli: " + Dir / (stem + ".TD4") +
-                     " is given more than once; mirrored once\n";
+      expectedErr +=
+          "flipwright-cli: " + Dir / (stem + ".TD4") + " is given more than once; mirrored once\n";
     }
   }
   const CliRun r = RunCli(args);
@@ -405,8 +405,8 @@ TEST_F(TracksFolder, NamesThatDifferOnlyInCaseAreOneName) {
             std::string::npos)
       << r.err;
   EXPECT_EQ(Listing(out),
-            (std::vector<std::string>{"WOODEN TWISTER 1Mirror (2).td4", "Wooden Twister 1Mirror.TD4",
-                                      "Wooden Twister 1Mirror.TP4"}));
+            (std::vector<std::string>{"WOODEN TWISTER 1Mirror (2).td4",
+                                      "Wooden Twister 1Mirror.TD4", "Wooden Twister 1Mirror.TP4"}));
   EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TD4"), kCoasterMirrorFile);
   EXPECT_EQ(test::ReadFile(out + "/WOODEN TWISTER 1Mirror (2).td4"), kMazeMirrorFile);
 }

@@ -148,9 +148,10 @@ TEST_F(ReverseCli, TwoInputsOfOneNameAreBothWrittenTheLaterNumbered) {
   const std::string out = OutDir();
   const CliRun r = Reverse({"--out-dir", out, In("Lift Hill.TD4"), other});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find(other + " is reversed as lift hillReverse (2).td4: Lift HillReverse.TD4 is " +
-                       In("Lift Hill.TD4") + "'s\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.err.find(other + " is reversed as lift hillReverse (2).td4: Lift HillReverse.TD4 is " +
+                 In("Lift Hill.TD4") + "'s\n"),
+      std::string::npos)
       << r.err;
   EXPECT_EQ(Listing(out), (std::vector<std::string>{"Lift HillReverse.TD4", "Lift HillReverse.TP4",
                                                     "lift hillReverse (2).td4"}));
