@@ -665,34 +665,29 @@ nlohmann::ordered_json RowJson(const preview::MazeEntryRow& row) {
   return j;
 }
 
-std::string WasText(const preview::ElementRow& row) {
-  return preview::RowText(row).substr(std::to_string(row.Index).size() + 2);
-}
-
-std::string WasText(const preview::MazeEntryRow& row) {
-  return preview::RowText(row).substr(std::to_string(row.Index).size() + 2);
-}
-
-// Prints rows, or with before given, the rows after mirroring paired with those before:
-// a changed line starts with "* " and tells what the row was.
 template <typename Row>
-void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, bool json,
-               std::ostream& out) {
-  if (!before) {
-    for (const Row& row : rows) {
-      if (json) {
-        out << JsonText(RowJson(row)) << '\n';
-      } else {
-        out << preview::RowText(row) << '\n';
-      }
+void PrintRows(const std::vector<Row>& rows, bool json, std::ostream& out) {
+  for (const Row& row : rows) {
+    if (json) {
+      out << JsonText(RowJson(row)) << '\n';
+    } else {
+      out << preview::RowText(row) << '\n';
     }
-    return;
   }
-  for (const auto& pair : preview::PairRows(*before, rows)) {
+}
+
+// Prints the rows after a transform, each paired with the row it came from: a changed line
+// starts with "* ", and a line tells what its row came from where it moved or changed.
+template <typename Row>
+void PrintPairs(const std::vector<preview::RowPair<Row>>& pairs, bool json, std::ostream& out) {
+  for (const auto& pair : pairs) {
     if (json) {
       nlohmann::ordered_json j = pair.After ? RowJson(*pair.After) : nlohmann::ordered_json();
       j["Changed"] = pair.Changed;
-      if (pair.Changed && pair.Before) {
+      if (pair.Moved()) {
+        j["From"] = pair.Before->Index;
+      }
+      if ((pair.Changed || pair.Moved()) && pair.Before) {
         j["Was"] = RowJson(*pair.Before);
       }
       out << JsonText(j) << '\n';
@@ -702,9 +697,10 @@ void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, boo
       continue;  // neither transform shortens a list
     }
     out << (pair.Changed ? preview::kChangedRowMark : preview::kUnchangedRowMark)
-        << preview::RowText(*pair.After);
-    if (pair.Changed && pair.Before) {
-      out << "  (was " << WasText(*pair.Before) << ")";
+        << preview::RowText(*pair.After, pair);
+    const std::string source = preview::SourceText(pair);
+    if (!source.empty()) {
+      out << "  (" << source << ")";
     }
     out << '\n';
   }
@@ -721,18 +717,20 @@ void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, boo
               ListChoice choice, Reporter& r) {
   const auto before = rowsOf(d.TrackData, d.State);
   if (choice == ListChoice::AsOpened) {
-    PrintRows(before, static_cast<decltype(&before)>(nullptr), json, r.Out);
+    PrintRows(before, json, r.Out);
     return;
   }
   if (choice == ListChoice::Mirrored) {
     const MirrorImage image =
         MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
-    PrintRows(rowsOf(image.TrackData, image.State), &before, json, r.Out);
+    const auto after = rowsOf(image.TrackData, image.State);
+    PrintPairs(preview::PairRows(before, after, preview::RowOrder::Kept), json, r.Out);
     return;
   }
   const ReversedDesign reversed =
       MakeReverse(d.TrackData, d.State, nullptr, MirrorNameThatFits(file, kReverseWord));
-  PrintRows(rowsOf(reversed.TrackData, reversed.State), &before, json, r.Out);
+  const auto after = rowsOf(reversed.TrackData, reversed.State);
+  PrintPairs(preview::PairRows(before, after, preview::RowOrder::Reversed), json, r.Out);
   if (!reversed.ChainNote.empty()) {
     r.Note(file + ": " + reversed.ChainNote);
   }

@@ -158,16 +158,19 @@ bool AllFree(const Opened& o) {
   return true;
 }
 
-// The design's two lists side by side, as opened and as it is now.
+// The design's two lists side by side, as opened and as it is now, each row now beside the
+// row it came from.
 std::vector<preview::PairText> NowPairs(Opened& o) {
   const Now now = NowOf(o);
   const OpenedDesign& d = o.Design;
+  const auto order =
+      Has(o.Done, kFlipwrightReverse) ? preview::RowOrder::Reversed : preview::RowOrder::Kept;
   if (d.RideType == kHedgeMaze) {
     return preview::PairTexts(preview::MazeEntryRows(d.TrackData, d.State),
-                              preview::MazeEntryRows(now.TrackData, now.State));
+                              preview::MazeEntryRows(now.TrackData, now.State), order);
   }
   return preview::PairTexts(preview::TrackElementRows(d.TrackData, d.State),
-                            preview::TrackElementRows(now.TrackData, now.State));
+                            preview::TrackElementRows(now.TrackData, now.State), order);
 }
 
 // Side 0 or 1 of a maze's plans: the design it draws, titled as `flipwright-cli plan --both`

@@ -253,6 +253,76 @@ TEST(Operations, TheDesignViewShowsWhatIsMadeAndMakesNothing) {
   FlipwrightClose(h);
 }
 
+// The Design view stands each row now beside the row its piece came from, as the windows'
+// Design dialog does: after Reverse, the rows as opened from the last up. A maze, which
+// nothing reverses, keeps its entries beside their own.
+TEST(Operations, TheDesignViewPairsEachRowWithTheRowItCameFrom) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::vector<int32_t> done;
+    std::vector<std::string> lines;  // some of them, in their order
+    std::string summary;
+  };
+  const Bytes liftHill = test::TrackFile(kLiftHill, 2);
+  const Case cases[] = {
+      {"reversed",
+       liftHill,
+       {kFlipwrightReverse},
+       {"1\t* 5  0x01  end station\t* 0  0x02  begin station",
+        "1\t* 4  0x10  left quarter turn (5 tiles)\t* 1  0x11  right quarter turn (5 tiles)",
+        "1\t* 0  0x02  begin station\t* 5  0x01  end station"},
+       "6 of 6 rows change in the reverse."},
+      {"reversed, then mirrored: the turn is itself again",
+       liftHill,
+       {kFlipwrightReverse, kFlipwrightMirror},
+       {"0\t  4  0x10  left quarter turn (5 tiles)\t  1  0x10  left quarter turn (5 tiles)"},
+       "5 of 6 rows change in the reversed mirror image."},
+      {"mirrored: each row in its own place",
+       liftHill,
+       {kFlipwrightMirror},
+       {"0\t  0  0x02  begin station\t  0  0x02  begin station",
+        "1\t* 4  0x10  left quarter turn (5 tiles)\t* 4  0x11  right quarter turn (5 tiles)"},
+       "1 of 6 rows change in the mirror image."},
+  };
+  for (const Case& c : cases) {
+    const int32_t h = Open("Design.TD4", c.file);
+    for (const int32_t operation : c.done) {
+      FlipwrightMake(h, operation);
+    }
+    const std::string rows = FlipwrightElementRows(h);
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      at = rows.find(line + "\n", at);
+      EXPECT_NE(at, std::string::npos) << c.what << ": " << line << "\n" << rows;
+    }
+    const std::string summary = FlipwrightViewSummary(h);
+    EXPECT_EQ(summary.substr(summary.size() - std::min(summary.size(), c.summary.size())),
+              c.summary)
+        << c.what;
+    FlipwrightClose(h);
+  }
+  // A maze refuses the reverse and is seen as the mirror would make it, each entry beside
+  // its own.
+  const int32_t maze = Open("Design.TD4", test::TrackFile(test::SmallMaze(), 1));
+  EXPECT_EQ(FlipwrightMake(maze, kFlipwrightReverse), 0);
+  EXPECT_NE(std::string(FlipwrightViewSummary(maze)).find("rows change in the mirror image."),
+            std::string::npos);
+  const std::string rows = FlipwrightElementRows(maze);
+  int lines = 0;
+  for (size_t at = 0; at < rows.size(); ++lines) {
+    const size_t end = rows.find('\n', at);
+    const std::string line = rows.substr(at, end - at);
+    const size_t tab = line.find('\t', 2);
+    // Each text starts with the mark and the index, padded.
+    EXPECT_EQ(std::stoi(line.substr(4, tab - 4)), lines) << line;
+    EXPECT_EQ(std::stoi(line.substr(tab + 3)), lines) << line;
+    at = end + 1;
+  }
+  EXPECT_GT(lines, 1);
+  FlipwrightClose(maze);
+}
+
 // Reversed designs handed out together keep the clash rule, told in the reverse's words; a
 // name numbered for a clash is given up when a further operation names the design anew; the
 // name is one Windows takes.

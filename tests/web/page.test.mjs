@@ -551,6 +551,33 @@ describe('flipwright.html', () => {
     await dialog.waitFor({ state: 'hidden' });
   });
 
+  // After Reverse, each row now stands beside the row its piece came from, the rows as opened
+  // from the last up, as flipwright-cli elements --reversed pairs them and marks them.
+  test('the design view of a reversed design pairs each row with the row it came from', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, [byName('Lift Hill.TD4')]);
+    await waitForRows(page, 1);
+    const row = page.locator('#design-rows tr').first();
+    await download(page, () => row.getByRole('button', { name: 'Reverse Lift Hill.TD4' }).click());
+    await page.getByRole('button', { name: 'Design of Lift Hill.TD4' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Design - Lift Hill.TD4' });
+    await dialog.waitFor();
+    const lines = await dialog.locator('table.lists tbody tr').evaluateAll((trs) => trs.map((tr) =>
+      [tr.classList.contains('changed'), ...[...tr.children].map((td) => td.textContent)]));
+    // The chain-lift note goes to its standard error, which is not the list.
+    const listed = execFileSync(cli, ['elements', '--reversed', 'Lift Hill.TD4'],
+      { cwd: folder, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }).split('\n').filter(Boolean);
+    assert.equal(lines.length, listed.length, 'one row each of the elements');
+    for (const [i, [changed, before, afterRow]] of lines.entries()) {
+      const [, mark, now, from, was] = listed[i].match(/^(\* | {2})(.*) {2}\(from (\d+): (.*)\)$/);
+      assert.equal(afterRow, mark + now, 'the row as elements --reversed has it');
+      assert.equal(before, `${mark}${from}  ${was}`, `${afterRow}: beside the row it came from`);
+      assert.equal(changed, mark === '* ');
+    }
+    assert.deepEqual(lines[0].slice(1), ['* 5  0x01  end station', '* 0  0x02  begin station']);
+    await page.screenshot({ path: join(screenshots, 'design-view-reversed.png') });
+  });
+
   // The shapes of each drawing of an SVG, between its <g> and </g>, without its words.
   const drawings = (svg) => [...svg.matchAll(/<g [^>]*>\n([^]*?)<\/g>/g)]
     .map((m) => m[1].split('\n').filter((l) => l && !l.startsWith('<text')));
