@@ -56,19 +56,8 @@ std::string WithExtension(const std::string& path, std::string_view extension) {
 
 std::optional<std::string> PictureAmong(const std::string& design,
                                         const std::vector<std::string>& names) {
-  const std::string wanted = WithExtension(platform::FileName(design), kPictureExtension);
-  const std::string folded = platform::CaseFolded(wanted);
-  std::optional<std::string> found;
-  for (const std::string& name : names) {
-    if (name == wanted) {
-      return name;
-    }
-    // Of several that differ only in case, the same one each time, whatever the order.
-    if (platform::CaseFolded(name) == folded && (!found || name < *found)) {
-      found = name;
-    }
-  }
-  return found;
+  return platform::FolderNames(names).Spelling(
+      WithExtension(platform::FileName(design), kPictureExtension));
 }
 
 std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& paths) {
@@ -162,6 +151,9 @@ DesignPicture ReadPreviewPicture(const std::string& path) {
 PictureFinder::PictureFinder() : PictureFinder(platform::FilesInFolder) {}
 
 PictureFinder::PictureFinder(Lister list) : List(std::move(list)) {}
+PictureFinder::PictureFinder(PictureFinder&&) noexcept = default;
+PictureFinder& PictureFinder::operator=(PictureFinder&&) noexcept = default;
+PictureFinder::~PictureFinder() = default;
 
 std::optional<DesignPicture> PictureFinder::PictureBeside(const std::string& design) {
   if (const auto path = PictureOf(design)) {
@@ -177,12 +169,14 @@ std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
   if (platform::KindOfPath(exact) == platform::PathKind::Other) {
     return exact;
   }
+  // Each folder is listed and folded once, however many designs it holds.
   const std::string folder = platform::FolderOf(design);
   auto listing = Listings.find(folder);
   if (listing == Listings.end()) {
-    listing = Listings.emplace(folder, List(folder)).first;
+    listing = Listings.emplace(folder, std::make_unique<platform::FolderNames>(List(folder))).first;
   }
-  if (auto name = PictureAmong(design, listing->second)) {
+  if (auto name =
+          listing->second->Spelling(WithExtension(platform::FileName(design), kPictureExtension))) {
     return std::string(design, 0, design.size() - platform::FileName(design).size()) + *name;
   }
   return std::nullopt;

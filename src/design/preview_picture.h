@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "design/byte_stream.h"
 
 namespace flipwright {
+
+namespace platform {
+class FolderNames;
+}
 
 // The layout the game writes: a header of one little-endian 16-bit offset per row, then
 // each row as the mark 7F 00, half the pixels, the mark FF 7F, the other half. A pixel is
@@ -99,6 +104,9 @@ class PictureFinder {
   using Lister = std::function<std::vector<std::string>(const std::string& folder)>;
   PictureFinder();  // the system's listing of a folder's files
   explicit PictureFinder(Lister list);
+  PictureFinder(PictureFinder&&) noexcept;
+  PictureFinder& operator=(PictureFinder&&) noexcept;
+  ~PictureFinder();
 
   // The path of the picture of the design at design, when its folder holds one.
   std::optional<std::string> PictureOf(const std::string& design);
@@ -107,7 +115,7 @@ class PictureFinder {
 
  private:
   Lister List;
-  std::map<std::string, std::vector<std::string>> Listings;
+  std::map<std::string, std::unique_ptr<platform::FolderNames>> Listings;
 };
 
 }  // namespace flipwright
