@@ -366,8 +366,10 @@ describe('flipwright.html', () => {
           const got = await download(page, () => button.click());
           assert.ok(reverses.has(got.name), `${got.name} is a name flipwright-cli reverse writes`);
           assert.ok(got.bytes.equals(reverses.get(got.name)), `${got.name} is byte for byte the CLI's`);
-          assert.deepEqual(await notesOfRow(row), [...told.notes, ...(says.note ? [says.note] : []),
-            ...(told.checksumValid ? [] : [checksumMadeValid('reverse')])], `${d.name}: the CLI's note, if any`);
+          // The CLI's note tells a checksum that did not match, as the row does.
+          assert.deepEqual(await notesOfRow(row), [...told.notes, ...(says.note ? [says.note] : [])],
+            `${d.name}: the CLI's note, if any`);
+          if (!told.checksumValid) assert.equal(says.note, checksumMadeValid('reverse'));
           offered.push(got.name);
         }
         assert.deepEqual(offered.sort(), [...reverses.keys()].sort(), 'one reversed design a design the CLI reverses');
@@ -1084,7 +1086,9 @@ describe('flipwright.html', () => {
       }
       await dropFolder(page, tracks.root, 'Pictures only');
       await page.waitForFunction(() => document.querySelectorAll('#notices p').length === 2);
-      const said = spawnSync(cli, ['info', 'Pictures only'], { cwd: tracks.root, encoding: 'utf8' }).stderr.trim();
+      // The CLI names each picture without its design first; the folder's line is its last.
+      const said = spawnSync(cli, ['info', 'Pictures only'], { cwd: tracks.root, encoding: 'utf8' }).stderr.trim()
+        .split('\n').at(-1);
       assert.deepEqual(await noticesOf(page), [
         'Alone Too.TP4 and Lonely.TP4 are preview pictures of track designs that are not among these files: ' +
           'they are left as they are',
