@@ -77,6 +77,52 @@ std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& pat
   return beside;
 }
 
+std::vector<GivenDesign> PicturesOfGivenDesigns(const std::vector<std::string>& paths) {
+  // A design's picture is looked for among the pictures of its own folder, as on a disk;
+  // the game's folders, like its names, are one whatever their case.
+  std::map<std::string, std::vector<std::string>> picturesIn;
+  std::map<std::pair<std::string, std::string>, size_t> pictureAt;
+  std::map<std::string, std::vector<size_t>> designsOf;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string folder = platform::CaseFolded(platform::FolderOf(paths[i]));
+    if (HasPictureExtension(paths[i])) {
+      const std::string name = platform::FileName(paths[i]);
+      if (pictureAt.emplace(std::pair(folder, name), i).second) {
+        picturesIn[folder].push_back(name);
+      }
+    } else if (HasDesignExtension(paths[i])) {
+      designsOf[platform::CaseFolded(paths[i])].push_back(i);
+    }
+  }
+  std::vector<GivenDesign> given(paths.size());
+  for (const auto& [path, designs] : designsOf) {
+    const std::string folder = platform::CaseFolded(platform::FolderOf(paths[designs[0]]));
+    std::optional<size_t> picture;
+    if (const auto name = PictureAmong(paths[designs[0]], picturesIn[folder])) {
+      picture = pictureAt.at(std::pair(folder, *name));
+    }
+    if (designs.size() == 1) {
+      given[designs[0]].Picture = picture;
+      continue;
+    }
+    for (const size_t d : designs) {
+      given[d].Either = picture;
+      given[d].Twin = d == designs[0] ? designs[1] : designs[0];
+    }
+  }
+  return given;
+}
+
+std::string EitherDesignsPictureFault(const std::string& twin) {
+  const std::string name = platform::FileName(twin);
+  if (platform::FolderOf(twin).empty()) {
+    return "another design named " + name +
+           " came without its folder too, and it could be either's: choose their folders to "
+           "pair each with its own";
+  }
+  return name + " in the same folder is the same name to the game, and it could be either's";
+}
+
 std::string PictureNotADesignText(const std::string& path,
                                   const std::optional<std::string>& design) {
   const std::string name = platform::FileName(path);

@@ -63,6 +63,23 @@ std::optional<std::string> PictureAmong(const std::string& design,
 // opened by itself.
 std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& paths);
 
+// Of paths given together (the files a player picked or dropped, "/" between folders), the
+// preview picture of each design among them: the one of its own folder that PictureAmong
+// takes. Two designs of one name in one folder to the game (files given without their
+// folders, or names that differ only in case) could each be that picture's: it goes with
+// neither, and each is told of the other.
+struct GivenDesign {
+  std::optional<size_t> Picture;  // the index of its picture, which goes along with it
+  std::optional<size_t> Either;   // the index of a picture that could be its or Twin's
+  std::optional<size_t> Twin;     // the first other design of its name
+};
+// One for each path; only a path of the design's extension has anything in it.
+std::vector<GivenDesign> PicturesOfGivenDesigns(const std::vector<std::string>& paths);
+
+// Why a picture that could be the design twin's as well does not go along with either:
+// PictureNotCarriedText's fault.
+std::string EitherDesignsPictureFault(const std::string& twin);
+
 // The text that refuses a preview picture opened as a design: design is the design it
 // belongs to as it is spelt beside it (the name to open instead), none where there is none
 // or where it was given without its folder (PictureWithoutDesignText).

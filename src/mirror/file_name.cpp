@@ -55,13 +55,6 @@ std::string NumberedName(const std::string& name, int n) {
          extension;
 }
 
-std::string NumberedMirrorText(const std::string& output, const std::string& earlier,
-                               const std::string& file, const std::string& numbered,
-                               std::string_view made) {
-  return output + " is the " + std::string(made) + " of " + earlier + "; that of " + file + " is " +
-         numbered;
-}
-
 namespace {
 
 // The length of the direction control that starts at text[at], else 0.
