@@ -1,7 +1,10 @@
-// flipwright-cli's command line: each subcommand's options, usage errors, exit status.
+// flipwright-cli's command line: one table of its subcommands, each with its options and
+// what it runs; usage errors; the exit status.
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,27 +51,135 @@ bool RefusesStandardOutput(const CLI::App& command, const CLI::Option& output,
   return true;
 }
 
-// A command that writes a file for each design it is given, beside it, into --out-dir or,
-// for one design, as -o: mirror and reverse alike.
-struct WritingCommand {
-  CLI::App* Command = nullptr;
-  CLI::Option* Output = nullptr;
-  CLI::Option* OutDir = nullptr;
+// What the subcommands' options are parsed into.
+struct Options {
+  std::vector<std::string> Files;
+  std::string File;
+  std::string Output;
+  std::string OutDir;
+  bool Json = false;
+  bool Force = false;
+  bool Mirrored = false;
+  bool Reversed = false;
+  bool Both = false;
+  std::optional<int> FileVersion;
+  CLI::Option* OutputOption = nullptr;  // -o of the command parsed, where it has one
+  CLI::Option* OutDirOption = nullptr;
 };
 
-WritingCommand AddWritingCommand(CLI::App& app, const std::string& name,
-                                 const std::string& description, std::vector<std::string>& files,
-                                 std::string& output, std::string& outDir, bool& force) {
-  WritingCommand c;
-  c.Command = app.add_subcommand(name, description);
-  c.Command->add_option("FILE", files, "Track design files, or folders of them")->required();
-  c.Output = c.Command->add_option("-o,--output", output, "File to write, for a single FILE");
-  c.OutDir = c.Command->add_option("--out-dir", outDir,
-                                   "Folder to write into; by default each FILE's own folder");
-  c.Output->excludes(c.OutDir);
-  c.Command->add_flag("--force", force, "Replace existing output files");
-  return c;
+// One subcommand: its name and line of help, its options, and what it runs. What it may be
+// told about its output is in the row too: a command that writes files by name cannot write
+// to standard output, and one that writes a file for each design takes -o for one alone.
+struct Subcommand {
+  const char* Name;
+  const char* Description;
+  void (*Add)(CLI::App& command, Options& o);
+  void (*Run)(Options& o, Reporter& r);
+  bool NamesFiles = false;  // refuses "-" as its output
+  bool EachDesign = false;  // one output for each design: -o only for one
+  bool TakesFiles = false;  // takes designs and folders of them, wildcards expanded
+};
+
+void AddFiles(CLI::App& c, Options& o, const char* what) {
+  c.add_option("FILE", o.Files, what)->required();
 }
+
+// mirror and reverse: a file for each design, beside it, into --out-dir or, for one design,
+// as -o.
+void AddWriting(CLI::App& c, Options& o) {
+  AddFiles(c, o, "Track design files, or folders of them");
+  o.OutputOption = c.add_option("-o,--output", o.Output, "File to write, for a single FILE");
+  o.OutDirOption = c.add_option("--out-dir", o.OutDir,
+                                "Folder to write into; by default each FILE's own folder");
+  o.OutputOption->excludes(o.OutDirOption);
+  c.add_flag("--force", o.Force, "Replace existing output files");
+}
+
+MirrorTarget TargetOf(const Options& o) {
+  MirrorTarget target;
+  if (o.OutputOption->count() > 0) {
+    target.Output = o.Output;
+  }
+  if (o.OutDirOption->count() > 0) {
+    target.OutDir = o.OutDir;
+  }
+  return target;
+}
+
+const Subcommand kSubcommands[] = {
+    {"info", "Show what each design holds, as Open shows it",
+     [](CLI::App& c, Options& o) {
+       c.add_flag("--json", o.Json, "One JSON object per line per file");
+       AddFiles(c, o, "Track design files, or folders of them");
+     },
+     [](Options& o, Reporter& r) { Info(o.Files, o.Json, r); }, false, false, true},
+    {"decode", "Write the decoded design, byte for byte",
+     [](CLI::App& c, Options& o) {
+       c.add_option("FILE", o.File, "Track design file")->required();
+       o.OutputOption = c.add_option("-o,--output", o.Output, "File to write")->required();
+       c.add_flag("--force", o.Force, "Replace an existing output file");
+     },
+     [](Options& o, Reporter& r) { Decode(o.File, o.Output, o.Force, r); }},
+    {"encode", "Run-length encode a decoded design and close it with its stored checksum",
+     [](CLI::App& c, Options& o) {
+       c.add_option("FILE", o.File, "Decoded design")->required();
+       o.OutputOption =
+           c.add_option("-o,--output", o.Output, "Track design file to write")->required();
+       c.add_option("--file-version", o.FileVersion,
+                    "0, 1 or 2; without it, 0 for a design with the short header, which "
+                    "alone tells its version")
+           ->check(CLI::Range(0, 2));
+       c.add_flag("--force", o.Force, "Replace an existing output file");
+     },
+     [](Options& o, Reporter& r) { Encode(o.File, o.Output, o.FileVersion, o.Force, r); }},
+    {"mirror", "Write the mirror image of each design, as Make Mirror Image and Save do",
+     AddWriting, [](Options& o, Reporter& r) { Mirror(o.Files, TargetOf(o), o.Force, r); }, true,
+     true, true},
+    {"reverse", "Write each design with its track driven the other way, as <name>Reverse.TD4",
+     AddWriting, [](Options& o, Reporter& r) { Reverse(o.Files, TargetOf(o), o.Force, r); }, true,
+     true, true},
+    {"elements", "List a design's track elements by name, or a maze's entries",
+     [](CLI::App& c, Options& o) {
+       c.add_option("FILE", o.Files, "Track design file, or a folder of them")
+           ->required()
+           ->expected(1);
+       c.add_flag("--json", o.Json, "One JSON object per line per element");
+       CLI::Option* mirrored = c.add_flag(
+           "--mirrored", o.Mirrored, "The list after Make Mirror Image, each changed line marked");
+       c.add_flag("--reversed", o.Reversed, "The list after Reverse, each changed line marked")
+           ->excludes(mirrored);
+     },
+     [](Options& o, Reporter& r) {
+       Elements(o.Files, o.Json,
+                o.Mirrored   ? ListChoice::Mirrored
+                : o.Reversed ? ListChoice::Reversed
+                             : ListChoice::AsOpened,
+                r);
+     },
+     false, false, true},
+    {"plan", "Draw a hedge maze's plan as SVG",
+     [](CLI::App& c, Options& o) {
+       c.add_option("FILE", o.File, "Track design file of a hedge maze")->required();
+       o.OutputOption = c.add_option("-o,--output", o.Output, "SVG file to write")->required();
+       CLI::Option* mirrored =
+           c.add_flag("--mirrored", o.Mirrored, "The plan after Make Mirror Image");
+       c.add_flag("--both", o.Both, "As opened and mirrored, side by side")->excludes(mirrored);
+       c.add_flag("--force", o.Force, "Replace an existing output file");
+     },
+     [](Options& o, Reporter& r) {
+       Plan(o.File, o.Output,
+            o.Both       ? PlanChoice::Both
+            : o.Mirrored ? PlanChoice::Mirrored
+                         : PlanChoice::AsOpened,
+            o.Force, r);
+     },
+     true},
+    {"tracks", "List the game's Tracks folders that both dialogs of the window look for",
+     [](CLI::App& c, Options& o) {
+       c.add_flag("--json", o.Json, "One JSON object per line per folder");
+     },
+     [](Options& o, Reporter& r) { Tracks(*platform::MakeTrackFolderSearch(), o.Json, r); }},
+};
 
 }  // namespace
 
@@ -80,67 +191,14 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   app.require_subcommand(1);
   app.fallthrough();
 
-  std::vector<std::string> files;
-  std::string file;
-  std::string output;
-  std::string outDir;
-  bool json = false;
-  bool force = false;
-  std::optional<int> fileVersion;
-
-  CLI::App* info = app.add_subcommand("info", "Show what each design holds, as Open shows it");
-  info->add_flag("--json", json, "One JSON object per line per file");
-  info->add_option("FILE", files, "Track design files, or folders of them")->required();
-
-  CLI::App* decode = app.add_subcommand("decode", "Write the decoded design, byte for byte");
-  decode->add_option("FILE", file, "Track design file")->required();
-  decode->add_option("-o,--output", output, "File to write")->required();
-  decode->add_flag("--force", force, "Replace an existing output file");
-
-  CLI::App* encode = app.add_subcommand(
-      "encode", "Run-length encode a decoded design and close it with its stored checksum");
-  encode->add_option("FILE", file, "Decoded design")->required();
-  encode->add_option("-o,--output", output, "Track design file to write")->required();
-  encode
-      ->add_option("--file-version", fileVersion,
-                   "0, 1 or 2; without it, 0 for a design with the short header, which "
-                   "alone tells its version")
-      ->check(CLI::Range(0, 2));
-  encode->add_flag("--force", force, "Replace an existing output file");
-
-  const WritingCommand mirror = AddWritingCommand(
-      app, "mirror", "Write the mirror image of each design, as Make Mirror Image and Save do",
-      files, output, outDir, force);
-  const WritingCommand reverse = AddWritingCommand(
-      app, "reverse", "Write each design with its track driven the other way, as <name>Reverse.TD4",
-      files, output, outDir, force);
-
-  bool mirrored = false;
-  bool reversed = false;
-  bool both = false;
-  CLI::App* elements =
-      app.add_subcommand("elements", "List a design's track elements by name, or a maze's entries");
-  elements->add_option("FILE", files, "Track design file, or a folder of them")
-      ->required()
-      ->expected(1);
-  elements->add_flag("--json", json, "One JSON object per line per element");
-  CLI::Option* elementsMirrored = elements->add_flag(
-      "--mirrored", mirrored, "The list after Make Mirror Image, each changed line marked");
-  elements->add_flag("--reversed", reversed, "The list after Reverse, each changed line marked")
-      ->excludes(elementsMirrored);
-
-  CLI::App* plan = app.add_subcommand("plan", "Draw a hedge maze's plan as SVG");
-  plan->add_option("FILE", file, "Track design file of a hedge maze")->required();
-  CLI::Option* planOutput =
-      plan->add_option("-o,--output", output, "SVG file to write")->required();
-  CLI::Option* planMirrored =
-      plan->add_flag("--mirrored", mirrored, "The plan after Make Mirror Image");
-  plan->add_flag("--both", both, "As opened and mirrored, side by side")->excludes(planMirrored);
-  plan->add_flag("--force", force, "Replace an existing output file");
-
-  CLI::App* tracks = app.add_subcommand(
-      "tracks", "List the game's Tracks folders that both dialogs of the window look for");
-  tracks->add_flag("--json", json, "One JSON object per line per folder");
+  // Each row's options are parsed into its own Options: only the parsed one's are read.
+  constexpr size_t kCount = std::size(kSubcommands);
+  std::array<Options, kCount> options;
+  std::array<CLI::App*, kCount> commands{};
+  for (size_t i = 0; i < kCount; ++i) {
+    commands[i] = app.add_subcommand(kSubcommands[i].Name, kSubcommands[i].Description);
+    kSubcommands[i].Add(*commands[i], options[i]);
+  }
 
   try {
     std::vector<std::string> args = Arguments(argc, argv);
@@ -167,60 +225,30 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     return kExitUsage;
   }
 
-  for (const WritingCommand& c : {mirror, reverse}) {
-    if (c.Command->parsed() && RefusesStandardOutput(*c.Command, *c.Output, output, err)) {
-      return kExitUsage;
-    }
+  size_t parsed = 0;
+  while (!commands[parsed]->parsed()) {
+    ++parsed;  // require_subcommand(1) has made sure one is
   }
-  if (plan->parsed() && RefusesStandardOutput(*plan, *planOutput, output, err)) {
+  const Subcommand& row = kSubcommands[parsed];
+  CLI::App& command = *commands[parsed];
+  Options& o = options[parsed];
+  if (row.NamesFiles && RefusesStandardOutput(command, *o.OutputOption, o.Output, err)) {
     return kExitUsage;
   }
 
   Reporter r{out, err};
-  if (platform::ShellLeavesWildcards()) {
-    files = ExpandWildcards(files, platform::FilesInFolder, r);
-  }
-  files = DesignArguments(files, platform::FilesInFolder, r);
-
-  for (const WritingCommand& c : {mirror, reverse}) {
-    if (c.Command->parsed() && c.Output->count() > 0 && files.size() > 1) {
-      err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
-          << c.Command->help();
-      return kExitUsage;
+  if (row.TakesFiles) {
+    if (platform::ShellLeavesWildcards()) {
+      o.Files = ExpandWildcards(o.Files, platform::FilesInFolder, r);
     }
+    o.Files = DesignArguments(o.Files, platform::FilesInFolder, r);
   }
-
-  if (info->parsed()) {
-    Info(files, json, r);
-  } else if (decode->parsed()) {
-    Decode(file, output, force, r);
-  } else if (encode->parsed()) {
-    Encode(file, output, fileVersion, force, r);
-  } else if (elements->parsed()) {
-    Elements(files, json,
-             mirrored   ? ListChoice::Mirrored
-             : reversed ? ListChoice::Reversed
-                        : ListChoice::AsOpened,
-             r);
-  } else if (plan->parsed()) {
-    Plan(file, output,
-         both       ? PlanChoice::Both
-         : mirrored ? PlanChoice::Mirrored
-                    : PlanChoice::AsOpened,
-         force, r);
-  } else if (tracks->parsed()) {
-    Tracks(*platform::MakeTrackFolderSearch(), json, r);
-  } else if (mirror.Command->parsed() || reverse.Command->parsed()) {
-    const WritingCommand& c = mirror.Command->parsed() ? mirror : reverse;
-    MirrorTarget target;
-    if (c.Output->count() > 0) {
-      target.Output = output;
-    }
-    if (c.OutDir->count() > 0) {
-      target.OutDir = outDir;
-    }
-    (c.Command == mirror.Command ? Mirror : Reverse)(files, target, force, r);
+  if (row.EachDesign && o.OutputOption->count() > 0 && o.Files.size() > 1) {
+    err << "flipwright-cli: -o names the output of a single FILE; use --out-dir for several\n"
+        << command.help();
+    return kExitUsage;
   }
+  row.Run(o, r);
   return r.Failed ? kExitFailed : kExitOk;
 }
 
