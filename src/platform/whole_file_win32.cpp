@@ -120,9 +120,15 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       outcomes[i].Error = outcomes[i].Exists ? TargetExistsText(e.Path)
                                              : CannotCreateText(e.Path, SystemErrorText(err));
     } else if (!e.Replaces.empty()) {
-      // The file keeps the name it replaced; a rename that changes only the case gives it
-      // the one asked for. Should that fail, the bytes are still the new file's.
-      MoveFileExW(e.Replaces.c_str(), e.WidePath.c_str(), 0);
+      // The file keeps the spelling of the one it replaced. A rename that changes only the
+      // case does not change it under Wine, so it goes by a name of its own on the way;
+      // should the second step fail, it takes back the name it had. Its bytes are the new
+      // file's either way.
+      const std::wstring aside = e.Tmp + L".case";
+      if (MoveFileExW(e.Replaces.c_str(), aside.c_str(), 0) &&
+          !MoveFileExW(aside.c_str(), e.WidePath.c_str(), 0)) {
+        MoveFileExW(aside.c_str(), e.Replaces.c_str(), 0);
+      }
     }
   }
   return outcomes;
