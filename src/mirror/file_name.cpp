@@ -43,12 +43,6 @@ std::string MirrorNameThatFits(const std::string& fileName, std::string_view wor
   return fileName.substr(0, cut) + tail;
 }
 
-std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
-                               const std::string& file, std::string_view done) {
-  return output + " was already written from " + earlier + "; " + file + " not " +
-         std::string(done);
-}
-
 std::string NumberedName(const std::string& name, int n) {
   const std::string extension = platform::ExtensionOf(name);
   return name.substr(0, name.size() - extension.size()) + " (" + std::to_string(n) + ")" +

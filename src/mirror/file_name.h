@@ -21,12 +21,6 @@ std::string MirrorFileName(const std::string& FileName, std::string_view word = 
 // offered or written uncut, the name could only fail.
 std::string MirrorNameThatFits(const std::string& FileName, std::string_view word = kMirrorWord);
 
-// What a person is told when file's output (done is what was done to it: "mirrored",
-// "reversed") would take the name that earlier's took: two designs of one name from two
-// folders meet in one place, and the second is not written over the first.
-std::string SameMirrorNameText(const std::string& output, const std::string& earlier,
-                               const std::string& file, std::string_view done = "mirrored");
-
 // name with " (n)" put before its extension ("CoasterMirror (2).TD4"): the name the mirror
 // image of a later design is offered under where an earlier one's took its name (by
 // SameNameKey), so that both can be had together, as a file manager numbers a copy.

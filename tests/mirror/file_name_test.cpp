@@ -92,10 +92,5 @@ TEST(MirrorNameThatFits, TakesTheWordItIsGiven) {
   }
 }
 
-TEST(SameMirrorNameText, SaysWhatWasNotDone) {
-  EXPECT_EQ(SameMirrorNameText("B/xReverse.TD4", "A/x.TD4", "B/x.TD4", "reversed"),
-            "B/xReverse.TD4 was already written from A/x.TD4; B/x.TD4 not reversed");
-}
-
 }  // namespace
 }  // namespace flipwright
