@@ -53,6 +53,25 @@ const PosixFileCalls& Sys() {
   throw FileWriteError(CannotCreateText(path, std::strerror(err)));
 }
 
+// Refuses to replace the file at path, as st describes it, unless it is a regular file that
+// overwrite allows to be replaced and its owner has not write-protected.
+void CheckReplaceable(const std::string& path, const struct stat& st, Overwrite overwrite) {
+  if (S_ISDIR(st.st_mode)) {
+    Fail(path, EISDIR);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    throw FileWriteError(CannotCreateText(path, "not a regular file"));
+  }
+  if (overwrite == Overwrite::Never) {
+    throw TargetExists(TargetExistsText(path));
+  }
+  // Write protection is the owner's word that the file is not to change; renaming over it
+  // would bypass that.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    Fail(path, EACCES);
+  }
+}
+
 // The file that the one placed as target replaced under another spelling: removed where it
 // is another file. On a file system blind to case it is the very file just placed, and the
 // rename has given it its new spelling already.
@@ -199,15 +218,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
   if (!replaces.empty() && replaces != path) {
     struct stat other {};
     if (Sys().Lstat(replaces.c_str(), &other) == 0) {
-      if (!S_ISREG(other.st_mode)) {
-        throw FileWriteError(CannotCreateText(replaces, "not a regular file"));
-      }
-      if (overwrite == Overwrite::Never) {
-        throw TargetExists(TargetExistsText(replaces));
-      }
-      if ((other.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        Fail(replaces, EACCES);
-      }
+      CheckReplaceable(replaces, other, overwrite);
     }
   }
   std::string target = path;
@@ -222,20 +233,7 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     if (Sys().Realpath(path.c_str(), resolved) != nullptr) {
       target = resolved;
     }
-    if (S_ISDIR(st.st_mode)) {
-      Fail(path, EISDIR);
-    }
-    if (!S_ISREG(st.st_mode)) {
-      throw FileWriteError(CannotCreateText(path, "not a regular file"));
-    }
-    if (overwrite == Overwrite::Never) {
-      throw TargetExists(TargetExistsText(path));
-    }
-    // Write protection is the owner's word that the file is not to change; renaming over
-    // it would bypass that.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      Fail(path, EACCES);
-    }
+    CheckReplaceable(path, st, overwrite);
   }
 
   auto entry = std::make_unique<Entry>(Entry{path, target, {}, -1, overwrite, -1, 0, {}});
