@@ -60,13 +60,6 @@ platform::Overwrite OverwriteOf(bool force) {
 
 namespace {
 
-// What mirror and reverse write: the one loop of both takes the transform.
-enum class Transform { Mirror, Reverse };
-
-std::string_view WordOf(Transform transform) {
-  return transform == Transform::Mirror ? kMirrorWord : kReverseWord;
-}
-
 struct MirrorResult {
   DesignFiles Saved;
   std::string ChainNote;          // the reverse's
@@ -75,7 +68,6 @@ struct MirrorResult {
   Digest Bytes;                   // of the file as read; none ({}) where it could not be
   bool ChecksumMismatch = false;  // the design's stored checksum did not match it
 };
-
 
 MirrorResult MirrorOne(const std::string& file, const std::string& output, Transform transform,
                        PictureFinder& finder) {
@@ -274,9 +266,8 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
       return;
     }
   }
-  const bool mirror = transform == Transform::Mirror;
-  const std::string_view made = mirror ? "mirror image" : "reverse";
-  const std::string_view done = mirror ? "mirrored" : "reversed";
+  const std::string_view made = MadeWords({transform});
+  const std::string done = DoneWords({transform});
   // A file named twice (by a pattern and by its name, say) is one design, made once; its
   // repeat is told where it stands.
   std::vector<std::string> files;

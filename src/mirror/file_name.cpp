@@ -43,6 +43,40 @@ std::string MirrorNameThatFits(const std::string& fileName, std::string_view wor
   return fileName.substr(0, cut) + tail;
 }
 
+std::string_view WordOf(Transform transform) {
+  return transform == Transform::Mirror ? kMirrorWord : kReverseWord;
+}
+
+std::string MadeName(const std::string& FileName, const std::vector<Transform>& done) {
+  std::string name = FileName;
+  for (const Transform transform : done) {
+    name = MirrorNameThatFits(name, WordOf(transform));
+  }
+  return name;
+}
+
+std::string_view MadeWords(const std::vector<Transform>& done) {
+  const bool reversed = std::find(done.begin(), done.end(), Transform::Reverse) != done.end();
+  const bool mirrored = std::find(done.begin(), done.end(), Transform::Mirror) != done.end();
+  if (!reversed) {
+    return "mirror image";
+  }
+  return mirrored ? "reversed mirror image" : "reverse";
+}
+
+std::string DoneWords(const std::vector<Transform>& done) {
+  std::string words;
+  for (const Transform transform : done) {
+    words += words.empty() ? "" : " and ";
+    words += transform == Transform::Mirror ? "mirrored" : "reversed";
+  }
+  return words;
+}
+
+std::string_view DoneStatusText(Transform transform) {
+  return transform == Transform::Mirror ? "Mirror version done" : "Reverse version done";
+}
+
 std::string NumberedName(const std::string& name, int n) {
   const std::string extension = platform::ExtensionOf(name);
   return name.substr(0, name.size() - extension.size()) + " (" + std::to_string(n) + ")" +

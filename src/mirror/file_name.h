@@ -5,12 +5,34 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace flipwright {
 
 // The words that a transform puts in front of the extension: one rule for both.
 inline constexpr std::string_view kMirrorWord = "Mirror";
 inline constexpr std::string_view kReverseWord = "Reverse";
+
+// What is made of a design: its mirror image, its reverse, or both in the order a player
+// did them, which the name and the texts follow.
+enum class Transform { Mirror, Reverse };
+std::string_view WordOf(Transform transform);  // kMirrorWord, kReverseWord
+
+// The name of what done makes of FileName, before any number: each one's word put in front
+// of the extension in the order done, cut to fit (MirrorNameThatFits).
+std::string MadeName(const std::string& FileName, const std::vector<Transform>& done);
+
+// What done makes, in the words that tell of it: "mirror image", "reverse", "reversed
+// mirror image".
+std::string_view MadeWords(const std::vector<Transform>& done);
+
+// What was done, in the words that tell of it: "mirrored", "reversed", "reversed and
+// mirrored", in the order done.
+std::string DoneWords(const std::vector<Transform>& done);
+
+// The status line's text once a transform is done: "Mirror version done", "Reverse
+// version done".
+std::string_view DoneStatusText(Transform transform);
 
 // FileName with word put in front of its extension (platform::ExtensionOf: a "." in a
 // folder's name starts none).

@@ -42,8 +42,13 @@ bool Known(int32_t operation) {
   return operation >= 0 && operation < kOperations;
 }
 
-std::string_view WordOf(int32_t operation) {
-  return operation == kFlipwrightMirror ? kMirrorWord : kReverseWord;
+// The operations done, as the core names what they make.
+std::vector<Transform> TransformsOf(const std::vector<int32_t>& done) {
+  std::vector<Transform> transforms;
+  for (const int32_t operation : done) {
+    transforms.push_back(operation == kFlipwrightMirror ? Transform::Mirror : Transform::Reverse);
+  }
+  return transforms;
 }
 
 // What the operations done have made of a design, kept for each one done before the last, so
@@ -127,11 +132,7 @@ bool Has(const std::vector<int32_t>& done, int32_t operation) {
 // The name of the design made by done from o's, before any number: each operation's word
 // put in as the window puts it in, cut to fit, in the order done.
 std::string PlainName(const Opened& o, const std::vector<int32_t>& done) {
-  std::string name = o.Name;
-  for (const int32_t operation : done) {
-    name = MirrorNameThatFits(name, WordOf(operation));
-  }
-  return NameWindowsTakes(name);
+  return NameWindowsTakes(MadeName(o.Name, TransformsOf(done)));
 }
 
 // Makes o's design through done anew, saved as name; o is left as it was when that throws.
@@ -144,17 +145,6 @@ void Remake(Opened& o, const std::vector<int32_t>& done, const std::string& name
   for (const SavedFile& f : o.Made.Saved.Files) {
     o.PlainPaths.push_back(f.Path);
   }
-}
-
-// What was done to a design made, in the words NumberedText tells it with: "mirrored",
-// "reversed", in the order done.
-std::string DoneWords(const std::vector<int32_t>& done) {
-  std::string words;
-  for (const int32_t operation : done) {
-    words += (words.empty() ? "" : " and ");
-    words += operation == kFlipwrightMirror ? "mirrored" : "reversed";
-  }
-  return words;
 }
 
 // "a, b and c", the first few of names and how many more.
@@ -170,14 +160,6 @@ std::string ListOfNames(const std::vector<std::string>& names) {
     list += " and " + std::to_string(names.size() - named) + " more";
   }
   return list;
-}
-
-// What the design made is, in the words that tell of it: "the mirror image of ...".
-std::string_view MadeWords(const std::vector<int32_t>& done) {
-  if (!Has(done, kFlipwrightReverse)) {
-    return "mirror image";
-  }
-  return Has(done, kFlipwrightMirror) ? "reversed mirror image" : "reverse";
 }
 
 // The design the Design view shows as it is now, and the name it goes by: the one made, or
@@ -511,7 +493,7 @@ const char* FlipwrightMadeNotes(int32_t handle) {
     lines.append(o.Made.ChainNote).append("\n");
   }
   if (!o.Done.empty() && !ChecksumValid(o.Design)) {
-    lines.append(ChecksumMismatchMadeText(MadeWords(o.Done))).append("\n");
+    lines.append(ChecksumMismatchMadeText(MadeWords(TransformsOf(o.Done)))).append("\n");
   }
   return Return(lines);
 }
@@ -574,7 +556,8 @@ void FlipwrightBatchPlace() {
     o.PlacedChanged = false;
     if (place.MadeFrom) {
       const InBatch& maker = Batch[*place.MadeFrom];
-      o.Placed = LeftAsItIsText(Batch[i].Path, maker.Path, MadeWords(Find(maker.Handle).Done));
+      o.Placed = LeftAsItIsText(Batch[i].Path, maker.Path,
+                                MadeWords(TransformsOf(Find(maker.Handle).Done)));
       o.Left = true;
       if (designs[i].Made) {
         // Left as it was before this batch's operation, which it is then offered no more.
@@ -600,9 +583,10 @@ void FlipwrightBatchPlace() {
       }
     }
     o.MadeName = place.Outputs[0];
-    o.Placed = place.NamedAfter ? NumberedText(Batch[i].Path, place.Outputs[0], o.PlainPaths[0],
-                                               Batch[*place.NamedAfter].Path, DoneWords(o.Done))
-                                : std::string();
+    o.Placed = place.NamedAfter
+                   ? NumberedText(Batch[i].Path, place.Outputs[0], o.PlainPaths[0],
+                                  Batch[*place.NamedAfter].Path, DoneWords(TransformsOf(o.Done)))
+                   : std::string();
   }
 }
 
@@ -650,7 +634,7 @@ const char* FlipwrightViewSummary(int32_t handle) {
   const OpenedDesign& d = o.Design;
   return Return(std::string(RideTypeName(d.RideType)) + ", " +
                 ElementCountText(d.RideType, d.State.ElementCount) + ". " + rows +
-                " rows change in the " + std::string(MadeWords(o.Done)) + ".");
+                " rows change in the " + std::string(MadeWords(TransformsOf(o.Done))) + ".");
 }
 
 const char* FlipwrightListsCaption(int32_t handle) {
