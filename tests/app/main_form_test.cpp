@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -598,6 +599,9 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     // The save dialog is offered the whole name, in the design's own folder.
     const std::string designFolder = c.Path.substr(0, c.Path.size() - c.Shown.size() - 1);
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
+    if (std::filesystem::exists(offered)) {
+      View.ReplaceAnswers.push_back(true);  // the same file, under the other separator
+    }
     Save(offered);
     EXPECT_EQ(View.SaveDialogCalls.back(), Offered(designFolder, c.MirrorShown));
     EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
@@ -642,6 +646,11 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
 #ifdef _WIN32
     // Longer paths than Windows' 260 characters are another matter; the name is judged here.
     const std::string path = "C:\\Tracks\\" + name;
+    const OpenedDesign opened = test::OpenedFromFile(OrdinaryDesign(54, 3));
+    Form.AsOpenedTrackData = opened.TrackData;
+    Form.AsOpenedDesign = opened.State;
+    Form.TrackData = opened.TrackData;
+    Form.Design = opened.State;
     Form.TrackLoaded = true;
     Form.MirrorDone = false;
     Form.FileName = path;
@@ -1156,7 +1165,22 @@ TEST_F(PictureTest, SaveAsksBeforeReplacingEveryFileOfTheNameHoweverItIsSpelt) {
     EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
     EXPECT_EQ(View.ReplaceQuestions,
               c.Question.empty() ? std::vector<std::string>{} : std::vector{c.Question});
-    EXPECT_EQ(Listing(out.Path), c.Listing);
+    std::vector<std::string> listed = Listing(out.Path);
+#ifdef _WIN32
+    // Windows takes the two spellings for one name: one file of each remains, replaced.
+    for (std::string& name : listed) {
+      name = platform::CaseFolded(name);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& name : c.Listing) {
+      expected.push_back(platform::CaseFolded(name));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+#else
+    EXPECT_EQ(listed, c.Listing);
+#endif
     EXPECT_EQ(View.StatusText, c.Status);
     if (c.Yes) {
       EXPECT_EQ(ReadFile(out / "Wild MouseMirror.TD4"), mirrored);
