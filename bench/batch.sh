@@ -40,7 +40,7 @@ for n in range(16):
     open(f"{sys.argv[1]}/base{n:02d}.dat", "wb").write(d)
 PY
 for f in "$work"/bases/*.dat; do
-  "$cli" encode "$f" -o "${f%.dat}.TD4" >/dev/null
+  "$cli" encode "$f" -o "${f%.dat}.TD4" --file-version 1 >/dev/null
 done
 python3 - "$work/bases" "$work/designs" "$count" <<'PY'
 import shutil, sys

@@ -415,7 +415,8 @@ DesignDialogContents TMainForm::DesignContents() const {
   }
   const auto before = preview::TrackElementRows(AsOpenedTrackData, AsOpenedDesign);
   const auto now = preview::TrackElementRows(TrackData, Design);
-  for (preview::PairText& pair : preview::PairTexts(before, now)) {
+  const auto order = ReverseDone ? preview::RowOrder::Reversed : preview::RowOrder::Kept;
+  for (preview::PairText& pair : preview::PairTexts(before, now, order)) {
     if (!pair.Before.empty()) {
       contents.RowsAsOpened.push_back({std::move(pair.Before), pair.Changed});
     }

@@ -103,7 +103,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
   encode->add_option("-o,--output", output, "Track design file to write")->required();
   encode
       ->add_option("--file-version", fileVersion,
-                   "0, 1 or 2; by default settled from the design's flags byte")
+                   "0, 1 or 2; without it, 0 for a design with the short header, which "
+                   "alone tells its version")
       ->check(CLI::Range(0, 2));
   encode->add_flag("--force", force, "Replace an existing output file");
 

@@ -1,4 +1,5 @@
-// The subcommands of flipwright-cli: info, decode, encode, mirror, reverse, elements and plan.
+// The subcommands of flipwright-cli but mirror and reverse, whose batch writer is
+// batch_writer.cpp: info, decode, encode, elements, plan and tracks.
 #include "cli/commands.h"
 
 #include <algorithm>
@@ -8,12 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_set>
-#ifdef FLIPWRIGHT_READ_AHEAD
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#endif
 
+#include "cli/batch_writer.h"
 #include "cli/file_arguments.h"
 #include "design/contents.h"
 #include "design/errors.h"
@@ -38,34 +35,21 @@ namespace flipwright::cli {
 void Reporter::Fail(const std::string& message) {
   // A name may hold characters that a terminal takes as controls, or that turn the text
   // around them: shown as they are, a name could read as another.
-  Err << "flipwright-cli: " << VisibleName(message) << '\n';
+  Note(message);
   Failed = true;
+}
+
+void Reporter::Note(const std::string& message) {
+  Err << "flipwright-cli: " << VisibleName(message) << '\n';
 }
 
 namespace {
 
-std::string RefusedText(const std::string& output) {
-  return output + " already exists; nothing written (use --force to replace it)";
-}
-
-// The same for a file spelt otherwise than the name to be written, which the game takes
-// for that name.
-std::string RefusedText(const std::string& existing, const std::string& output) {
-  if (existing == output) {
-    return RefusedText(output);
-  }
-  return existing + " already exists, and is " + platform::FileName(output) +
-         " to the game; nothing written (use --force to replace it)";
-}
-
-std::string AlreadyThereText(size_t count, std::string_view made) {
-  return std::to_string(count) + " " + std::string(made) +
-         (count == 1 ? " was already there, the very file" : "s were already there, the very files") +
-         " this would write";
-}
-
-platform::Overwrite OverwriteOf(bool force) {
-  return force ? platform::Overwrite::Allowed : platform::Overwrite::Never;
+// One JSON object a line. Texts are bytes in the system's code page, not necessarily UTF-8:
+// kept readable instead of failing on them; and a name's direction controls are escaped as
+// its control characters are, so that the line cannot read as another in a terminal.
+std::string JsonText(const nlohmann::ordered_json& j) {
+  return VisibleName(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "\\u", "");
 }
 
 // Writes bytes whole as output, replacing an existing file only when force is set, or to
@@ -95,7 +79,7 @@ bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, b
 
 void PrintText(const std::string& file, const OpenedDesign& d,
                const std::optional<DesignPicture>& picture, std::ostream& out) {
-  out << file << '\n';
+  out << VisibleName(file) << '\n';
   out << "  ride type:  " << unsigned{d.RideType} << " " << RideTypeName(d.RideType) << '\n';
   if (d.RideType == kHedgeMaze) {
     out << "  maze:       " << ElementCountText(d.RideType, d.State.ElementCount) << ", largest x "
@@ -120,9 +104,9 @@ void PrintText(const std::string& file, const OpenedDesign& d,
   if (!picture) {
     out << "none\n";
   } else if (picture->Fault.empty()) {
-    out << platform::FileName(picture->Path) << '\n';
+    out << VisibleName(platform::FileName(picture->Path)) << '\n';
   } else {
-    out << PictureNotCarriedText(*picture) << '\n';
+    out << VisibleName(PictureNotCarriedText(*picture)) << '\n';
   }
 }
 
@@ -156,9 +140,7 @@ void PrintJson(const std::string& file, const OpenedDesign& d,
   if (picture && !picture->Fault.empty()) {
     j["PreviewPictureFault"] = picture->Fault;
   }
-  // Texts are bytes in the system's code page, not necessarily UTF-8: keep them readable
-  // instead of failing on them.
-  out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << JsonText(j) << '\n';
 }
 
 }  // namespace
@@ -187,8 +169,9 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
       // encode settles the version from the flags byte, which a version 2 file does not
       // record: say how to get the same file back.
       const unsigned version = d.State.FileVersion;
-      r.Err << "flipwright-cli: " << file << " is file version " << version
-            << "; encode it with --file-version " << version << " to keep that version\n";
+      r.Note(file + " is file version " + std::to_string(version) +
+             "; encode it with --file-version " + std::to_string(version) +
+             " to keep that version");
     }
   } catch (const DesignError& e) {
     r.Fail(e.what());
@@ -201,7 +184,18 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
     ByteStream design;
     design.LoadFromFile(file);
     if (HasPictureExtension(file) || IsPreviewPicture(design.Data(), design.Size())) {
-      r.Fail(PictureNotADesignText(file));
+      r.Fail(PictureNotADesignText(
+          file, platform::ExistingSpelling(WithExtension(file, kDesignExtension))));
+      return;
+    }
+    // A body without the long header is the first edition's; Added Attractions and Loopy
+    // Landscapes share the long one, and a guess would change which game takes the file.
+    const uint8_t flags = design.Size() > kFlagsOffset ? design.Data()[kFlagsOffset] : 0;
+    if (!fileVersion && (flags & kLongHeaderFlag) != 0) {
+      r.Fail(file +
+             " has the long header that file versions 1 and 2 share; give --file-version 1 "
+             "for " +
+             FileVersionText(1) + " or --file-version 2 for " + FileVersionText(2));
       return;
     }
     const uint8_t version = fileVersion ? static_cast<uint8_t>(*fileVersion)
@@ -210,415 +204,6 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
   } catch (const DesignError& e) {
     r.Fail(e.what());
   }
-}
-
-namespace {
-
-// What mirror and reverse write: the one loop of both takes the transform.
-enum class Transform { Mirror, Reverse };
-
-std::string_view WordOf(Transform transform) {
-  return transform == Transform::Mirror ? kMirrorWord : kReverseWord;
-}
-
-struct MirrorResult {
-  DesignFiles Saved;
-  std::string ChainNote;          // the reverse's
-  std::string Error;              // a DesignError's text
-  std::exception_ptr Unexpected;  // anything else, raised again by the writer
-  Digest Bytes;                   // of the file as read; none ({}) where it could not be
-  bool ChecksumMismatch = false;  // the design's stored checksum did not match it
-};
-
-// A refusal to reverse tells of a piece, not of a file: among many files, say which.
-std::string RefusalText(const std::string& file, const CannotReverse& e) {
-  return file + ": " + e.what();
-}
-
-MirrorResult MirrorOne(const std::string& file, const std::string& output, Transform transform,
-                       PictureFinder& finder) {
-  MirrorResult result;
-  try {
-    const OpenedDesign d = OpenTrackFile(file);
-    result.Bytes = DigestOf(d.RawData.Data(), d.RawData.Size());
-    result.ChecksumMismatch = !ChecksumValid(d);
-    const std::optional<DesignPicture> picture = finder.PictureBeside(file);
-    const DesignPicture* const beside = picture ? &*picture : nullptr;
-    if (transform == Transform::Mirror) {
-      result.Saved = MakeMirrorImage(d.TrackData, d.State, beside, output).Saved;
-    } else {
-      ReversedDesign reversed = MakeReverse(d.TrackData, d.State, beside, output);
-      result.Saved = std::move(reversed.Saved);
-      result.ChainNote = std::move(reversed.ChainNote);
-    }
-  } catch (const CannotReverse& e) {
-    result.Error = RefusalText(file, e);
-  } catch (const HoldsNoDesign& e) {
-    result.Error = HoldsNoDesignText(file, e.Reason);
-  } catch (const DesignError& e) {
-    result.Error = e.what();
-  } catch (...) {
-    result.Unexpected = std::current_exception();
-  }
-  return result;
-}
-
-#ifdef FLIPWRIGHT_READ_AHEAD
-// Reads, mirrors and encodes the files in order on a thread of its own, a few files ahead
-// of the one that writes them: on two cores the decoding and encoding of one file then
-// overlaps the system calls that write another, and a flush of the disk no longer stops
-// the reading. The writer takes each result in the order of the files, so what is
-// reported, and when, is as if one file were done after the other.
-class MirroredFiles {
- public:
-  using Result = MirrorResult;
-
-  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
-                Transform transform)
-      : Files(files), Outputs(outputs), Kind(transform), Results(files.size()), Worker([this] {
-          Run();
-        }) {}
-  MirroredFiles(const MirroredFiles&) = delete;
-  MirroredFiles& operator=(const MirroredFiles&) = delete;
-  ~MirroredFiles() {
-    {
-      const std::lock_guard<std::mutex> lock(Mutex);
-      Stopping = true;
-    }
-    WorkerWakes.notify_one();
-    Worker.join();
-  }
-
-  // The result for files[i], waited for; each is taken once, in order.
-  Result Take(size_t i) {
-    std::unique_lock<std::mutex> lock(Mutex);
-    if (Done <= i) {
-      // Waiting for a few results at once, and letting the worker run a few files before
-      // it is woken, keeps the two threads from waking each other for every file.
-      Wanted = std::min(i + kAhead / 2, Results.size());
-      WriterWakes.wait(lock, [&] { return Done >= Wanted; });
-      Wanted = 0;
-    }
-    Taken = i + 1;
-    Result result = std::move(Results[i]);
-    if (WorkerWaiting && Done - Taken <= kAhead / 2) {
-      WorkerWakes.notify_one();
-    }
-    return result;
-  }
-
- private:
-  // Enough to keep the worker busy through a write, few enough to hold little memory.
-  static constexpr size_t kAhead = 32;
-
-  void Run() {
-    for (size_t i = 0; i < Results.size(); ++i) {
-      Result result = MirrorOne(Files[i], Outputs[i], Kind, Finder);
-      std::unique_lock<std::mutex> lock(Mutex);
-      Results[i] = std::move(result);
-      Done = i + 1;
-      if (Wanted != 0 && Done >= Wanted) {
-        WriterWakes.notify_one();
-      }
-      if (Done - Taken >= kAhead) {
-        WorkerWaiting = true;
-        WorkerWakes.wait(lock, [&] { return Stopping || Done - Taken <= kAhead / 2; });
-        WorkerWaiting = false;
-      }
-      if (Stopping) {
-        return;
-      }
-    }
-  }
-
-  const std::vector<std::string>& Files;
-  const std::vector<std::string>& Outputs;
-  const Transform Kind;
-  PictureFinder Finder;  // the worker's alone
-  std::vector<Result> Results;
-  std::mutex Mutex;
-  std::condition_variable WriterWakes;
-  std::condition_variable WorkerWakes;
-  size_t Done = 0;    // results ready
-  size_t Taken = 0;   // results taken by the writer
-  size_t Wanted = 0;  // while the writer waits: the results it waits for
-  bool WorkerWaiting = false;
-  bool Stopping = false;
-  std::thread Worker;  // last, so that it starts once the rest is made
-};
-#else
-// Without threads, each file in turn, when the writer takes it.
-class MirroredFiles {
- public:
-  using Result = MirrorResult;
-  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
-                Transform transform)
-      : Files(files), Outputs(outputs), Kind(transform) {}
-  Result Take(size_t i) { return MirrorOne(Files[i], Outputs[i], Kind, Finder); }
-
- private:
-  const std::vector<std::string>& Files;
-  const std::vector<std::string>& Outputs;
-  const Transform Kind;
-  PictureFinder Finder;
-};
-#endif
-
-std::string MirrorOutput(const std::string& file, const MirrorTarget& target, Transform transform) {
-  if (target.Output) {
-    return *target.Output;
-  }
-  const std::string named = MirrorNameThatFits(file, WordOf(transform));
-  if (target.OutDir) {
-    return platform::JoinPath(*target.OutDir, platform::FileName(named));
-  }
-  return named;
-}
-
-// Whether the file at path holds exactly bytes: a file that a run would write and that is
-// there already is left as it is, so that a second run writes nothing.
-bool HoldsBytes(const std::string& path, const ByteStream& bytes) {
-  try {
-    ByteStream there;
-    there.LoadFromFile(path);
-    return there.Contents() == bytes.Contents();
-  } catch (const DesignError&) {
-    return false;
-  }
-}
-
-// The names of each folder written into, listed once: names are compared as the game
-// compares them, without regard to case.
-class Destinations {
- public:
-  // The existing file that path would replace, as it is spelt there; none where none.
-  std::optional<std::string> Existing(const std::string& path) {
-    const std::optional<std::string> spelt = NamesOf(path).Spelling(platform::FileName(path));
-    if (!spelt) {
-      return std::nullopt;
-    }
-    return path.substr(0, path.size() - platform::FileName(path).size()) + *spelt;
-  }
-  void Written(const std::string& path, const std::optional<std::string>& replaced) {
-    platform::FolderNames& names = NamesOf(path);
-    if (replaced) {
-      names.Remove(platform::FileName(*replaced));
-    }
-    names.Add(platform::FileName(path));
-  }
-
- private:
-  platform::FolderNames& NamesOf(const std::string& path) {
-    const std::string folder = platform::FolderOf(path);
-    auto found = Folders.find(folder);
-    if (found == Folders.end()) {
-      found = Folders.emplace(folder, platform::FolderNames::Of(folder)).first;
-    }
-    return found->second;
-  }
-  std::map<std::string, platform::FolderNames> Folders;
-};
-
-void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget& target,
-                      bool force, Transform transform, Reporter& r) {
-  if (target.OutDir) {
-    const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
-    if (kind == platform::PathKind::Missing) {
-      r.Fail(*target.OutDir + " does not exist; nothing written");
-      return;
-    }
-    if (kind != platform::PathKind::Folder) {
-      r.Fail(*target.OutDir + " is not a folder; nothing written");
-      return;
-    }
-  }
-  const bool mirror = transform == Transform::Mirror;
-  const std::string_view made = mirror ? "mirror image" : "reverse";
-  const std::string_view done = mirror ? "mirrored" : "reversed";
-  // A file named twice (by a pattern and by its name, say) is one design, made once; its
-  // repeat is told where it stands.
-  std::vector<std::string> files;
-  std::vector<bool> repeated;  // of given
-  {
-    std::unordered_set<std::string> seen;
-    for (const std::string& file : given) {
-      repeated.push_back(!seen.insert(file).second);
-      if (!repeated.back()) {
-        files.push_back(file);
-      }
-    }
-  }
-
-  // Every design is made before any is written: which are left as they are depends on what
-  // the others make. The made files are kept up to a bound and made again past it, so that
-  // a huge folder needs no more memory than a large one.
-  constexpr size_t kKeptBytes = size_t{64} << 20;
-  std::vector<std::string> outputs;
-  for (const std::string& file : files) {
-    outputs.push_back(MirrorOutput(file, target, transform));
-  }
-  std::vector<MirroredFiles::Result> results(files.size());
-  std::vector<bool> kept(files.size(), true);
-  std::vector<BatchDesign> batch(files.size());
-  {
-    MirroredFiles mirrored(files, outputs, transform);
-    size_t keptBytes = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
-      MirroredFiles::Result result = mirrored.Take(i);
-      if (result.Unexpected) {
-        std::rethrow_exception(result.Unexpected);
-      }
-      BatchDesign& d = batch[i];
-      d.File = files[i];
-      d.Bytes = result.Bytes;
-      if (result.Error.empty()) {
-        const ByteStream& design = result.Saved.Files[0].Bytes;
-        d.Made = DigestOf(design.Data(), design.Size());
-        for (const SavedFile& f : result.Saved.Files) {
-          d.Outputs.push_back(f.Path);
-          keptBytes += f.Bytes.Size();
-        }
-      }
-      if (keptBytes > kKeptBytes) {
-        result.Saved.Files.clear();
-        kept[i] = false;
-      }
-      results[i] = std::move(result);
-    }
-  }
-  const std::vector<BatchPlace> places = PlaceBatch(batch);
-
-  Destinations destinations;
-  PictureFinder pictures;  // for the designs made again
-  size_t alreadyThere = 0;
-  // Files go out in batches that share one flush to the disk: flushing each file by
-  // itself would cost a folder of designs many times the time of copying it. A batch
-  // holds no descriptor per file, so it can be large; each flush costs tens of
-  // milliseconds on a busy disk.
-  constexpr size_t kBatchFiles = 4096;
-  platform::WholeFileBatch writes;
-  std::vector<std::optional<std::string>> replacedBy;  // for each staged file
-  auto commit = [&] {
-    const std::vector<platform::WholeFileBatch::Outcome> outcomes = writes.Commit();
-    for (size_t k = 0; k < outcomes.size(); ++k) {
-      const platform::WholeFileBatch::Outcome& o = outcomes[k];
-      if (o.Exists) {
-        r.Fail(RefusedText(o.Path));
-      } else if (!o.Error.empty()) {
-        r.Fail(o.Error);
-      } else {
-        destinations.Written(o.Path, replacedBy[k]);
-        r.Out << VisibleName(platform::FileName(o.Path)) << " saved\n";
-      }
-    }
-    replacedBy.clear();
-  };
-  for (size_t g = 0, i = 0; g < given.size(); ++g) {
-    if (repeated[g]) {
-      r.Err << "flipwright-cli: " << VisibleName(given[g]) << " is given more than once; " << done
-            << " once\n";
-      continue;
-    }
-    const size_t at = i++;
-    const std::string& file = files[at];
-    const BatchPlace& place = places[at];
-    if (place.MadeFrom) {
-      r.Out << VisibleName(LeftAsItIsText(file, files[*place.MadeFrom], made)) << '\n';
-      continue;
-    }
-    MirroredFiles::Result& result = results[at];
-    if (!result.Error.empty()) {
-      r.Fail(result.Error);
-      continue;
-    }
-    if (!kept[at]) {
-      result = MirrorOne(file, outputs[at], transform, pictures);
-      if (result.Unexpected) {
-        std::rethrow_exception(result.Unexpected);
-      }
-    }
-    std::vector<SavedFile>& saved = result.Saved.Files;
-    // A numbered name changes only the names: the bytes are the same for any name of the
-    // design's extension.
-    for (size_t k = 0; k < saved.size() && k < place.Outputs.size(); ++k) {
-      saved[k].Path = place.Outputs[k];
-    }
-    if (place.NamedAfter) {
-      r.Err << "flipwright-cli: "
-            << VisibleName(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
-                                        files[*place.NamedAfter], done))
-            << '\n';
-    }
-    // What is there already: the very bytes are left; another file of the name is replaced
-    // only with --force, and a design and its picture are written both or neither.
-    std::vector<std::optional<std::string>> existing;
-    std::vector<bool> there;
-    std::optional<std::string> clash;
-    for (const SavedFile& f : saved) {
-      existing.push_back(destinations.Existing(f.Path));
-      there.push_back(existing.back() && HoldsBytes(*existing.back(), f.Bytes));
-      if (existing.back() && !there.back() && !force && !clash) {
-        clash = *existing.back();
-      }
-    }
-    if (clash) {
-      const size_t k = static_cast<size_t>(
-          std::find(existing.begin(), existing.end(), clash) - existing.begin());
-      r.Fail(RefusedText(*clash, saved[k].Path));
-      continue;
-    }
-    if (std::all_of(there.begin(), there.end(), [](bool b) { return b; })) {
-      ++alreadyThere;
-      continue;
-    }
-    size_t staged = 0;
-    try {
-      for (size_t k = 0; k < saved.size(); ++k) {
-        if (there[k]) {
-          continue;
-        }
-        const SavedFile& f = saved[k];
-        writes.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force),
-                     existing[k].value_or(""));
-        replacedBy.push_back(existing[k]);
-        ++staged;
-      }
-      for (const std::string* note : {&result.Saved.PictureNote, &result.ChainNote}) {
-        if (!note->empty()) {
-          r.Err << "flipwright-cli: " << VisibleName(file) << ": " << *note << '\n';
-        }
-      }
-      if (result.ChecksumMismatch) {
-        r.Err << "flipwright-cli: " << VisibleName(file) << ": " << ChecksumMismatchMadeText(made)
-              << '\n';
-      }
-    } catch (const platform::FileWriteError& e) {
-      r.Fail(e.what());
-      for (; staged > 0; --staged) {
-        writes.Unstage();
-        replacedBy.pop_back();
-      }
-    }
-    if (writes.Size() >= kBatchFiles) {
-      commit();
-    }
-  }
-  commit();
-  if (alreadyThere > 0) {
-    r.Out << AlreadyThereText(alreadyThere, made) << '\n';
-  }
-}
-
-}  // namespace
-
-void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
-            Reporter& r) {
-  WriteTransformed(files, target, force, Transform::Mirror, r);
-}
-
-void Reverse(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
-             Reporter& r) {
-  WriteTransformed(files, target, force, Transform::Reverse, r);
 }
 
 namespace {
@@ -647,46 +232,42 @@ nlohmann::ordered_json RowJson(const preview::MazeEntryRow& row) {
   return j;
 }
 
-std::string WasText(const preview::ElementRow& row) {
-  return preview::RowText(row).substr(std::to_string(row.Index).size() + 2);
-}
-
-std::string WasText(const preview::MazeEntryRow& row) {
-  return preview::RowText(row).substr(std::to_string(row.Index).size() + 2);
-}
-
-// Prints rows, or with before given, the rows after mirroring paired with those before:
-// a changed line starts with "* " and tells what the row was.
 template <typename Row>
-void PrintRows(const std::vector<Row>& rows, const std::vector<Row>* before, bool json,
-               std::ostream& out) {
-  if (!before) {
-    for (const Row& row : rows) {
-      if (json) {
-        out << RowJson(row).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-      } else {
-        out << preview::RowText(row) << '\n';
-      }
+void PrintRows(const std::vector<Row>& rows, bool json, std::ostream& out) {
+  for (const Row& row : rows) {
+    if (json) {
+      out << JsonText(RowJson(row)) << '\n';
+    } else {
+      out << preview::RowText(row) << '\n';
     }
-    return;
   }
-  for (const auto& pair : preview::PairRows(*before, rows)) {
+}
+
+// Prints the rows after a transform, each paired with the row it came from: a changed line
+// starts with "* ", and a line tells what its row came from where it moved or changed.
+template <typename Row>
+void PrintPairs(const std::vector<preview::RowPair<Row>>& pairs, bool json, std::ostream& out) {
+  for (const auto& pair : pairs) {
     if (json) {
       nlohmann::ordered_json j = pair.After ? RowJson(*pair.After) : nlohmann::ordered_json();
       j["Changed"] = pair.Changed;
-      if (pair.Changed && pair.Before) {
+      if (pair.Moved()) {
+        j["From"] = pair.Before->Index;
+      }
+      if ((pair.Changed || pair.Moved()) && pair.Before) {
         j["Was"] = RowJson(*pair.Before);
       }
-      out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      out << JsonText(j) << '\n';
       continue;
     }
     if (!pair.After) {
       continue;  // neither transform shortens a list
     }
     out << (pair.Changed ? preview::kChangedRowMark : preview::kUnchangedRowMark)
-        << preview::RowText(*pair.After);
-    if (pair.Changed && pair.Before) {
-      out << "  (was " << WasText(*pair.Before) << ")";
+        << preview::RowText(*pair.After, pair);
+    const std::string source = preview::SourceText(pair);
+    if (!source.empty()) {
+      out << "  (" << source << ")";
     }
     out << '\n';
   }
@@ -703,20 +284,22 @@ void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, boo
               ListChoice choice, Reporter& r) {
   const auto before = rowsOf(d.TrackData, d.State);
   if (choice == ListChoice::AsOpened) {
-    PrintRows(before, static_cast<decltype(&before)>(nullptr), json, r.Out);
+    PrintRows(before, json, r.Out);
     return;
   }
   if (choice == ListChoice::Mirrored) {
     const MirrorImage image =
         MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
-    PrintRows(rowsOf(image.TrackData, image.State), &before, json, r.Out);
+    const auto after = rowsOf(image.TrackData, image.State);
+    PrintPairs(preview::PairRows(before, after, preview::RowOrder::Kept), json, r.Out);
     return;
   }
   const ReversedDesign reversed =
       MakeReverse(d.TrackData, d.State, nullptr, MirrorNameThatFits(file, kReverseWord));
-  PrintRows(rowsOf(reversed.TrackData, reversed.State), &before, json, r.Out);
+  const auto after = rowsOf(reversed.TrackData, reversed.State);
+  PrintPairs(preview::PairRows(before, after, preview::RowOrder::Reversed), json, r.Out);
   if (!reversed.ChainNote.empty()) {
-    r.Err << "flipwright-cli: " << file << ": " << reversed.ChainNote << '\n';
+    r.Note(file + ": " + reversed.ChainNote);
   }
 }
 
@@ -730,9 +313,9 @@ void Elements(const std::vector<std::string>& files, bool json, ListChoice choic
       if (files.size() > 1 && json) {
         nlohmann::ordered_json j;
         j["File"] = file;
-        r.Out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        r.Out << JsonText(j) << '\n';
       } else if (files.size() > 1) {
-        r.Out << file << ":\n";
+        r.Out << VisibleName(file) << ":\n";
       }
       if (d.RideType == kHedgeMaze) {
         ListRows(file, d, preview::MazeEntryRows, json, choice, r);
@@ -777,7 +360,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
 void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
   const platform::TrackFolderList list = search.AllTrackFolders();
   if (list.KeyError) {
-    r.Err << "flipwright-cli: " << *list.KeyError << '\n';
+    r.Note(*list.KeyError);
   }
   for (const platform::FoundTrackFolder& f : list.Folders) {
     if (json) {
@@ -785,9 +368,10 @@ void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
       j["Folder"] = f.Folder;
       j["Source"] = platform::SourceName(f.Source);
       j["Via"] = f.Via;
-      r.Out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      r.Out << JsonText(j) << '\n';
     } else {
-      r.Out << f.Folder << "  (" << platform::SourceName(f.Source) << ": " << f.Via << ")\n";
+      r.Out << VisibleName(f.Folder) << "  (" << platform::SourceName(f.Source) << ": " << f.Via
+            << ")\n";
     }
   }
   if (list.Folders.empty()) {

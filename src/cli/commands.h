@@ -16,6 +16,8 @@ struct Reporter {
   std::ostream& Err;
   bool Failed = false;
   void Fail(const std::string& message);
+  // A note on Err that does not fail the command, made visible as Fail's text is.
+  void Note(const std::string& message);
 };
 
 void Info(const std::vector<std::string>& files, bool json, Reporter& r);

@@ -2,6 +2,7 @@
 #include "cli/file_arguments.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "design/errors.h"
 #include "design/preview_picture.h"
@@ -12,13 +13,18 @@ namespace flipwright::cli {
 
 namespace {
 
-char Folded(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool LessFolded(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return Folded(x) < Folded(y); });
+// Names in the order a player reads a folder in: without regard to case, as the system
+// compares them (each folded once), and names that differ only in case by their bytes.
+void SortFolded(std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(names.size());
+  for (std::string& name : names) {
+    keyed.emplace_back(platform::CaseFolded(name), std::move(name));
+  }
+  std::sort(keyed.begin(), keyed.end());
+  for (size_t i = 0; i < keyed.size(); ++i) {
+    names[i] = std::move(keyed[i].second);
+  }
 }
 
 }  // namespace
@@ -46,7 +52,7 @@ std::vector<std::string> ExpandWildcards(const std::vector<std::string>& argumen
       r.Fail("no design matches " + argument);
       continue;
     }
-    std::sort(names.begin(), names.end(), LessFolded);
+    SortFolded(names);
     for (const std::string& name : names) {
       expanded.push_back(folder + name);
     }
@@ -63,6 +69,18 @@ std::vector<std::string> DesignArguments(const std::vector<std::string>& argumen
       continue;
     }
     std::vector<std::string> names = list(argument);
+    // A picture whose design is not in the folder is told once, and left as it is.
+    const platform::FolderNames folder(names);
+    std::vector<std::string> alone;
+    for (const std::string& n : names) {
+      if (HasPictureExtension(n) && !folder.Spelling(WithExtension(n, kDesignExtension))) {
+        alone.push_back(n);
+      }
+    }
+    SortFolded(alone);
+    for (const std::string& n : alone) {
+      r.Note(PictureWithoutDesignText(n));
+    }
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const std::string& n) { return !HasDesignExtension(n); }),
                 names.end());
@@ -70,7 +88,7 @@ std::vector<std::string> DesignArguments(const std::vector<std::string>& argumen
       r.Fail(NoDesignInFolderText(argument));
       continue;
     }
-    std::sort(names.begin(), names.end(), LessFolded);
+    SortFolded(names);
     for (const std::string& name : names) {
       named.push_back(platform::JoinPath(argument, name));
     }

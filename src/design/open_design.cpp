@@ -6,6 +6,7 @@
 #include "design/preview_picture.h"
 #include "design/rle.h"
 #include "design/track_file.h"
+#include "platform/file_system.h"
 
 namespace flipwright {
 
@@ -13,7 +14,7 @@ void ReadDesign(OpenedDesign& design, const std::string& name) {
   // Mirrored as a design, a picture would come out as a damaged picture under the very
   // name at which the game looks for the mirror image's picture.
   if (HasPictureExtension(name) || IsPreviewPicture(design.RawData.Data(), design.RawData.Size())) {
-    throw DesignError(PictureNotADesignText(name));
+    throw DesignError(PictureNotADesignText(name, std::nullopt));
   }
   try {
     design.Truncated = DecodeRLE(design.RawData, design.TrackData).Truncated;
@@ -32,6 +33,11 @@ void ReadDesign(OpenedDesign& design, const std::string& name) {
 OpenedDesign OpenTrackFile(const std::string& path) {
   OpenedDesign design;
   design.State.FileVersion = LoadTrackFile(path, design.RawData);
+  if (HasPictureExtension(path)) {
+    // Its design named as it is spelt beside it, where it is there: the name to open.
+    throw DesignError(PictureNotADesignText(
+        path, platform::ExistingSpelling(WithExtension(path, kDesignExtension))));
+  }
   ReadDesign(design, path);
   return design;
 }

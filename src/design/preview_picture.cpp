@@ -56,19 +56,8 @@ std::string WithExtension(const std::string& path, std::string_view extension) {
 
 std::optional<std::string> PictureAmong(const std::string& design,
                                         const std::vector<std::string>& names) {
-  const std::string wanted = WithExtension(platform::FileName(design), kPictureExtension);
-  const std::string folded = platform::CaseFolded(wanted);
-  std::optional<std::string> found;
-  for (const std::string& name : names) {
-    if (name == wanted) {
-      return name;
-    }
-    // Of several that differ only in case, the same one each time, whatever the order.
-    if (platform::CaseFolded(name) == folded && (!found || name < *found)) {
-      found = name;
-    }
-  }
-  return found;
+  return platform::FolderNames(names).Spelling(
+      WithExtension(platform::FileName(design), kPictureExtension));
 }
 
 std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& paths) {
@@ -88,18 +77,74 @@ std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& pat
   return beside;
 }
 
-std::string PictureNotADesignText(const std::string& path) {
+std::vector<GivenDesign> PicturesOfGivenDesigns(const std::vector<std::string>& paths) {
+  // A design's picture is looked for among the pictures of its own folder, as on a disk;
+  // the game's folders, like its names, are one whatever their case.
+  std::map<std::string, std::vector<std::string>> picturesIn;
+  std::map<std::pair<std::string, std::string>, size_t> pictureAt;
+  std::map<std::string, std::vector<size_t>> designsOf;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string folder = platform::CaseFolded(platform::FolderOf(paths[i]));
+    if (HasPictureExtension(paths[i])) {
+      const std::string name = platform::FileName(paths[i]);
+      if (pictureAt.emplace(std::pair(folder, name), i).second) {
+        picturesIn[folder].push_back(name);
+      }
+    } else if (HasDesignExtension(paths[i])) {
+      designsOf[platform::CaseFolded(paths[i])].push_back(i);
+    }
+  }
+  std::vector<GivenDesign> given(paths.size());
+  for (const auto& [path, designs] : designsOf) {
+    const std::string folder = platform::CaseFolded(platform::FolderOf(paths[designs[0]]));
+    std::optional<size_t> picture;
+    if (const auto name = PictureAmong(paths[designs[0]], picturesIn[folder])) {
+      picture = pictureAt.at(std::pair(folder, *name));
+    }
+    if (designs.size() == 1) {
+      given[designs[0]].Picture = picture;
+      continue;
+    }
+    for (const size_t d : designs) {
+      given[d].Either = picture;
+      given[d].Twin = d == designs[0] ? designs[1] : designs[0];
+    }
+  }
+  return given;
+}
+
+std::string EitherDesignsPictureFault(const std::string& twin) {
+  const std::string name = platform::FileName(twin);
+  if (platform::FolderOf(twin).empty()) {
+    return "another design named " + name +
+           " came without its folder too, and it could be either's: choose their folders to "
+           "pair each with its own";
+  }
+  return name + " in the same folder is the same name to the game, and it could be either's";
+}
+
+std::string PictureNotADesignText(const std::string& path,
+                                  const std::optional<std::string>& design) {
   const std::string name = platform::FileName(path);
   if (!HasPictureExtension(path)) {
     return name + " is a preview picture of a track design, not a design";
   }
+  if (!design) {
+    return PictureWithoutDesignText(path);
+  }
   return name + " is the preview picture of a track design, not a design: open " +
-         WithExtension(name, kDesignExtension);
+         platform::FileName(*design);
+}
+
+std::string PictureWithoutDesignText(const std::string& path) {
+  const std::string name = platform::FileName(path);
+  return name + " is a preview picture, and its design " + WithExtension(name, kDesignExtension) +
+         " is not here";
 }
 
 std::string PicturesLeftAloneText(const std::vector<std::string>& paths) {
   if (paths.size() == 1) {
-    return PictureNotADesignText(paths[0]);
+    return PictureWithoutDesignText(paths[0]);
   }
   std::string names;
   for (size_t i = 0; i < paths.size(); ++i) {
@@ -152,6 +197,9 @@ DesignPicture ReadPreviewPicture(const std::string& path) {
 PictureFinder::PictureFinder() : PictureFinder(platform::FilesInFolder) {}
 
 PictureFinder::PictureFinder(Lister list) : List(std::move(list)) {}
+PictureFinder::PictureFinder(PictureFinder&&) noexcept = default;
+PictureFinder& PictureFinder::operator=(PictureFinder&&) noexcept = default;
+PictureFinder::~PictureFinder() = default;
 
 std::optional<DesignPicture> PictureFinder::PictureBeside(const std::string& design) {
   if (const auto path = PictureOf(design)) {
@@ -167,12 +215,14 @@ std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
   if (platform::KindOfPath(exact) == platform::PathKind::Other) {
     return exact;
   }
+  // Each folder is listed and folded once, however many designs it holds.
   const std::string folder = platform::FolderOf(design);
   auto listing = Listings.find(folder);
   if (listing == Listings.end()) {
-    listing = Listings.emplace(folder, List(folder)).first;
+    listing = Listings.emplace(folder, std::make_unique<platform::FolderNames>(List(folder))).first;
   }
-  if (auto name = PictureAmong(design, listing->second)) {
+  if (auto name =
+          listing->second->Spelling(WithExtension(platform::FileName(design), kPictureExtension))) {
     return std::string(design, 0, design.size() - platform::FileName(design).size()) + *name;
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "design/byte_stream.h"
 
 namespace flipwright {
+
+namespace platform {
+class FolderNames;
+}
 
 // The layout the game writes: a header of one little-endian 16-bit offset per row, then
 // each row as the mark 7F 00, half the pixels, the mark FF 7F, the other half. A pixel is
@@ -58,9 +63,32 @@ std::optional<std::string> PictureAmong(const std::string& design,
 // opened by itself.
 std::vector<bool> PicturesBesideTheirDesigns(const std::vector<std::string>& paths);
 
-// The text that refuses a preview picture opened as a design, naming the design it
-// belongs to when its name says which.
-std::string PictureNotADesignText(const std::string& path);
+// Of paths given together (the files a player picked or dropped, "/" between folders), the
+// preview picture of each design among them: the one of its own folder that PictureAmong
+// takes. Two designs of one name in one folder to the game (files given without their
+// folders, or names that differ only in case) could each be that picture's: it goes with
+// neither, and each is told of the other.
+struct GivenDesign {
+  std::optional<size_t> Picture;  // the index of its picture, which goes along with it
+  std::optional<size_t> Either;   // the index of a picture that could be its or Twin's
+  std::optional<size_t> Twin;     // the first other design of its name
+};
+// One for each path; only a path of the design's extension has anything in it.
+std::vector<GivenDesign> PicturesOfGivenDesigns(const std::vector<std::string>& paths);
+
+// Why a picture that could be the design twin's as well does not go along with either:
+// PictureNotCarriedText's fault.
+std::string EitherDesignsPictureFault(const std::string& twin);
+
+// The text that refuses a preview picture opened as a design: design is the design it
+// belongs to as it is spelt beside it (the name to open instead), none where there is none
+// or where it was given without its folder (PictureWithoutDesignText).
+std::string PictureNotADesignText(const std::string& path,
+                                  const std::optional<std::string>& design);
+
+// "Lonely.TP4 is a preview picture, and its design Lonely.TD4 is not here": a picture found
+// or given without its design.
+std::string PictureWithoutDesignText(const std::string& path);
 
 // The one line that names the pictures, among files given together, whose designs are not
 // among them: they are opened neither as designs nor for one, and are left as they are.
@@ -93,6 +121,9 @@ class PictureFinder {
   using Lister = std::function<std::vector<std::string>(const std::string& folder)>;
   PictureFinder();  // the system's listing of a folder's files
   explicit PictureFinder(Lister list);
+  PictureFinder(PictureFinder&&) noexcept;
+  PictureFinder& operator=(PictureFinder&&) noexcept;
+  ~PictureFinder();
 
   // The path of the picture of the design at design, when its folder holds one.
   std::optional<std::string> PictureOf(const std::string& design);
@@ -101,7 +132,7 @@ class PictureFinder {
 
  private:
   Lister List;
-  std::map<std::string, std::vector<std::string>> Listings;
+  std::map<std::string, std::unique_ptr<platform::FolderNames>> Listings;
 };
 
 }  // namespace flipwright

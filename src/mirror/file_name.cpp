@@ -55,13 +55,6 @@ std::string NumberedName(const std::string& name, int n) {
          extension;
 }
 
-std::string NumberedMirrorText(const std::string& output, const std::string& earlier,
-                               const std::string& file, const std::string& numbered,
-                               std::string_view made) {
-  return output + " is the " + std::string(made) + " of " + earlier + "; that of " + file + " is " +
-         numbered;
-}
-
 namespace {
 
 // The length of the direction control that starts at text[at], else 0.
@@ -87,7 +80,7 @@ bool IsControl(unsigned char c) {
 
 }  // namespace
 
-std::string VisibleName(const std::string& text) {
+std::string VisibleName(const std::string& text, std::string_view before, std::string_view after) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string shown;
   for (size_t i = 0; i < text.size();) {
@@ -102,11 +95,11 @@ std::string VisibleName(const std::string& text) {
     for (size_t k = 1; k < control; ++k) {
       code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
     }
-    shown += "<U+";
+    shown += before;
     for (int shift = 12; shift >= 0; shift -= 4) {
       shown += kDigits[(code >> shift) & 0xF];
     }
-    shown += '>';
+    shown += after;
     i += control;
   }
   return shown;

@@ -32,12 +32,6 @@ std::string SameMirrorNameText(const std::string& output, const std::string& ear
 // SameNameKey), so that both can be had together, as a file manager numbers a copy.
 std::string NumberedName(const std::string& name, int n);
 
-// What a person is told of the mirror image (or what is made of it: "reverse") of file,
-// offered as numbered because that of earlier took output.
-std::string NumberedMirrorText(const std::string& output, const std::string& earlier,
-                               const std::string& file, const std::string& numbered,
-                               std::string_view made = "mirror image");
-
 // name with each character that Windows forbids in a file name (< > : " / \ | ? * and the
 // control characters) and each character that changes the direction of the text around
 // it (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) replaced by "_": the name
@@ -47,8 +41,10 @@ std::string NameWindowsTakes(const std::string& name);
 
 // text (a name, or a text that names files) as a person is shown it: each character that
 // NameWindowsTakes replaces for being a control or a direction control written out as
-// "<U+202E>", so that a name cannot pass for another.
-std::string VisibleName(const std::string& text);
+// "<U+202E>", so that a name cannot pass for another. before and after frame the code
+// point's four hex digits: "\\u" and "" write it as JSON's escape instead.
+std::string VisibleName(const std::string& text, std::string_view before = "<U+",
+                        std::string_view after = ">");
 
 // A name as the clash rule compares it: the game's folders take names that differ only in
 // case for one name, so two mirror images meeting in one folder (or one zip) do too.

@@ -235,10 +235,10 @@ void ReverseTrackElements(ByteStream& TrackData, const DesignState& state) {
     throw CannotReverse(CannotReverse::Why::CutShort, static_cast<int32_t>(whole),
                         records[2 * whole]);
   }
-  for (size_t i = 0, j = whole; i < j; ++i) {
-    --j;
+  for (size_t i = 0; i < (whole + 1) / 2; ++i) {
+    const size_t j = ReversedFrom(i, whole);
     // Records i and j change places, each with its own second byte; the middle one of an
-    // odd list stays and is reversed in place.
+    // odd list is its own j and is reversed in place.
     const uint8_t type = records[2 * i];
     const uint8_t flags = records[2 * i + 1];
     records[2 * i] = kReverses[records[2 * j]];
@@ -247,6 +247,10 @@ void ReverseTrackElements(ByteStream& TrackData, const DesignState& state) {
     records[2 * j + 1] = flags;
   }
   PositionAfterList(TrackData, state, 2);
+}
+
+size_t ReversedFrom(size_t index, size_t count) {
+  return count - 1 - index;
 }
 
 void ReverseDesign(ByteStream& TrackData, DesignState& state) {

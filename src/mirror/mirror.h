@@ -3,6 +3,7 @@
 // the Open scan; the names the results are offered under are in file_name.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,11 @@ class CannotReverse : public DesignError {
 // the first piece without a reverse, or for a record cut short by the end of the design,
 // which the reverse could only move without its second byte.
 void ReverseTrackElements(ByteStream& TrackData, const DesignState& state);
+
+// Which record of the list as opened the record at index of the reversed list of count
+// records came from: the last first, the middle one of an odd list staying where it was.
+// index must be below count.
+size_t ReversedFrom(size_t index, size_t count);
 
 // Reverse's transform: the track element reverse for any ride but a hedge maze, which it
 // refuses (CannotReverse) unchanged.

@@ -109,7 +109,8 @@ class FolderNames {
   static FolderNames Of(const std::string& folder) { return FolderNames(FilesInFolder(folder)); }
 
   // The name as it is spelt in the folder that is name without regard to case: name
-  // itself where it is there so, else the first of the others listed; none where none is.
+  // itself where it is there so, else the least of the others (by bytes), whatever the
+  // order they were listed in; none where none is.
   std::optional<std::string> Spelling(const std::string& name) const;
   // A file written under name, or one removed: the listing follows what was done.
   void Add(const std::string& name);

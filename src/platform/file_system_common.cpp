@@ -21,7 +21,8 @@ std::optional<std::string> FolderNames::Spelling(const std::string& name) const 
   if (std::find(spellings.begin(), spellings.end(), name) != spellings.end()) {
     return name;
   }
-  return spellings.front();
+  // Of several, the same one each time, whatever the order of the listing.
+  return *std::min_element(spellings.begin(), spellings.end());
 }
 
 void FolderNames::Add(const std::string& name) {

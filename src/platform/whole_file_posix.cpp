@@ -29,8 +29,8 @@ struct WholeFileBatch::Entry {
   std::string Tmp;
   int Fd = -1;  // open only while the batch holds this one file, which is flushed by itself
   Overwrite Mode = Overwrite::Never;
-  int Folder = -1;  // the target's folder, in Folders
-  int Error = 0;    // a failure found while staging, reported by Commit
+  int Folder = -1;       // the target's folder, in Folders
+  int Error = 0;         // a failure found while staging, reported by Commit
   std::string Replaces;  // the same name spelt otherwise, removed once the file is in place
 };
 

@@ -91,9 +91,9 @@ void WholeFileBatch::Stage(const std::string& path, const uint8_t* data, size_t 
     abandon(GetLastError());
   }
   CloseHandle(h);
-  Entries.push_back(std::make_unique<Entry>(Entry{
-      path, target, tmp, overwrite,
-      replaces.empty() || replaces == path ? std::wstring() : WidePath(replaces)}));
+  Entries.push_back(std::make_unique<Entry>(
+      Entry{path, target, tmp, overwrite,
+            replaces.empty() || replaces == path ? std::wstring() : WidePath(replaces)}));
 }
 
 void WholeFileBatch::Unstage() {

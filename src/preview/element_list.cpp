@@ -1,5 +1,5 @@
-// Reading a design's element list into rows, naming a maze tile's walls, and pairing the
-// rows of a design before and after mirroring.
+// Reading a design's element list into rows, naming a maze tile's walls, and pairing each
+// row of a design as it is now with the row it came from.
 #include "preview/element_list.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "design/contents.h"
 #include "design/element_names.h"
+#include "mirror/mirror.h"
 #include "preview/view_words.h"
 
 namespace flipwright::preview {
@@ -35,12 +36,15 @@ constexpr std::array<const char*, 16> kWallNames = {
 
 template <typename Row, typename Same>
 std::vector<RowPair<Row>> Pair(const std::vector<Row>& before, const std::vector<Row>& after,
-                               Same same) {
+                               RowOrder order, Same same) {
   std::vector<RowPair<Row>> pairs(std::max(before.size(), after.size()));
   for (size_t i = 0; i < pairs.size(); ++i) {
-    pairs[i].Before = i < before.size() ? &before[i] : nullptr;
-    pairs[i].After = i < after.size() ? &after[i] : nullptr;
-    pairs[i].Changed = !pairs[i].Before || !pairs[i].After || !same(before[i], after[i]);
+    RowPair<Row>& pair = pairs[i];
+    const bool reversed = order == RowOrder::Reversed && i < before.size();
+    const size_t from = reversed ? ReversedFrom(i, before.size()) : i;
+    pair.Before = from < before.size() ? &before[from] : nullptr;
+    pair.After = i < after.size() ? &after[i] : nullptr;
+    pair.Changed = !pair.Before || !pair.After || !same(*pair.Before, *pair.After);
   }
   return pairs;
 }
@@ -122,15 +126,22 @@ std::string EntrySides(const MazeEntryRow& row) {
 }
 
 std::vector<RowPair<ElementRow>> PairRows(const std::vector<ElementRow>& before,
-                                          const std::vector<ElementRow>& after) {
-  return Pair(before, after, [](const ElementRow& a, const ElementRow& b) {
-    return a.Type == b.Type && a.Flags == b.Flags;
-  });
+                                          const std::vector<ElementRow>& after, RowOrder order) {
+  std::vector<RowPair<ElementRow>> pairs =
+      Pair(before, after, order, [](const ElementRow& a, const ElementRow& b) {
+        return a.Type == b.Type && a.Flags == b.Flags;
+      });
+  for (RowPair<ElementRow>& pair : pairs) {
+    pair.FlagsShown =
+        pair.Changed && pair.Before && pair.After && pair.Before->Type == pair.After->Type;
+  }
+  return pairs;
 }
 
 std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& before,
-                                            const std::vector<MazeEntryRow>& after) {
-  return Pair(before, after, [](const MazeEntryRow& a, const MazeEntryRow& b) {
+                                            const std::vector<MazeEntryRow>& after,
+                                            RowOrder order) {
+  return Pair(before, after, order, [](const MazeEntryRow& a, const MazeEntryRow& b) {
     return a.X == b.X && a.Y == b.Y && a.Word == b.Word;
   });
 }
@@ -142,15 +153,53 @@ std::string Index(int32_t index, size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
+// A row's text after its index.
+std::string Body(const ElementRow& row, bool flagsShown) {
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", unsigned{row.Type});
+  std::string text = code + ("  " + std::string(row.Name));
+  if (flagsShown) {
+    char flags[8];
+    std::snprintf(flags, sizeof flags, "0x%02X", unsigned{row.Flags});
+    text += std::string("  flags ") + flags;
+  }
+  return text;
+}
+
+std::string Body(const MazeEntryRow& row, bool) {
+  char word[8];
+  std::snprintf(word, sizeof word, "0x%04X", unsigned{row.Word});
+  return "x=" + std::to_string(row.X) + " y=" + std::to_string(row.Y) + "  " +
+         EntryKindName(row.Kind) + "  " + word + "  " + EntrySides(row);
+}
+
 template <typename Row>
-std::vector<PairText> Texts(const std::vector<Row>& before, const std::vector<Row>& after) {
+std::string Text(const Row& row, const RowPair<Row>& pair, size_t width) {
+  return Index(row.Index, width) + "  " + Body(row, pair.FlagsShown);
+}
+
+template <typename Row>
+std::string Source(const RowPair<Row>& pair) {
+  if (!pair.Before || !pair.After) {
+    return {};
+  }
+  if (pair.Moved()) {
+    return "from " + std::to_string(pair.Before->Index) + ": " +
+           Body(*pair.Before, pair.FlagsShown);
+  }
+  return pair.Changed ? "was " + Body(*pair.Before, pair.FlagsShown) : std::string();
+}
+
+template <typename Row>
+std::vector<PairText> Texts(const std::vector<Row>& before, const std::vector<Row>& after,
+                            const std::vector<RowPair<Row>>& pairs) {
   const size_t rows = std::max(before.size(), after.size());
   const size_t width = rows == 0 ? 1 : std::to_string(rows - 1).size();
   std::vector<PairText> texts;
-  for (const RowPair<Row>& pair : PairRows(before, after)) {
+  for (const RowPair<Row>& pair : pairs) {
     const std::string mark = pair.Changed ? kChangedRowMark : kUnchangedRowMark;
-    texts.push_back({pair.Before != nullptr ? mark + RowText(*pair.Before, width) : "",
-                     pair.After != nullptr ? mark + RowText(*pair.After, width) : "",
+    texts.push_back({pair.Before != nullptr ? mark + Text(*pair.Before, pair, width) : "",
+                     pair.After != nullptr ? mark + Text(*pair.After, pair, width) : "",
                      pair.Changed});
   }
   return texts;
@@ -159,27 +208,37 @@ std::vector<PairText> Texts(const std::vector<Row>& before, const std::vector<Ro
 }  // namespace
 
 std::string RowText(const ElementRow& row, size_t indexWidth) {
-  char code[8];
-  std::snprintf(code, sizeof code, "0x%02X", unsigned{row.Type});
-  return Index(row.Index, indexWidth) + "  " + code + "  " + std::string(row.Name);
+  return Index(row.Index, indexWidth) + "  " + Body(row, false);
 }
 
 std::string RowText(const MazeEntryRow& row, size_t indexWidth) {
-  char word[8];
-  std::snprintf(word, sizeof word, "0x%04X", unsigned{row.Word});
-  return Index(row.Index, indexWidth) + "  x=" + std::to_string(row.X) +
-         " y=" + std::to_string(row.Y) + "  " + EntryKindName(row.Kind) + "  " + word + "  " +
-         EntrySides(row);
+  return Index(row.Index, indexWidth) + "  " + Body(row, false);
+}
+
+std::string RowText(const ElementRow& row, const RowPair<ElementRow>& pair, size_t indexWidth) {
+  return Text(row, pair, indexWidth);
+}
+
+std::string RowText(const MazeEntryRow& row, const RowPair<MazeEntryRow>& pair, size_t indexWidth) {
+  return Text(row, pair, indexWidth);
+}
+
+std::string SourceText(const RowPair<ElementRow>& pair) {
+  return Source(pair);
+}
+
+std::string SourceText(const RowPair<MazeEntryRow>& pair) {
+  return Source(pair);
 }
 
 std::vector<PairText> PairTexts(const std::vector<ElementRow>& before,
-                                const std::vector<ElementRow>& after) {
-  return Texts(before, after);
+                                const std::vector<ElementRow>& after, RowOrder order) {
+  return Texts(before, after, PairRows(before, after, order));
 }
 
 std::vector<PairText> PairTexts(const std::vector<MazeEntryRow>& before,
-                                const std::vector<MazeEntryRow>& after) {
-  return Texts(before, after);
+                                const std::vector<MazeEntryRow>& after, RowOrder order) {
+  return Texts(before, after, PairRows(before, after, order));
 }
 
 }  // namespace flipwright::preview

@@ -1,6 +1,6 @@
 // A design's element list as rows a person can read: an ordinary ride's track elements by
 // name, a maze's entries by kind and walls, and the two lists of a design before and after
-// mirroring, row beside row.
+// Make Mirror Image or Reverse, each row now beside the row it came from.
 #pragma once
 
 #include <cstdint>
@@ -59,23 +59,36 @@ std::vector<std::string> WallNames(uint16_t word);
 // an entrance or exit joins the maze on.
 std::string EntrySides(const MazeEntryRow& row);
 
-// Two lists of one design, as opened and as it is now, row beside row. Changed marks a row
-// that differs; a row that one list lacks counts as changed.
+// How the list as it is now holds the pieces of the list as opened: each in its own place,
+// as the mirror leaves them, or from the far end, as Reverse puts them (ReversedFrom).
+enum class RowOrder { Kept, Reversed };
+
+// A row of the list as it is now beside the row of the list as opened that its piece came
+// from. Changed marks a pair whose piece (type) or flags differ, or whose row is missing
+// on one side; FlagsShown, a pair that differs in its flags alone, which the texts of its
+// rows then show, since their pieces read the same.
 template <typename Row>
 struct RowPair {
   const Row* Before = nullptr;  // null where the list before is shorter
   const Row* After = nullptr;
   bool Changed = false;
+  bool FlagsShown = false;
+  // After came from another place in the list.
+  bool Moved() const {
+    return Before != nullptr && After != nullptr && Before->Index != After->Index;
+  }
 };
 
 // How a changed row stands out wherever the two lists are shown side by side: in bold, on
 // this ground (0xRRGGBB).
 inline constexpr uint32_t kChangedRowGround = 0xFFF0B0;
 
+// The pairs in the order of the list as it is now; where one list is longer, its further
+// rows paired with none. A maze's entries, which only the mirror changes, are Kept.
 std::vector<RowPair<ElementRow>> PairRows(const std::vector<ElementRow>& before,
-                                          const std::vector<ElementRow>& after);
+                                          const std::vector<ElementRow>& after, RowOrder order);
 std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& before,
-                                            const std::vector<MazeEntryRow>& after);
+                                            const std::vector<MazeEntryRow>& after, RowOrder order);
 
 // One row as a line of text: "<index>  0x<code>  <name>" for a track element, "<index>
 // x=<x> y=<y>  <kind>  <sides>" for a maze entry, the index padded on the left with spaces
@@ -83,18 +96,32 @@ std::vector<RowPair<MazeEntryRow>> PairRows(const std::vector<MazeEntryRow>& bef
 std::string RowText(const ElementRow& row, size_t indexWidth = 0);
 std::string RowText(const MazeEntryRow& row, size_t indexWidth = 0);
 
-// A pair of rows as the two lists side by side show them: each row's text after the mark of
-// a changed row or the blank that lines it up, every index padded to the widest of both
-// lists, so that the columns stay put from row 9 to row 10 and on; an empty text where that
-// list is shorter.
+// A row of a pair as a line of text: RowText, and after it the record's flags ("  flags
+// 0x80") where the pair is FlagsShown.
+std::string RowText(const ElementRow& row, const RowPair<ElementRow>& pair, size_t indexWidth = 0);
+std::string RowText(const MazeEntryRow& row, const RowPair<MazeEntryRow>& pair,
+                    size_t indexWidth = 0);
+
+// What the row now of a pair came from, for a line that shows that row alone (flipwright-cli
+// elements --mirrored and --reversed): "from 41: 0x2A  left quarter turn (3 tiles)" for a
+// row that Moved, "was 0x10  left quarter turn (5 tiles)" for a changed row in its own
+// place; empty for an unchanged row in its own place, and for one that came from none.
+std::string SourceText(const RowPair<ElementRow>& pair);
+std::string SourceText(const RowPair<MazeEntryRow>& pair);
+
+// A pair of rows as the two lists side by side show them, one line for each of PairRows's
+// pairs, so that each row now stands beside the row it came from (a reversed list's rows as
+// opened from the last up): each row's text after the mark of a changed row or the blank
+// that lines it up, every index padded to the widest of both lists, so that the columns
+// stay put from row 9 to row 10 and on; an empty text where that list is shorter.
 struct PairText {
   std::string Before;
   std::string After;
   bool Changed = false;
 };
 std::vector<PairText> PairTexts(const std::vector<ElementRow>& before,
-                                const std::vector<ElementRow>& after);
+                                const std::vector<ElementRow>& after, RowOrder order);
 std::vector<PairText> PairTexts(const std::vector<MazeEntryRow>& before,
-                                const std::vector<MazeEntryRow>& after);
+                                const std::vector<MazeEntryRow>& after, RowOrder order);
 
 }  // namespace flipwright::preview

@@ -9,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "design/byte_stream.h"
@@ -20,6 +22,7 @@
 #include "design/open_design.h"
 #include "design/preview_picture.h"
 #include "flipwright_version.h"
+#include "mirror/batch.h"
 #include "mirror/file_name.h"
 #include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
@@ -43,16 +46,30 @@ std::string_view WordOf(int32_t operation) {
   return operation == kFlipwrightMirror ? kMirrorWord : kReverseWord;
 }
 
-struct Opened {
+// What the operations done have made of a design, kept for each one done before the last, so
+// that the batch rule can leave a design as it was.
+struct Step {
+  // The operations done, in the order done: the name holds their words in that order.
+  std::vector<int32_t> Done;
+  ReversedDesign Made;                  // the design as opened through those done
+  std::string MadeName;                 // the name of the design made, as handed out
+  std::vector<std::string> PlainPaths;  // its files' names before any number
+};
+
+struct Opened : Step {
   std::string Name;
   std::string OpenError;
   OpenedDesign Design;
+  Digest Read;           // of the file as given
+  std::string NoDesign;  // HoldsNoDesignText, for a file that opened but holds no design
   std::optional<DesignPicture> Picture;
-  // The operations done, in the order done: the name holds their words in that order.
-  std::vector<int32_t> Done;
   std::string Refused[kOperations];  // why each one tried was not done
-  std::string MadeName;              // the name of the design made, as handed out
-  ReversedDesign Made;               // the design as opened through those done
+  std::vector<Step> Earlier;         // as it was before each operation done
+  // What the last placement of a batch told of it, and the operation it undid.
+  std::string Placed;
+  bool Left = false;
+  bool PlacedChanged = false;
+  std::optional<int32_t> Undone;
   // What Make Mirror Image would make, which the Design view shows before any is done.
   std::optional<MirrorImage> Preview;
 };
@@ -62,15 +79,26 @@ int32_t LastHandle = 0;
 // What a call that returns text returns: valid until the next such call.
 std::string Returned;
 
-// The paths given together, for FlipwrightPairing, then the pictures it left alone.
+// The paths given together, for FlipwrightPairing, then the pictures it left alone and the
+// notes of the designs it left without theirs.
 std::vector<std::string> Paired;
 std::vector<std::string> LeftAlone;
+std::vector<std::pair<std::string, std::string>> BesideItsDesign;  // a picture, its design
+std::vector<std::string> PairedNotes;
 
-// The browser's paths always part their folders with "/".
-std::string FolderPart(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+// The files in the list, each by its path, size and time, and those given again since
+// FlipwrightAlreadyListedText was last asked.
+std::set<std::tuple<std::string, double, double>> Listed;
+std::vector<std::string> GivenAgain;
+
+// The designs handed out together, in the list's order: each by its handle, with its path
+// as the page shows it, and whether its files are handed out.
+struct InBatch {
+  int32_t Handle;
+  std::string Path;
+  bool HandedOut;
+};
+std::vector<InBatch> Batch;
 
 const char* Return(std::string text) {
   Returned = std::move(text);
@@ -112,6 +140,36 @@ void Remake(Opened& o, const std::vector<int32_t>& done, const std::string& name
                            name, Has(done, kFlipwrightMirror), Has(done, kFlipwrightReverse));
   o.Done = done;
   o.MadeName = name;
+  o.PlainPaths.clear();
+  for (const SavedFile& f : o.Made.Saved.Files) {
+    o.PlainPaths.push_back(f.Path);
+  }
+}
+
+// What was done to a design made, in the words NumberedText tells it with: "mirrored",
+// "reversed", in the order done.
+std::string DoneWords(const std::vector<int32_t>& done) {
+  std::string words;
+  for (const int32_t operation : done) {
+    words += (words.empty() ? "" : " and ");
+    words += operation == kFlipwrightMirror ? "mirrored" : "reversed";
+  }
+  return words;
+}
+
+// "a, b and c", the first few of names and how many more.
+std::string ListOfNames(const std::vector<std::string>& names) {
+  constexpr size_t kNamed = 5;
+  const size_t named = names.size() > kNamed + 1 ? kNamed : names.size();
+  std::string list;
+  for (size_t i = 0; i < named; ++i) {
+    list += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+    list += names[i];
+  }
+  if (named < names.size()) {
+    list += " and " + std::to_string(names.size() - named) + " more";
+  }
+  return list;
 }
 
 // What the design made is, in the words that tell of it: "the mirror image of ...".
@@ -141,33 +199,19 @@ Now NowOf(Opened& o) {
   return {o.Preview->TrackData, o.Preview->State, PlainName(o, {kFlipwrightMirror})};
 }
 
-// The names taken by the designs handed out together, by SameNameKey, each with the design
-// made that took it: the file it was made from, and what it is.
-struct Taker {
-  std::string File;
-  std::string_view Words;
-};
-std::map<std::string, Taker> TakenNames;
-
-bool AllFree(const Opened& o) {
-  for (const SavedFile& f : o.Made.Saved.Files) {
-    if (TakenNames.contains(SameNameKey(f.Path))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The design's two lists side by side, as opened and as it is now.
+// The design's two lists side by side, as opened and as it is now, each row now beside the
+// row it came from.
 std::vector<preview::PairText> NowPairs(Opened& o) {
   const Now now = NowOf(o);
   const OpenedDesign& d = o.Design;
+  const auto order =
+      Has(o.Done, kFlipwrightReverse) ? preview::RowOrder::Reversed : preview::RowOrder::Kept;
   if (d.RideType == kHedgeMaze) {
     return preview::PairTexts(preview::MazeEntryRows(d.TrackData, d.State),
-                              preview::MazeEntryRows(now.TrackData, now.State));
+                              preview::MazeEntryRows(now.TrackData, now.State), order);
   }
   return preview::PairTexts(preview::TrackElementRows(d.TrackData, d.State),
-                            preview::TrackElementRows(now.TrackData, now.State));
+                            preview::TrackElementRows(now.TrackData, now.State), order);
 }
 
 // Side 0 or 1 of a maze's plans: the design it draws, titled as `flipwright-cli plan --both`
@@ -213,8 +257,12 @@ const char* FlipwrightReadError(const char* name, const char* reason) {
 int32_t FlipwrightOpen(const char* name, const uint8_t* bytes, uint32_t size) {
   auto opened = std::make_unique<Opened>();
   opened->Name = name;
+  opened->Read = DigestOf(bytes, size);
   try {
     opened->Design = OpenTrackBytes(ByteStream(std::vector<uint8_t>(bytes, bytes + size)), name);
+    if (const std::string reason = NoDesignReason(opened->Design.TrackData); !reason.empty()) {
+      opened->NoDesign = HoldsNoDesignText(name, reason);
+    }
   } catch (const std::exception& e) {
     opened->OpenError = e.what();
   }
@@ -263,31 +311,37 @@ const char* FlipwrightPairing() {
   const std::vector<std::string> paths = std::move(Paired);
   Paired.clear();
   LeftAlone.clear();
-  const std::vector<bool> beside = PicturesBesideTheirDesigns(paths);
-  // A design's picture is looked for among the pictures of its own folder, as on a disk.
-  std::map<std::string, std::vector<std::string>> picturesIn;
-  std::map<std::string, size_t> indexOf;
-  for (size_t i = 0; i < paths.size(); ++i) {
-    if (beside[i]) {
-      const std::string folder = FolderPart(paths[i]);
-      picturesIn[folder].push_back(paths[i].substr(folder.size()));
-      indexOf.emplace(paths[i], i);
-    }
-  }
+  BesideItsDesign.clear();
+  PairedNotes.assign(paths.size(), std::string());
+  const std::vector<GivenDesign> given = PicturesOfGivenDesigns(paths);
   std::vector<bool> taken(paths.size(), false);
   std::vector<std::string> lines(paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
     if (!HasDesignExtension(paths[i])) {
       continue;
     }
-    const std::string folder = FolderPart(paths[i]);
-    long picture = -1;
-    if (const auto name = PictureAmong(paths[i], picturesIn[folder])) {
-      const size_t at = indexOf.at(folder + *name);
-      taken[at] = true;
-      picture = static_cast<long>(at);
+    const GivenDesign& d = given[i];
+    if (d.Picture) {
+      taken[*d.Picture] = true;
+    } else if (d.Either) {
+      taken[*d.Either] = true;
+      PairedNotes[i] =
+          PictureNotCarriedText(DesignPicture{.Path = paths[*d.Either],
+                                              .Bytes = {},
+                                              .Fault = EitherDesignsPictureFault(paths[*d.Twin])});
     }
-    lines[i] = "D " + std::to_string(picture);
+    lines[i] = "D " + (d.Picture ? std::to_string(*d.Picture) : std::string("-1"));
+  }
+  // A picture left alone whose design is there after all, given with it or in the list
+  // already, is told that design as it is spelt.
+  std::map<std::string, std::string> designs;
+  for (const auto& [path, size, time] : Listed) {
+    designs.emplace(SameNameKey(path), path);
+  }
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (HasDesignExtension(paths[i])) {
+      designs.emplace(SameNameKey(paths[i]), paths[i]);
+    }
   }
   std::string answer;
   for (size_t i = 0; i < paths.size(); ++i) {
@@ -298,7 +352,12 @@ const char* FlipwrightPairing() {
         lines[i] = "P";
       } else if (HasPictureExtension(paths[i])) {
         lines[i] = "A";
-        LeftAlone.push_back(paths[i]);
+        const auto design = designs.find(SameNameKey(WithExtension(paths[i], kDesignExtension)));
+        if (design != designs.end()) {
+          BesideItsDesign.emplace_back(paths[i], design->second);
+        } else {
+          LeftAlone.push_back(paths[i]);
+        }
       } else {
         lines[i] = "O";
       }
@@ -308,10 +367,43 @@ const char* FlipwrightPairing() {
   return Return(answer);
 }
 
+const char* FlipwrightPairedNote(int32_t path) {
+  const auto at = static_cast<size_t>(path);
+  return Return(path >= 0 && at < PairedNotes.size() ? PairedNotes[at] : std::string());
+}
+
+int32_t FlipwrightListFile(const char* path, double size, double time) {
+  if (Listed.emplace(path, size, time).second) {
+    return 1;
+  }
+  GivenAgain.emplace_back(path);
+  return 0;
+}
+
+const char* FlipwrightAlreadyListedText() {
+  const std::vector<std::string> again = std::move(GivenAgain);
+  GivenAgain.clear();
+  if (again.empty()) {
+    return Return("");
+  }
+  return Return(ListOfNames(again) + (again.size() == 1 ? " is" : " are") +
+                " already in the list, and listed once");
+}
+
+void FlipwrightListCleared() {
+  Listed.clear();
+  GivenAgain.clear();
+}
+
 const char* FlipwrightPicturesAloneText() {
   const std::vector<std::string> alone = std::move(LeftAlone);
   LeftAlone.clear();
-  return Return(alone.empty() ? std::string() : PicturesLeftAloneText(alone));
+  std::string lines;
+  for (const auto& [picture, design] : BesideItsDesign) {
+    lines += PictureNotADesignText(picture, design) + '\n';
+  }
+  BesideItsDesign.clear();
+  return Return(lines + (alone.empty() ? std::string() : PicturesLeftAloneText(alone)));
 }
 
 const char* FlipwrightNoDesignInFolderText(const char* folder) {
@@ -355,24 +447,34 @@ int32_t FlipwrightPictureGoesAlong(int32_t handle) {
 
 int32_t FlipwrightOffered(int32_t handle, int32_t operation) {
   const Opened& o = Find(handle);
-  const bool offered = Usable(o) && Known(operation) && !Has(o.Done, operation) &&
-                       o.Refused[operation].empty() &&
+  const bool offered = Usable(o) && o.NoDesign.empty() && Known(operation) &&
+                       !Has(o.Done, operation) && o.Refused[operation].empty() &&
+                       o.Undone != operation &&
                        (operation != kFlipwrightReverse || o.Design.RideType != kHedgeMaze);
   return offered ? 1 : 0;
 }
 
 int32_t FlipwrightMake(int32_t handle, int32_t operation) {
   Opened& o = Find(handle);
-  if (!Usable(o) || !Known(operation)) {
+  if (!Usable(o) || !o.NoDesign.empty() || !Known(operation)) {
     return 0;
   }
-  if (!Has(o.Done, operation) && o.Refused[operation].empty()) {
+  if (!Has(o.Done, operation) && o.Refused[operation].empty() && o.Undone != operation) {
     std::vector<int32_t> done = o.Done;
     done.push_back(operation);
+    o.Earlier.push_back(static_cast<const Step&>(o));
     try {
       // As `flipwright-cli mirror` and `reverse` name the file they are given.
       Remake(o, done, PlainName(o, done));
+      // Named anew: what a batch told of its place was its old files'.
+      o.Placed.clear();
+      o.Left = false;
+      o.Undone.reset();
+    } catch (const HoldsNoDesign& e) {
+      o.Earlier.pop_back();
+      o.Refused[operation] = HoldsNoDesignText(o.Name, e.Reason);
     } catch (const std::exception& e) {
+      o.Earlier.pop_back();
       o.Refused[operation] = e.what();
     }
   }
@@ -388,12 +490,18 @@ const char* FlipwrightMakeError(int32_t handle, int32_t operation) {
   if (!Usable(o)) {
     return Return(o.OpenError);
   }
+  if (!o.NoDesign.empty()) {
+    return Return(o.NoDesign);
+  }
   return Return(Known(operation) ? o.Refused[operation] : std::string());
 }
 
 const char* FlipwrightMadeNotes(int32_t handle) {
   const Opened& o = Find(handle);
   std::string lines;
+  if (!o.NoDesign.empty()) {
+    lines.append(o.NoDesign).append("\n");
+  }
   for (const std::string& refused : o.Refused) {
     if (!refused.empty()) {
       lines.append(refused).append("\n");
@@ -401,6 +509,9 @@ const char* FlipwrightMadeNotes(int32_t handle) {
   }
   if (!o.Made.ChainNote.empty()) {
     lines.append(o.Made.ChainNote).append("\n");
+  }
+  if (!o.Done.empty() && !ChecksumValid(o.Design)) {
+    lines.append(ChecksumMismatchMadeText(MadeWords(o.Done))).append("\n");
   }
   return Return(lines);
 }
@@ -434,39 +545,81 @@ uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file) {
   return f != nullptr ? static_cast<uint32_t>(f->Bytes.Size()) : 0;
 }
 
-void FlipwrightNamesBegin() {
-  TakenNames.clear();
+void FlipwrightBatchBegin() {
+  Batch.clear();
 }
 
-const char* FlipwrightTakeNames(int32_t handle) {
-  Opened& o = Find(handle);
-  if (!Usable(o) || o.Done.empty()) {
-    return Return("");
+void FlipwrightBatchAdd(int32_t handle, const char* path, int32_t handedOut) {
+  if (Usable(Find(handle))) {
+    Batch.push_back({handle, path, handedOut != 0});
   }
-  std::string text;
-  if (!AllFree(o)) {
-    // Told by the first of its names that was taken, as the CLI tells it.
-    std::string output;
-    Taker earlier;
-    for (const SavedFile& f : o.Made.Saved.Files) {
-      if (const auto taken = TakenNames.find(SameNameKey(f.Path)); taken != TakenNames.end()) {
-        output = f.Path;
-        earlier = taken->second;
-        break;
+}
+
+void FlipwrightBatchPlace() {
+  std::vector<BatchDesign> designs;
+  for (const InBatch& in : Batch) {
+    const Opened& o = Find(in.Handle);
+    BatchDesign d{.File = in.Path, .Bytes = o.Read, .Made = std::nullopt, .Outputs = {}};
+    if (in.HandedOut && !o.Done.empty()) {
+      const ByteStream& design = o.Made.Saved.Files[0].Bytes;
+      d.Made = DigestOf(design.Data(), design.Size());
+      d.Outputs = o.PlainPaths;
+    }
+    designs.push_back(std::move(d));
+  }
+  const std::vector<BatchPlace> places = PlaceBatch(designs);
+  for (size_t i = 0; i < Batch.size(); ++i) {
+    Opened& o = Find(Batch[i].Handle);
+    const BatchPlace& place = places[i];
+    o.PlacedChanged = false;
+    if (place.MadeFrom) {
+      const InBatch& maker = Batch[*place.MadeFrom];
+      o.Placed = LeftAsItIsText(Batch[i].Path, maker.Path, MadeWords(Find(maker.Handle).Done));
+      o.Left = true;
+      if (designs[i].Made) {
+        // Left as it was before this batch's operation, which it is then offered no more.
+        o.Undone = o.Done.back();
+        static_cast<Step&>(o) = std::move(o.Earlier.back());
+        o.Earlier.pop_back();
+        o.PlacedChanged = true;
+      }
+      continue;
+    }
+    if (o.Left) {
+      // Left by an earlier batch, it is what no design of this one makes.
+      o.Placed.clear();
+      o.Left = false;
+    }
+    if (!designs[i].Made) {
+      continue;
+    }
+    for (size_t f = 0; f < o.Made.Saved.Files.size(); ++f) {
+      if (o.Made.Saved.Files[f].Path != place.Outputs[f]) {
+        o.Made.Saved.Files[f].Path = place.Outputs[f];
+        o.PlacedChanged = true;
       }
     }
-    // Its own name without a number, whatever number it was given before. Made once
-    // already under its own name, it is made again under each.
-    const std::string plain = PlainName(o, o.Done);
-    for (int n = 2; !AllFree(o); ++n) {
-      Remake(o, o.Done, NumberedName(plain, n));
-    }
-    text = NumberedMirrorText(output, earlier.File, o.Name, o.MadeName, earlier.Words);
+    o.MadeName = place.Outputs[0];
+    o.Placed = place.NamedAfter ? NumberedText(Batch[i].Path, place.Outputs[0], o.PlainPaths[0],
+                                               Batch[*place.NamedAfter].Path, DoneWords(o.Done))
+                                : std::string();
   }
-  for (const SavedFile& f : o.Made.Saved.Files) {
-    TakenNames.emplace(SameNameKey(f.Path), Taker{o.Name, MadeWords(o.Done)});
-  }
-  return Return(text);
+}
+
+const char* FlipwrightPlacedNote(int32_t handle) {
+  return Return(Find(handle).Placed);
+}
+
+int32_t FlipwrightPlacedLeft(int32_t handle) {
+  return Find(handle).Left ? 1 : 0;
+}
+
+int32_t FlipwrightPlacedChanged(int32_t handle) {
+  return Find(handle).PlacedChanged ? 1 : 0;
+}
+
+const char* FlipwrightSameNameKey(const char* name) {
+  return Return(SameNameKey(name));
 }
 
 const char* FlipwrightPictureLeftText(const char* name) {

@@ -44,16 +44,29 @@ FLIPWRIGHT_EXPORT const char* FlipwrightFileVersionText(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightNotes(int32_t handle);
 
 // The files given together (picked, dropped, or found in a dropped folder), each by its
-// path with "/" between folders: add each, then ask FlipwrightPairing, which answers one
-// line a path, in their order, and forgets them:
+// path with "/" between folders (a file chosen by itself has its name alone): add each,
+// then ask FlipwrightPairing, which answers one line a path, in their order, by
+// PicturesOfGivenDesigns, and forgets them:
 //   "D <i>"  a design by its extension, whose preview picture is path i (-1 for none);
-//   "P"      a picture that goes along with its design, not opened by itself;
+//   "P"      a picture given for a design, not opened by itself;
 //   "A"      a picture whose design is not among them, left alone;
 //   "O"      anything else.
 FLIPWRIGHT_EXPORT void FlipwrightPairingAdd(const char* path);
 FLIPWRIGHT_EXPORT const char* FlipwrightPairing();
-// The one line that names the pictures left alone, each given by FlipwrightPairingAdd
-// after FlipwrightPairing answered, then forgotten.
+// Why the design at index path of the last FlipwrightPairing goes without the picture given
+// for it, as its row says (another design of its name could be the picture's); else empty.
+FLIPWRIGHT_EXPORT const char* FlipwrightPairedNote(int32_t path);
+// Whether the file at path (as given to FlipwrightPairingAdd), of size bytes and last
+// modified at time (the browser's milliseconds), is new to the list: 1 the first time, 0
+// for the same file given again, which FlipwrightAlreadyListedText then names, in one line
+// for all given again since it was last asked, and forgets. FlipwrightListCleared forgets
+// every file of the list.
+FLIPWRIGHT_EXPORT int32_t FlipwrightListFile(const char* path, double size, double time);
+FLIPWRIGHT_EXPORT const char* FlipwrightAlreadyListedText();
+FLIPWRIGHT_EXPORT void FlipwrightListCleared();
+// What the page tells of the pictures left alone, given by FlipwrightPairingAdd before
+// FlipwrightPairing answered, then forgotten: a line for each whose design is there after
+// all (given with it, or in the list), naming it as it is spelt, then one line for the rest.
 FLIPWRIGHT_EXPORT const char* FlipwrightPicturesAloneText();
 // The text for a dropped folder in which no track design was found.
 FLIPWRIGHT_EXPORT const char* FlipwrightNoDesignInFolderText(const char* folder);
@@ -78,8 +91,10 @@ enum FlipwrightOperation : int32_t {
   kFlipwrightReverse = 1,  // Reverse, the picture as it is
 };
 
-// 1 when the design's row offers operation: the design opened, the operation neither done
-// nor refused, and for Reverse a ride with a direction (not a hedge maze).
+// 1 when the design's row offers operation: the design opened and holds a design (a file
+// that holds none is refused both, HoldsNoDesignText), the operation neither done nor
+// refused nor undone by the batch rule, and for Reverse a ride with a direction (not a
+// hedge maze).
 FLIPWRIGHT_EXPORT int32_t FlipwrightOffered(int32_t handle, int32_t operation);
 // Does operation: 1 when the files are ready (now or before), 0 when they could not be made
 // (FlipwrightMakeError), the design then left as it was.
@@ -88,8 +103,10 @@ FLIPWRIGHT_EXPORT int32_t FlipwrightDone(int32_t handle, int32_t operation);
 // Why operation was not done ("Cannot reverse: element 37, ..."), or why the design did not
 // open; empty else.
 FLIPWRIGHT_EXPORT const char* FlipwrightMakeError(int32_t handle, int32_t operation);
-// What the row tells of the operations, one a line: each refusal, then what the design as
-// they leave it holds that the game may not accept (a chain lift on a descent).
+// What the row tells of the operations, one a line: each refusal (a file that holds no
+// design told from the first), then what the design as they leave it holds that the game
+// may not accept: a chain lift on a descent, a checksum made valid over a body whose own
+// did not match.
 FLIPWRIGHT_EXPORT const char* FlipwrightMadeNotes(int32_t handle);
 // The files of the design as the operations done leave it, named as the window names them,
 // cut to fit, with the characters Windows forbids and the direction controls replaced
@@ -101,16 +118,27 @@ FLIPWRIGHT_EXPORT const char* FlipwrightMadeFileName(int32_t handle, int32_t fil
 FLIPWRIGHT_EXPORT const uint8_t* FlipwrightMadeFileBytes(int32_t handle, int32_t file);
 FLIPWRIGHT_EXPORT uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file);
 
-// The clash rule for the designs' files handed out together (one zip, one folder): begin
-// with FlipwrightNamesBegin, then take the names of each design an operation was done to, in
-// the list's order.
-// A design whose files' names are all free by SameNameKey keeps them and gets "" back; a
-// later one that meets a name taken is made again under the first numbered name
-// ("CoasterMirror (2).TD4") whose files are all free, keeps that name until a further
-// operation names it anew, alone too, and gets the text that tells the player so. Never
-// leaves a design without a name.
-FLIPWRIGHT_EXPORT void FlipwrightNamesBegin();
-FLIPWRIGHT_EXPORT const char* FlipwrightTakeNames(int32_t handle);
+// The batch rule (mirror/batch.h's PlaceBatch) for the designs' files handed out together
+// (one zip, one folder): begin with FlipwrightBatchBegin, add every opened design of the
+// list in the list's order, by its path as the page shows it (folders and all), handedOut 1
+// where its files are handed out, then place them. A design whose file is exactly what
+// another's operations write is left as it is: the last operation done to it is undone, it
+// is offered that one no more, and it is not handed out (FlipwrightPlacedLeft). A later
+// design whose files' names an earlier one's took is renamed to the first numbered names
+// free ("CoasterMirror (2).TD4"), and keeps them, alone too, until a further operation
+// names it anew. Never leaves a design handed out without a name.
+FLIPWRIGHT_EXPORT void FlipwrightBatchBegin();
+FLIPWRIGHT_EXPORT void FlipwrightBatchAdd(int32_t handle, const char* path, int32_t handedOut);
+FLIPWRIGHT_EXPORT void FlipwrightBatchPlace();
+// What the design's row says of its place (LeftAsItIsText, NumberedText), kept until a
+// further operation is done to it; empty else.
+FLIPWRIGHT_EXPORT const char* FlipwrightPlacedNote(int32_t handle);
+FLIPWRIGHT_EXPORT int32_t FlipwrightPlacedLeft(int32_t handle);
+// 1 when the last placement changed the design's files: renamed, or an operation undone.
+FLIPWRIGHT_EXPORT int32_t FlipwrightPlacedChanged(int32_t handle);
+// name as the clash rule compares names (SameNameKey): the files of a folder whose names
+// have one key are one file to the game.
+FLIPWRIGHT_EXPORT const char* FlipwrightSameNameKey(const char* name);
 // The text for a picture of name, already in the folder where no design of its name was,
 // left as it is while its design is saved.
 FLIPWRIGHT_EXPORT const char* FlipwrightPictureLeftText(const char* name);

@@ -1271,6 +1271,65 @@ TEST_F(MainFormTest, ReverseTurnsTheRideRoundAndSaveWritesWhatTheOperationGives)
   EXPECT_TRUE(View.Enabled.at("ReverseItem"));
 }
 
+// The Design dialog stands each row now beside the row its piece came from: after Reverse,
+// the rows as opened from the last up; the star is for a piece or flags that differ from it.
+TEST_F(MainFormTest, DesignPairsEachRowWithTheRowItCameFrom) {
+  struct Case {
+    const char* what;
+    bool reverse;
+    bool mirror;
+    std::vector<std::string> asOpened;
+    std::vector<std::string> now;
+  };
+  const Case cases[] = {
+      {"reversed",
+       true,
+       false,
+       {"* 3  0x10  left quarter turn (5 tiles)", "* 2  0x06  flat to 25° up", "* 1  0x04  25° up",
+        "  0  0x00  flat"},
+       {"* 0  0x11  right quarter turn (5 tiles)", "* 1  0x0F  25° down to flat",
+        "* 2  0x0A  25° down", "  3  0x00  flat"}},
+      {"reversed, then mirrored: the turn is itself again",
+       true,
+       true,
+       {"  3  0x10  left quarter turn (5 tiles)", "* 2  0x06  flat to 25° up", "* 1  0x04  25° up",
+        "  0  0x00  flat"},
+       {"  0  0x10  left quarter turn (5 tiles)", "* 1  0x0F  25° down to flat",
+        "* 2  0x0A  25° down", "  3  0x00  flat"}},
+      {"mirrored: each row in its own place",
+       false,
+       true,
+       {"  0  0x00  flat", "  1  0x04  25° up", "  2  0x06  flat to 25° up",
+        "* 3  0x10  left quarter turn (5 tiles)"},
+       {"  0  0x00  flat", "  1  0x04  25° up", "  2  0x06  flat to 25° up",
+        "* 3  0x11  right quarter turn (5 tiles)"}},
+  };
+  const std::string path = Put("Wild Mouse.TD4", ReversibleRide());
+  for (const Case& c : cases) {
+    Open(path);
+    if (c.reverse) {
+      Form.ReverseItemClick();
+    }
+    if (c.mirror) {
+      Form.MirrorButtonClick();
+    }
+    View.DesignDialogs.clear();
+    Form.DesignItemClick();
+    ASSERT_EQ(View.DesignDialogs.size(), 1u) << c.what;
+    const DesignDialogContents& d = View.DesignDialogs[0];
+    const auto texts = [](const std::vector<DesignRow>& rows) {
+      std::vector<std::string> lines;
+      for (const DesignRow& row : rows) {
+        lines.push_back(row.Text);
+        EXPECT_EQ(row.Changed, row.Text.rfind("* ", 0) == 0) << row.Text;
+      }
+      return lines;
+    };
+    EXPECT_EQ(texts(d.RowsAsOpened), c.asOpened) << c.what;
+    EXPECT_EQ(texts(d.RowsNow), c.now) << c.what;
+  }
+}
+
 TEST_F(MainFormTest, ADesignWithoutASureReverseIsRefusedAndLeftAsItWas) {
   // 0x3A, a left corkscrew up, has no reverse that its geometry alone tells.
   const std::string path =

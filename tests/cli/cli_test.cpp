@@ -207,20 +207,40 @@ TEST_F(Cli, DashIsStandardOutputForDecodeAndEncode) {
   EXPECT_EQ(Listing(workDir), std::vector<std::string>{});
 }
 
-TEST_F(Cli, EncodeSettlesTheVersionFromTheFlagsByteOrTakesTheOneGiven) {
+// A short header is the first edition's; the long one is shared by versions 1 and 2, which
+// encode will not guess between.
+TEST_F(Cli, EncodeTakesTheVersionTheBodyTellsAndRefusesToGuess) {
+  test::WriteFile(Dir / "wm.bin", kWildMouseDesign);
   ASSERT_EQ(RunCli({"decode", Dir / "maze.td4", "-o", Dir / "maze.bin"}).status, 0);
   struct Case {
+    std::string body;
     std::vector<std::string> extra;
-    int version;
+    int version;  // as the file reopens; -1: refused
   };
-  for (const Case& c :
-       std::vector<Case>{{{}, 1}, {{"--file-version", "2"}, 2}, {{"--file-version", "0"}, 1}}) {
-    std::vector<std::string> args = {"encode", Dir / "maze.bin", "-o", Dir / "out.td4", "--force"};
+  for (const Case& c : std::vector<Case>{{"wm.bin", {}, 0},
+                                         {"wm.bin", {"--file-version", "2"}, 2},
+                                         {"maze.bin", {}, -1},
+                                         {"maze.bin", {"--file-version", "1"}, 1},
+                                         {"maze.bin", {"--file-version", "2"}, 2},
+                                         // 0 and 1 share their constant: the flags byte tells.
+                                         {"maze.bin", {"--file-version", "0"}, 1}}) {
+    std::filesystem::remove(Dir / "out.td4");
+    std::vector<std::string> args = {"encode", Dir / c.body, "-o", Dir / "out.td4"};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
-    ASSERT_EQ(RunCli(args).status, 0);
+    const CliRun r = RunCli(args);
+    SCOPED_TRACE(c.body + " " + std::to_string(c.extra.size()));
+    if (c.version < 0) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, "flipwright-cli: " + Dir / "maze.bin" +
+                           " has the long header that file versions 1 and 2 share; give "
+                           "--file-version 1 for 1 (Added Attractions) or --file-version 2 for "
+                           "2 (Loopy Landscapes)\n");
+      EXPECT_FALSE(std::filesystem::exists(Dir / "out.td4"));
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.err;
     const auto info = JsonLines(RunCli({"info", "--json", Dir / "out.td4"}).out);
     ASSERT_EQ(info.size(), 1u);
-    // Versions 0 and 1 share their constant, so the file reopens as its flags byte says.
     EXPECT_EQ(info[0]["FileVersion"], c.version);
     EXPECT_EQ(info[0]["ChecksumValid"], true);
     EXPECT_EQ(info[0]["ElementCount"], 3);

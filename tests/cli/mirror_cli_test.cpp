@@ -250,8 +250,8 @@ TEST_F(MirrorCli, ManyFilesKeepTheirOwnContentsAndTheOrderOfMessages) {
     expectedFiles[stem + "Mirror.TD4"] = maze ? kMazeMirrorFile : kCoasterMirrorFile;
     if (i % 37 == 20) {
       args.push_back(Dir / (stem + ".TD4"));  // the same input again
-      expectedErr += "flipwright-cli: " + Dir / (stem + ".TD4") +
-                     " is given more than once; mirrored once\n";
+      expectedErr +=
+          "flipwright-cli: " + Dir / (stem + ".TD4") + " is given more than once; mirrored once\n";
     }
   }
   const CliRun r = RunCli(args);
@@ -314,7 +314,10 @@ TEST_F(TracksFolder, AFolderIsMirroredPicturesAndAll) {
     args.insert(args.end(), inputs.begin(), inputs.end());
     const CliRun r = RunCli(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // A folder run names its picture without a design once, and goes on.
+    EXPECT_EQ(r.err, inputs.size() == 1 ? "flipwright-cli: Lonely.TP4 is a preview picture, and "
+                                          "its design Lonely.TD4 is not here\n"
+                                        : "");
     EXPECT_EQ(r.out,
               "BareMirror.TD4 saved\nmazeMirror.td4 saved\nmazeMirror.TP4 saved\n"
               "Wooden Twister 1Mirror.TD4 saved\nWooden Twister 1Mirror.TP4 saved\n");
@@ -339,8 +342,8 @@ TEST_F(TracksFolder, APictureAloneIsRefusedAndNothingIsWrittenFromIt) {
     const CliRun r = test::RunCli(args);
     EXPECT_EQ(r.status, 1) << command;
     EXPECT_EQ(r.err,
-              "flipwright-cli: Lonely.TP4 is the preview picture of a track design, not a design: "
-              "open Lonely.TD4\n")
+              "flipwright-cli: Lonely.TP4 is a preview picture, and its design Lonely.TD4 is not "
+              "here\n")
         << command;
   }
   const CliRun decode = test::RunCli({"decode", In("Lonely.TP4"), "-o", out + "/x"});
@@ -402,8 +405,8 @@ TEST_F(TracksFolder, NamesThatDifferOnlyInCaseAreOneName) {
             std::string::npos)
       << r.err;
   EXPECT_EQ(Listing(out),
-            (std::vector<std::string>{"WOODEN TWISTER 1Mirror (2).td4", "Wooden Twister 1Mirror.TD4",
-                                      "Wooden Twister 1Mirror.TP4"}));
+            (std::vector<std::string>{"WOODEN TWISTER 1Mirror (2).td4",
+                                      "Wooden Twister 1Mirror.TD4", "Wooden Twister 1Mirror.TP4"}));
   EXPECT_EQ(test::ReadFile(out + "/Wooden Twister 1Mirror.TD4"), kCoasterMirrorFile);
   EXPECT_EQ(test::ReadFile(out + "/WOODEN TWISTER 1Mirror (2).td4"), kMazeMirrorFile);
 }

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "run_cli.h"
 #include "support/designs.h"
+#include "support/json_lines.h"
 #include "support/preview_pictures.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
@@ -148,27 +149,64 @@ TEST_F(ReverseCli, TwoInputsOfOneNameAreBothWrittenTheLaterNumbered) {
   const std::string out = OutDir();
   const CliRun r = Reverse({"--out-dir", out, In("Lift Hill.TD4"), other});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find(other + " is reversed as lift hillReverse (2).td4: Lift HillReverse.TD4 is " +
-                       In("Lift Hill.TD4") + "'s\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.err.find(other + " is reversed as lift hillReverse (2).td4: Lift HillReverse.TD4 is " +
+                 In("Lift Hill.TD4") + "'s\n"),
+      std::string::npos)
       << r.err;
   EXPECT_EQ(Listing(out), (std::vector<std::string>{"Lift HillReverse.TD4", "Lift HillReverse.TP4",
                                                     "lift hillReverse (2).td4"}));
   EXPECT_EQ(test::ReadFile(out + "/lift hillReverse (2).td4"), kCoasterReverseFile);
 }
 
-TEST_F(ReverseCli, ElementsListsTheReversedPiecesAndRefusesAsReverseDoes) {
-  const CliRun r = test::RunCli({"elements", In("Lift Hill.TD4"), "--reversed"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "* 0  0x02  begin station  (was 0x02  begin station)\n"
-            "* 1  0x06  flat to 25° up  (was 0x06  flat to 25° up)\n"
-            "* 2  0x0C  flat to 25° down  (was 0x04  25° up)\n"
-            "* 3  0x0A  25° down  (was 0x09  25° up to flat)\n"
-            "* 4  0x0F  25° down to flat  (was 0x0F  25° down to flat)\n"
-            "* 5  0x01  end station  (was 0x01  end station)\n");
-  EXPECT_EQ(r.err, "flipwright-cli: " + In("Lift Hill.TD4") + ": " + kChainNote + "\n");
+// Each row is paired with the row its piece came from, the far end's: the star is for a
+// piece or flags that differ from that row's, not from the row of the same index before.
+TEST_F(ReverseCli, ElementsListsEachReversedPieceWithTheRowItCameFrom) {
+  struct Case {
+    const char* what;
+    Design design;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"the stations exchange and the lift hill comes down; each row keeps its own flags", kCoaster,
+       "* 0  0x02  begin station  (from 5: 0x01  end station)\n"
+       "* 1  0x06  flat to 25° up  (from 4: 0x0F  25° down to flat)\n"
+       "* 2  0x0C  flat to 25° down  (from 3: 0x09  25° up to flat)\n"
+       "* 3  0x0A  25° down  (from 2: 0x04  25° up)\n"
+       "* 4  0x0F  25° down to flat  (from 1: 0x06  flat to 25° up)\n"
+       "* 5  0x01  end station  (from 0: 0x02  begin station)\n"},
+      // Row by row the flags differ; from where each came, nothing does.
+      {"two flats, the chain on the first, and a loop between them",
+       PatternedDesign(54, false, {0x00, 0x80, 0x28, 0x00, 0x00, 0x00, 0xFF, 0}),
+       "  0  0x00  flat  (from 2: 0x00  flat)\n"
+       "  1  0x28  left vertical loop\n"
+       "  2  0x00  flat  (from 0: 0x00  flat)\n"},
+  };
+  for (const Case& c : cases) {
+    test::WriteFile(In("Listed.TD4"), test::TrackFile(c.design, 2));
+    const CliRun r = test::RunCli({"elements", In("Listed.TD4"), "--reversed"});
+    EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.what;
+  }
+}
 
+TEST_F(ReverseCli, ElementsJsonGivesTheRowEachReversedPieceCameFrom) {
+  const CliRun r = test::RunCli({"elements", In("Lift Hill.TD4"), "--reversed", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = test::JsonLines(r.out);
+  ASSERT_EQ(lines.size(), 6u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i]["Index"], i);
+    EXPECT_EQ(lines[i]["From"], 5 - i);
+    EXPECT_EQ(lines[i]["Was"]["Index"], 5 - i);
+    EXPECT_EQ(lines[i]["Was"]["Flags"], lines[i]["Flags"]) << "each record keeps its own";
+  }
+  EXPECT_EQ(lines[0]["Name"], "begin station");
+  EXPECT_EQ(lines[0]["Changed"], true);
+  EXPECT_EQ(lines[0]["Was"]["Name"], "end station");
+}
+
+TEST_F(ReverseCli, ElementsRefusesAsReverseDoes) {
   for (const char* name : {"Corkscrew.TD4", "maze.TD4"}) {
     const CliRun refused = test::RunCli({"elements", In(name), "--reversed"});
     EXPECT_EQ(refused.status, 1) << name;
@@ -176,6 +214,8 @@ TEST_F(ReverseCli, ElementsListsTheReversedPiecesAndRefusesAsReverseDoes) {
     EXPECT_EQ(refused.err.rfind("flipwright-cli: " + In(name) + ": Cannot reverse: ", 0), 0u)
         << refused.err;
   }
+  const CliRun r = test::RunCli({"elements", In("Lift Hill.TD4"), "--reversed"});
+  EXPECT_EQ(r.err, "flipwright-cli: " + In("Lift Hill.TD4") + ": " + kChainNote + "\n");
 }
 
 TEST_F(ReverseCli, TheRealBinaryReversesAFolder) {
@@ -197,6 +237,12 @@ TEST_F(ReverseCli, TheRealBinaryReversesAFolder) {
   EXPECT_EQ(test::RunProgram({cli, "reverse", In("Corkscrew.TD4")}).Status, 1);
   EXPECT_FALSE(std::filesystem::exists(In("CorkscrewReverse.TD4")));
   EXPECT_EQ(test::RunProgram({cli, "reverse", "-o", "-", In("Lift Hill.TD4")}).Status, 2);
+
+  const test::RunResult listed =
+      test::RunProgram({cli, "elements", In("Lift Hill.TD4"), "--reversed"});
+  EXPECT_EQ(listed.Status, 0) << listed.Err;
+  EXPECT_EQ(listed.Out.substr(0, listed.Out.find_first_of("\r\n")),
+            "* 0  0x02  begin station  (from 5: 0x01  end station)");
 }
 
 }  // namespace

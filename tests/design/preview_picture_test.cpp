@@ -116,12 +116,13 @@ TEST(PictureRefused, APictureNeverOpensAsADesign) {
     const char* error;
   };
   const Case cases[] = {
+      // Bytes alone have no folder to find the design in.
       {"Tracks/Wooden Twister 1.TP4", GamePicture(1),
-       "Wooden Twister 1.TP4 is the preview picture of a track design, not a design: open "
-       "Wooden Twister 1.TD4"},
+       "Wooden Twister 1.TP4 is a preview picture, and its design Wooden Twister 1.TD4 is not "
+       "here"},
       // By its name alone: a damaged picture must not be mirrored either.
       {"coaster.tp4", Bytes(100, 0x41),
-       "coaster.tp4 is the preview picture of a track design, not a design: open coaster.TD4"},
+       "coaster.tp4 is a preview picture, and its design coaster.TD4 is not here"},
       // By its bytes alone.
       {"Wooden Twister 1.TD4", GamePicture(1),
        "Wooden Twister 1.TD4 is a preview picture of a track design, not a design"},

@@ -252,6 +252,27 @@ TEST(ReverseTrackElements, ReversesTheOrderAndEachPieceAndLeavesEverythingElse) 
   }
 }
 
+// Each record of the reversed list is the one ReversedFrom names, turned round with its own
+// second byte: what the element lists pair each row now with.
+TEST(ReversedFrom, NamesTheRecordEachReversedRecordCameFrom) {
+  for (const ListCase& c : kLists) {
+    ByteStream data(PatternedDesign(9, false, c.list, {0xFF, 0x00}));
+    DesignState state;
+    CountTrackElements(data, state);
+    const auto count = static_cast<size_t>(state.ElementCount);
+    ASSERT_EQ(count, c.list.size() / 2) << c.what;
+    ReverseTrackElements(data, state);
+    const uint8_t* now = data.Data() + state.ElementsOffset;
+    for (size_t i = 0; i < count; ++i) {
+      const size_t from = ReversedFrom(i, count);
+      ASSERT_LT(from, count) << c.what;
+      EXPECT_EQ(from, count - 1 - i) << c.what;
+      EXPECT_EQ(now[2 * i], ReverseElementType(c.list[2 * from])) << c.what << ", record " << i;
+      EXPECT_EQ(now[2 * i + 1], c.list[2 * from + 1]) << c.what << ", record " << i;
+    }
+  }
+}
+
 // The list runs into the end of the design: the scan counts the whole records there, and
 // they are reversed as the mirror mirrors them; a byte of a record cut in two lies outside
 // the list and stays as it is. A count that would take in a record cut in two (one not

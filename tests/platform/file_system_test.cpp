@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/test_files.h"
 
 namespace flipwright::platform {
 namespace {
@@ -57,6 +60,41 @@ TEST(FileNameLength, CountsWhatTheFileSystemLimits) {
   for (const LengthCase& c : cases) {
     EXPECT_EQ(FileNameLength(c.name), c.length) << c.name;
   }
+}
+
+TEST(FolderNames, FindsANameSpeltOtherwiseTheSameWayWhateverTheOrder) {
+  struct Case {
+    std::vector<std::string> names;
+    std::string asked;
+    std::optional<std::string> spelt;
+  };
+  const Case cases[] = {
+      {{"ViperMirror.TD4"}, "ViperMirror.TD4", "ViperMirror.TD4"},
+      {{"vipermirror.td4", "Other.TD4"}, "ViperMirror.TD4", "vipermirror.td4"},
+      // The name as asked comes first; of others, the least, in any order listed.
+      {{"VIPER.TD4", "viper.td4", "Viper.TD4"}, "Viper.TD4", "Viper.TD4"},
+      {{"viper.td4", "VIPER.TD4"}, "Viper.td4", "VIPER.TD4"},
+      {{"VIPER.TD4", "viper.td4"}, "Viper.td4", "VIPER.TD4"},
+      {{"ViperMirror.TD4"}, "ViperMirror.TP4", std::nullopt},
+      {{}, "a", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FolderNames(c.names).Spelling(c.asked), c.spelt) << c.asked;
+  }
+  FolderNames names({"vipermirror.td4"});
+  names.Add("ViperMirror.TD4");
+  names.Remove("vipermirror.td4");
+  EXPECT_EQ(names.Spelling("VIPERMIRROR.TD4"), "ViperMirror.TD4");
+  names.Remove("ViperMirror.TD4");
+  EXPECT_EQ(names.Spelling("VIPERMIRROR.TD4"), std::nullopt);
+}
+
+TEST(ExistingSpelling, NamesTheFileOfThePathAsItIsSpeltInItsFolder) {
+  test::TempDir dir;
+  test::WriteFile(dir / "vipermirror.td4", {1});
+  EXPECT_EQ(ExistingSpelling(dir / "ViperMirror.TD4"), dir / "vipermirror.td4");
+  EXPECT_EQ(ExistingSpelling(dir / "vipermirror.td4"), dir / "vipermirror.td4");
+  EXPECT_EQ(ExistingSpelling(dir / "Storm.TD4"), std::nullopt);
 }
 
 }  // namespace

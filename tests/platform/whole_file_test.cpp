@@ -137,6 +137,34 @@ TEST(WholeFileBatch, ABatchLargerThanTheDescriptorLimitIsWrittenWhole) {
 }
 #endif
 
+// A name spelt otherwise is one name to the game: the file staged under the new spelling
+// takes its place, and one file remains, so spelt.
+TEST(WholeFileBatch, AFileSpeltOtherwiseIsReplacedByTheNewSpelling) {
+  test::TempDir dir;
+  test::WriteFile(dir / "vipermirror.td4", {9, 9});
+  {
+    WholeFileBatch batch;
+    EXPECT_THROW(batch.Stage(dir / "ViperMirror.TD4", kNew.data(), kNew.size(), Overwrite::Never,
+                             dir / "vipermirror.td4"),
+                 TargetExists);
+    EXPECT_EQ(batch.Size(), 0u);
+    batch.Stage(dir / "ViperMirror.TD4", kNew.data(), kNew.size(), Overwrite::Allowed,
+                dir / "vipermirror.td4");
+    EXPECT_EQ(test::ReadFile(dir / "vipermirror.td4"), (Bytes{9, 9}));
+    const auto outcomes = batch.Commit();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].Error, "");
+  }
+  EXPECT_EQ(Listing(dir.Path), std::vector<std::string>{"ViperMirror.TD4"});
+  EXPECT_EQ(test::ReadFile(dir / "ViperMirror.TD4"), kNew);
+
+  // The name itself given as what it replaces is no other file.
+  WholeFileBatch batch;
+  batch.Stage(dir / "ViperMirror.TD4", kNew.data(), 2, Overwrite::Allowed, dir / "ViperMirror.TD4");
+  EXPECT_EQ(batch.Commit()[0].Error, "");
+  EXPECT_EQ(test::ReadFile(dir / "ViperMirror.TD4"), (Bytes{1, 2}));
+}
+
 TEST(WriteWholeFile, ReplacesOnlyWhenAllowedAndFollowsALinkToItsFile) {
   test::TempDir dir;
   test::WriteFile(dir / "real.TD4", {9});

@@ -1,10 +1,11 @@
-// Element rows as the scans see the list, maze entry rows, and the pairing of a design's
-// rows before and after mirroring.
+// Element rows as the scans see the list, maze entry rows, and the pairing of each row of a
+// design after the mirror or the reverse with the row it came from.
 #include "preview/element_list.h"
 
 #include <gtest/gtest.h>
 
 #include "design/contents.h"
+#include "design/element_names.h"
 #include "mirror/mirror.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
@@ -117,7 +118,7 @@ TEST(PairRows, MarkTheRowsTheMirrorChanged) {
   const auto before = preview::TrackElementRows(o.data, o.state);
   MirrorDesign(o.data, o.state);
   const auto after = preview::TrackElementRows(o.data, o.state);
-  const auto pairs = preview::PairRows(before, after);
+  const auto pairs = preview::PairRows(before, after, preview::RowOrder::Kept);
   ASSERT_EQ(pairs.size(), 3u);
   EXPECT_TRUE(pairs[0].Changed);
   EXPECT_EQ(pairs[0].After->Name, "right quarter turn (5 tiles)");
@@ -127,11 +128,102 @@ TEST(PairRows, MarkTheRowsTheMirrorChanged) {
   EXPECT_EQ(pairs[2].After->Flags, 0x02);
 
   const std::vector<ElementRow> shorter(before.begin(), before.begin() + 1);
-  const auto uneven = preview::PairRows(shorter, before);
+  const auto uneven = preview::PairRows(shorter, before, preview::RowOrder::Kept);
   ASSERT_EQ(uneven.size(), 3u);
   EXPECT_FALSE(uneven[0].Changed);
   EXPECT_TRUE(uneven[1].Changed);
   EXPECT_EQ(uneven[1].Before, nullptr);
+}
+
+// Each row now is paired with the row its piece came from: its own for the mirror, the far
+// end's for the reverse. The star is for a piece or flags that differ from that row's, and
+// the flags are shown where they alone differ.
+TEST(PairRows, PairEachRowWithTheRowItCameFrom) {
+  struct Case {
+    const char* what;
+    std::vector<ElementRow> before;
+    std::vector<ElementRow> after;  // empty: as the reverse leaves before
+    preview::RowOrder order;
+    std::vector<std::string> texts;  // PairTexts, before and after in turn
+    std::vector<std::string> sources;
+  };
+  const auto row = [](int32_t index, uint8_t type, uint8_t flags) {
+    return ElementRow{index, type, ElementName(type), flags};
+  };
+  const Case cases[] = {
+      {"reversed: each piece turned round, the middle one in its place",
+       {row(0, 0x2A, 0x00), row(1, 0x00, 0x80), row(2, 0x04, 0x01)},
+       {},
+       preview::RowOrder::Reversed,
+       {"* 2  0x04  25° up", "* 0  0x0A  25° down",  //
+        "  1  0x00  flat", "  1  0x00  flat",        //
+        "* 0  0x2A  left quarter turn (3 tiles)", "* 2  0x2B  right quarter turn (3 tiles)"},
+       {"from 2: 0x04  25° up", "", "from 0: 0x2A  left quarter turn (3 tiles)"}},
+      {"reversed: a piece that is its own reverse moves and is not changed",
+       {row(0, 0x00, 0x80), row(1, 0x00, 0x00)},
+       {},
+       preview::RowOrder::Reversed,
+       {"  1  0x00  flat", "  0  0x00  flat", "  0  0x00  flat", "  1  0x00  flat"},
+       {"from 1: 0x00  flat", "from 0: 0x00  flat"}},
+      {"reversed: the flags alone differ from the source's",
+       {row(0, 0x00, 0x00), row(1, 0x10, 0x02)},
+       {row(0, 0x11, 0x02), row(1, 0x00, 0x80)},
+       preview::RowOrder::Reversed,
+       {"* 1  0x10  left quarter turn (5 tiles)", "* 0  0x11  right quarter turn (5 tiles)",
+        "* 0  0x00  flat  flags 0x00", "* 1  0x00  flat  flags 0x80"},
+       {"from 1: 0x10  left quarter turn (5 tiles)", "from 0: 0x00  flat  flags 0x00"}},
+      {"kept: the flags alone differ in the row's own place",
+       {row(0, 0x10, 0x00), row(1, 0x00, 0x00)},
+       {row(0, 0x11, 0x00), row(1, 0x00, 0x80)},
+       preview::RowOrder::Kept,
+       {"* 0  0x10  left quarter turn (5 tiles)", "* 0  0x11  right quarter turn (5 tiles)",
+        "* 1  0x00  flat  flags 0x00", "* 1  0x00  flat  flags 0x80"},
+       {"was 0x10  left quarter turn (5 tiles)", "was 0x00  flat  flags 0x00"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ElementRow> after = c.after;
+    if (after.empty()) {
+      for (size_t i = 0; i < c.before.size(); ++i) {
+        const ElementRow& from = c.before[ReversedFrom(i, c.before.size())];
+        after.push_back(row(static_cast<int32_t>(i), *ReverseElementType(from.Type), from.Flags));
+      }
+    }
+    const auto pairs = preview::PairRows(c.before, after, c.order);
+    const auto texts = preview::PairTexts(c.before, after, c.order);
+    ASSERT_EQ(pairs.size(), c.sources.size()) << c.what;
+    ASSERT_EQ(texts.size(), c.sources.size()) << c.what;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      EXPECT_EQ(texts[i].Before, c.texts[2 * i]) << c.what << ", row " << i;
+      EXPECT_EQ(texts[i].After, c.texts[2 * i + 1]) << c.what << ", row " << i;
+      EXPECT_EQ(texts[i].Changed, pairs[i].Changed) << c.what << ", row " << i;
+      EXPECT_EQ(pairs[i].After, &after[i]) << c.what << ", row " << i;
+      EXPECT_EQ(preview::SourceText(pairs[i]), c.sources[i]) << c.what << ", row " << i;
+    }
+  }
+}
+
+// The reverse of a real design, through the transform itself: the rows pair as the reverse
+// moved the records, which a mirror then leaves in their places.
+TEST(PairRows, FollowTheReverseOfADesign) {
+  Opened o = Open(PatternedDesign(
+      54, false,
+      {0x02, 0x01, 0x06, 0x80, 0x04, 0x80, 0x09, 0x02, 0x10, 0x05, 0x01, 0x04, 0xFF, 0}));
+  const auto before = preview::TrackElementRows(o.data, o.state);
+  ReverseDesign(o.data, o.state);
+  MirrorDesign(o.data, o.state);
+  const auto after = preview::TrackElementRows(o.data, o.state);
+  const auto pairs = preview::PairRows(before, after, preview::RowOrder::Reversed);
+  ASSERT_EQ(pairs.size(), 6u);
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    EXPECT_EQ(pairs[i].Before->Index, static_cast<int32_t>(5 - i));
+    EXPECT_EQ(pairs[i].Before->Flags, pairs[i].After->Flags) << "each record keeps its own";
+    EXPECT_FALSE(pairs[i].FlagsShown);
+  }
+  EXPECT_EQ(preview::SourceText(pairs[0]), "from 5: 0x01  end station");
+  EXPECT_EQ(preview::RowText(*pairs[0].After, pairs[0]), "0  0x02  begin station");
+  // The turn, reversed and mirrored, is itself again, in another place.
+  EXPECT_FALSE(pairs[1].Changed);
+  EXPECT_EQ(preview::SourceText(pairs[1]), "from 4: 0x10  left quarter turn (5 tiles)");
 }
 
 TEST(PairRows, MarkEveryMazeEntryTheMirrorMoved) {
@@ -139,7 +231,7 @@ TEST(PairRows, MarkEveryMazeEntryTheMirrorMoved) {
   const auto before = preview::MazeEntryRows(o.data, o.state);
   MirrorDesign(o.data, o.state);
   const auto after = preview::MazeEntryRows(o.data, o.state);
-  const auto pairs = preview::PairRows(before, after);
+  const auto pairs = preview::PairRows(before, after, preview::RowOrder::Kept);
   ASSERT_EQ(pairs.size(), 11u);
   // x becomes 3 - x, which moves every entry.
   for (const auto& p : pairs) {
@@ -156,7 +248,7 @@ TEST(PairTexts, PadEachIndexToTheWidestOfBothLists) {
   MirrorDesign(o.data, o.state);
   const auto after = preview::TrackElementRows(o.data, o.state);
   const std::vector<ElementRow> shorter(before.begin(), before.begin() + 9);
-  const auto texts = preview::PairTexts(shorter, after);
+  const auto texts = preview::PairTexts(shorter, after, preview::RowOrder::Kept);
   ASSERT_EQ(texts.size(), 11u);
   for (size_t i = 0; i < texts.size(); ++i) {
     const std::string mark = texts[i].Changed ? "* " : "  ";
@@ -171,7 +263,7 @@ TEST(PairTexts, PadEachIndexToTheWidestOfBothLists) {
   }
   // Ten rows are numbered 0 to 9: one digit, no padding.
   const std::vector<ElementRow> ten(before.begin(), before.begin() + 10);
-  EXPECT_EQ(preview::PairTexts(ten, ten)[9].Before.substr(0, 5), "  9  ");
+  EXPECT_EQ(preview::PairTexts(ten, ten, preview::RowOrder::Kept)[9].Before.substr(0, 5), "  9  ");
 }
 
 }  // namespace

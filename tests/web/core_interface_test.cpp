@@ -94,42 +94,110 @@ const Bytes kLiftHillReversed = test::PatternedDesign(
 // Element 1 is a left corkscrew up, which has no sure reverse.
 const Bytes kCorkscrew = test::PatternedDesign(19, false, {0x00, 0, 0x3A, 0, 0x3C, 0, 0xFF, 0});
 
+// The batch rule over the list as shown, each design by its path: with Make Mirror Image
+// done to each, handed out together.
+void PlaceAll(const std::vector<std::pair<int32_t, std::string>>& list) {
+  FlipwrightBatchBegin();
+  for (const auto& [h, path] : list) {
+    FlipwrightBatchAdd(
+        h, path.c_str(),
+        FlipwrightDone(h, kFlipwrightMirror) || FlipwrightDone(h, kFlipwrightReverse));
+  }
+  FlipwrightBatchPlace();
+}
+
 // Names that the game's folders take for one (the same, or differing only in case) meet in
-// one zip: the first keeps its name, each later one gets the first number free, keeps it in
-// a second run and alone, and its bytes are its own mirror image's.
-TEST(TakeNames, ALaterDesignOfATakenNameGetsTheFirstFreeNumberAndKeepsIt) {
-  const Bytes file = test::TrackFile(test::OrdinaryDesign(54, 5), 2);
-  const Bytes other = test::TrackFile(test::OrdinaryDesign(51, 9), 0);
+// one zip: the first keeps its name, each later one gets the first number free, told by the
+// folders as the page knows them, keeps it in a second run and alone, and its bytes are its
+// own mirror image's.
+TEST(Batch, ALaterDesignOfATakenNameGetsTheFirstFreeNumberAndKeepsIt) {
+  // Each its own, and none its own mirror image.
+  const Bytes file = test::TrackFile(test::OrdinaryDesign(54, 5, 0, test::EveryType), 2);
+  const Bytes other = test::TrackFile(test::OrdinaryDesign(51, 9, 0, test::EveryType), 0);
+  const Bytes third = test::TrackFile(test::OrdinaryDesign(52, 7, 0, test::EveryType), 1);
   const struct {
-    std::string Name;
+    std::string Path;
     Bytes File;
     std::string Offered;
     std::string Told;
   } table[] = {
-      {"Coaster.TD4", file, "CoasterMirror.TD4", ""},
-      {"Coaster.TD4", other, "CoasterMirror (2).TD4",
-       "CoasterMirror.TD4 is the mirror image of Coaster.TD4; that of Coaster.TD4 is "
-       "CoasterMirror (2).TD4"},
-      {"coaster.td4", file, "coasterMirror (3).td4",
-       "coasterMirror.td4 is the mirror image of Coaster.TD4; that of coaster.td4 is "
-       "coasterMirror (3).td4"},
-      {"Loop.TD4", other, "LoopMirror.TD4", ""},
+      {"T1/Twin.TD4", file, "TwinMirror.TD4", ""},
+      {"Sub/Twin.TD4", other, "TwinMirror (2).TD4",
+       "Sub/Twin.TD4 is mirrored as TwinMirror (2).TD4: TwinMirror.TD4 is T1/Twin.TD4's"},
+      {"twin.td4", third, "twinMirror (3).td4",
+       "twin.td4 is mirrored as twinMirror (3).td4: twinMirror.td4 is T1/Twin.TD4's"},
+      {"Loop.TD4", test::TrackFile(kLiftHill, 2), "LoopMirror.TD4", ""},
   };
-  std::vector<int32_t> handles;
+  std::vector<std::pair<int32_t, std::string>> list;
   for (const auto& row : table) {
-    handles.push_back(Open(row.Name, row.File));
-    ASSERT_EQ(FlipwrightMake(handles.back(), kFlipwrightMirror), 1) << row.Name;
+    list.emplace_back(Open(row.Path.substr(row.Path.rfind('/') + 1), row.File), row.Path);
+    ASSERT_EQ(FlipwrightMake(list.back().first, kFlipwrightMirror), 1) << row.Path;
   }
-  const Bytes alone = DesignBytes(handles[1]);
+  const Bytes alone = DesignBytes(list[1].first);
   for (int run = 0; run < 2; ++run) {
-    FlipwrightNamesBegin();
-    for (size_t i = 0; i < handles.size(); ++i) {
-      EXPECT_EQ(FlipwrightTakeNames(handles[i]), run == 0 ? table[i].Told : "") << i;
-      EXPECT_EQ(FileNames(handles[i]), std::vector<std::string>{table[i].Offered}) << i;
+    PlaceAll(list);
+    for (size_t i = 0; i < list.size(); ++i) {
+      EXPECT_EQ(FlipwrightPlacedNote(list[i].first), table[i].Told) << run << ": " << i;
+      EXPECT_EQ(FlipwrightPlacedLeft(list[i].first), 0) << i;
+      EXPECT_EQ(FileNames(list[i].first), std::vector<std::string>{table[i].Offered}) << i;
+      EXPECT_EQ(FlipwrightPlacedChanged(list[i].first), run == 0 && !table[i].Told.empty()) << i;
     }
   }
-  EXPECT_EQ(DesignBytes(handles[1]), alone);
-  for (const int32_t h : handles) {
+  EXPECT_EQ(DesignBytes(list[1].first), alone);
+  for (const auto& [h, path] : list) {
+    FlipwrightClose(h);
+  }
+}
+
+// A second Make Mirror Image of All over a list that holds the first's outputs: each output
+// is left as it is and told so, its operation undone and offered no more, however often the
+// batch is run; the designs it came from keep their plain names, so no "(2)" is written.
+TEST(Batch, ASecondRunLeavesTheMirrorImagesOfTheFirstAsTheyAre) {
+  const Bytes viper = test::TrackFile(test::OrdinaryDesign(54, 5), 2);
+  const Bytes storm = test::TrackFile(kLiftHill, 2);
+  std::vector<std::pair<int32_t, std::string>> list = {{Open("Viper.TD4", viper), "Viper.TD4"},
+                                                       {Open("Storm.TD4", storm), "T2/Storm.TD4"}};
+  for (const auto& [h, path] : list) {
+    ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1);
+  }
+  PlaceAll(list);
+  const Bytes viperMirror = DesignBytes(list[0].first);
+  const Bytes stormMirror = DesignBytes(list[1].first);
+  // The first run's zip, opened again beside its designs.
+  list.emplace_back(Open("StormMirror.TD4", stormMirror), "T2/StormMirror.TD4");
+  list.emplace_back(Open("ViperMirror.TD4", viperMirror), "ViperMirror.TD4");
+  const struct {
+    std::string Told;
+    int32_t Left;
+    std::vector<std::string> Files;
+  } expected[] = {
+      {"", 0, {"ViperMirror.TD4"}},
+      {"", 0, {"StormMirror.TD4"}},
+      {"T2/StormMirror.TD4 is the mirror image of T2/Storm.TD4, left as it is", 1, {}},
+      {"ViperMirror.TD4 is the mirror image of Viper.TD4, left as it is", 1, {}},
+  };
+  for (int run = 0; run < 2; ++run) {
+    for (const auto& [h, path] : list) {
+      if (FlipwrightOffered(h, kFlipwrightMirror) == 1) {
+        ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1) << path;
+      }
+    }
+    PlaceAll(list);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const int32_t h = list[i].first;
+      EXPECT_EQ(FlipwrightPlacedNote(h), expected[i].Told) << run << ": " << i;
+      EXPECT_EQ(FlipwrightPlacedLeft(h), expected[i].Left) << i;
+      EXPECT_EQ(FileNames(h), expected[i].Files) << i;
+      EXPECT_EQ(FlipwrightPlacedChanged(h), run == 0 && expected[i].Left == 1) << i;
+    }
+    EXPECT_EQ(FlipwrightOffered(list[3].first, kFlipwrightMirror), 0) << "left: not offered again";
+    EXPECT_EQ(FlipwrightDone(list[3].first, kFlipwrightMirror), 0);
+  }
+  // What is left can still be driven the other way, and is then no longer left.
+  ASSERT_EQ(FlipwrightMake(list[3].first, kFlipwrightReverse), 1);
+  EXPECT_STREQ(FlipwrightPlacedNote(list[3].first), "");
+  EXPECT_EQ(FileNames(list[3].first), std::vector<std::string>{"ViperMirrorReverse.TD4"});
+  for (const auto& [h, path] : list) {
     FlipwrightClose(h);
   }
 }
@@ -204,7 +272,7 @@ TEST(Operations, ReverseIsOfferedToARideAndARefusalIsKeptAsANote) {
   const int32_t maze = Open("Hedge Maze.TD4", test::TrackFile(test::SmallMaze(), 1));
   EXPECT_EQ(FlipwrightOffered(maze, kFlipwrightMirror), 1);
   EXPECT_EQ(FlipwrightOffered(maze, kFlipwrightReverse), 0);
-  const int32_t damaged = Open("Empty.TD4", {});
+  const int32_t damaged = Open("Damaged.TD4", test::TrackFile(test::OrdinaryDesign(54, 5), 0));
   EXPECT_EQ(FlipwrightOffered(damaged, kFlipwrightMirror), 1);
   const int32_t refused = Open("Picture.TD4", test::GamePicture(1));
   ASSERT_STRNE(FlipwrightOpenError(refused), "");
@@ -253,25 +321,97 @@ TEST(Operations, TheDesignViewShowsWhatIsMadeAndMakesNothing) {
   FlipwrightClose(h);
 }
 
-// Reversed designs handed out together keep the clash rule, told in the reverse's words; a
+// The Design view stands each row now beside the row its piece came from, as the windows'
+// Design dialog does: after Reverse, the rows as opened from the last up. A maze, which
+// nothing reverses, keeps its entries beside their own.
+TEST(Operations, TheDesignViewPairsEachRowWithTheRowItCameFrom) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::vector<int32_t> done;
+    std::vector<std::string> lines;  // some of them, in their order
+    std::string summary;
+  };
+  const Bytes liftHill = test::TrackFile(kLiftHill, 2);
+  const Case cases[] = {
+      {"reversed",
+       liftHill,
+       {kFlipwrightReverse},
+       {"1\t* 5  0x01  end station\t* 0  0x02  begin station",
+        "1\t* 4  0x10  left quarter turn (5 tiles)\t* 1  0x11  right quarter turn (5 tiles)",
+        "1\t* 0  0x02  begin station\t* 5  0x01  end station"},
+       "6 of 6 rows change in the reverse."},
+      {"reversed, then mirrored: the turn is itself again",
+       liftHill,
+       {kFlipwrightReverse, kFlipwrightMirror},
+       {"0\t  4  0x10  left quarter turn (5 tiles)\t  1  0x10  left quarter turn (5 tiles)"},
+       "5 of 6 rows change in the reversed mirror image."},
+      {"mirrored: each row in its own place",
+       liftHill,
+       {kFlipwrightMirror},
+       {"0\t  0  0x02  begin station\t  0  0x02  begin station",
+        "1\t* 4  0x10  left quarter turn (5 tiles)\t* 4  0x11  right quarter turn (5 tiles)"},
+       "1 of 6 rows change in the mirror image."},
+  };
+  for (const Case& c : cases) {
+    const int32_t h = Open("Design.TD4", c.file);
+    for (const int32_t operation : c.done) {
+      FlipwrightMake(h, operation);
+    }
+    const std::string rows = FlipwrightElementRows(h);
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      at = rows.find(line + "\n", at);
+      EXPECT_NE(at, std::string::npos) << c.what << ": " << line << "\n" << rows;
+    }
+    const std::string summary = FlipwrightViewSummary(h);
+    EXPECT_EQ(summary.substr(summary.size() - std::min(summary.size(), c.summary.size())),
+              c.summary)
+        << c.what;
+    FlipwrightClose(h);
+  }
+  // A maze refuses the reverse and is seen as the mirror would make it, each entry beside
+  // its own.
+  const int32_t maze = Open("Design.TD4", test::TrackFile(test::SmallMaze(), 1));
+  EXPECT_EQ(FlipwrightMake(maze, kFlipwrightReverse), 0);
+  EXPECT_NE(std::string(FlipwrightViewSummary(maze)).find("rows change in the mirror image."),
+            std::string::npos);
+  const std::string rows = FlipwrightElementRows(maze);
+  int lines = 0;
+  for (size_t at = 0; at < rows.size(); ++lines) {
+    const size_t end = rows.find('\n', at);
+    const std::string line = rows.substr(at, end - at);
+    const size_t tab = line.find('\t', 2);
+    // Each text starts with the mark and the index, padded.
+    EXPECT_EQ(std::stoi(line.substr(4, tab - 4)), lines) << line;
+    EXPECT_EQ(std::stoi(line.substr(tab + 3)), lines) << line;
+    at = end + 1;
+  }
+  EXPECT_GT(lines, 1);
+  FlipwrightClose(maze);
+}
+
+// Reversed designs handed out together keep the batch rule, told in the reverse's words; a
 // name numbered for a clash is given up when a further operation names the design anew; the
 // name is one Windows takes.
-TEST(TakeNames, ReversedDesignsOfOneNameAreNumberedAndToldSo) {
+TEST(Batch, ReversedDesignsOfOneNameAreNumberedAndToldSo) {
   const Bytes file = test::TrackFile(kLiftHill, 2);
   const Bytes other = test::TrackFile(test::OrdinaryDesign(51, 9), 0);
   const int32_t first = Open("Coaster.TD4", file);
   const int32_t second = Open("coaster.td4", other);
-  const int32_t asked = Open("Why?.TD4", other);
+  const int32_t asked = Open("Why?.TD4", test::TrackFile(test::OrdinaryDesign(52, 4), 0));
   for (const int32_t h : {first, second, asked}) {
     ASSERT_EQ(FlipwrightMake(h, kFlipwrightReverse), 1);
   }
+  const std::vector<std::pair<int32_t, std::string>> list = {
+      {first, "A/Coaster.TD4"}, {second, "B/coaster.td4"}, {asked, "Why?.TD4"}};
   const Bytes alone = DesignBytes(second);
-  FlipwrightNamesBegin();
-  EXPECT_STREQ(FlipwrightTakeNames(first), "");
-  EXPECT_STREQ(FlipwrightTakeNames(second),
-               "coasterReverse.td4 is the reverse of Coaster.TD4; that of coaster.td4 is "
-               "coasterReverse (2).td4");
-  EXPECT_STREQ(FlipwrightTakeNames(asked), "");
+  PlaceAll(list);
+  EXPECT_STREQ(FlipwrightPlacedNote(first), "");
+  EXPECT_STREQ(FlipwrightPlacedNote(second),
+               "B/coaster.td4 is reversed as coasterReverse (2).td4: coasterReverse.td4 is "
+               "A/Coaster.TD4's");
+  EXPECT_STREQ(FlipwrightPlacedNote(asked), "");
   EXPECT_EQ(FileNames(second), std::vector<std::string>{"coasterReverse (2).td4"});
   EXPECT_EQ(DesignBytes(second), alone);
   EXPECT_EQ(FileNames(asked), std::vector<std::string>{"Why_Reverse.TD4"});
@@ -279,14 +419,166 @@ TEST(TakeNames, ReversedDesignsOfOneNameAreNumberedAndToldSo) {
   ASSERT_EQ(FlipwrightMake(first, kFlipwrightMirror), 1);
   ASSERT_EQ(FlipwrightMake(second, kFlipwrightMirror), 1);
   EXPECT_EQ(FileNames(second), std::vector<std::string>{"coasterReverseMirror.td4"});
-  FlipwrightNamesBegin();
-  EXPECT_STREQ(FlipwrightTakeNames(first), "");
-  EXPECT_STREQ(FlipwrightTakeNames(second),
-               "coasterReverseMirror.td4 is the reversed mirror image of Coaster.TD4; that of "
-               "coaster.td4 is coasterReverseMirror (2).td4");
+  EXPECT_STREQ(FlipwrightPlacedNote(second), "") << "named anew";
+  PlaceAll(list);
+  EXPECT_STREQ(FlipwrightPlacedNote(first), "");
+  EXPECT_STREQ(FlipwrightPlacedNote(second),
+               "B/coaster.td4 is reversed and mirrored as coasterReverseMirror (2).td4: "
+               "coasterReverseMirror.td4 is A/Coaster.TD4's");
   for (const int32_t h : {first, second, asked}) {
     FlipwrightClose(h);
   }
+}
+
+// The designs given together, as the browser gives their paths: each picture goes with the
+// design of its own folder, and where two designs of one name come in one folder (files
+// chosen one by one have none) with neither, and both rows say why.
+TEST(Pairing, APictureGoesWithTheDesignOfItsFolderAndNeverWithTwo) {
+  const std::string withoutFolders =
+      "its preview picture Twin.TP4 does not go along with it: another design named Twin.TD4 "
+      "came without its folder too, and it could be either's: choose their folders to pair "
+      "each with its own";
+  const struct {
+    std::vector<std::string> Paths;
+    std::vector<std::string> Roles;
+    std::vector<std::string> Notes;
+  } table[] = {
+      {{"Twin.TD4", "Twin.TP4", "Twin.TD4"},
+       {"D -1", "P", "D -1"},
+       {withoutFolders, "", withoutFolders}},
+      {{"a/Twin.TD4", "a/Twin.TP4", "b/Twin.TD4"}, {"D 1", "P", "D -1"}, {"", "", ""}},
+      {{"b/Twin.TD4", "a/Twin.TD4", "a/Twin.TP4", "b/twin.tp4"},
+       {"D 3", "D 2", "P", "P"},
+       {"", "", "", ""}},
+      {{"T/Twin.TD4", "T/twin.td4", "T/Twin.TP4"},
+       {"D -1", "D -1", "P"},
+       {"its preview picture Twin.TP4 does not go along with it: twin.td4 in the same folder "
+        "is the same name to the game, and it could be either's",
+        "its preview picture Twin.TP4 does not go along with it: Twin.TD4 in the same folder "
+        "is the same name to the game, and it could be either's",
+        ""}},
+      // Two designs of one name without a picture: nothing to tell.
+      {{"Twin.TD4", "twin.td4"}, {"D -1", "D -1"}, {"", ""}},
+      {{"W.TD4", "W.TP4", "w.tp4", "Lonely.TP4", "notes.txt"},
+       {"D 1", "P", "A", "A", "O"},
+       {"", "", "", "", ""}},
+  };
+  for (const auto& row : table) {
+    for (const std::string& path : row.Paths) {
+      FlipwrightPairingAdd(path.c_str());
+    }
+    std::vector<std::string> roles;
+    std::istringstream lines(FlipwrightPairing());
+    for (std::string line; std::getline(lines, line);) {
+      roles.push_back(line);
+    }
+    EXPECT_EQ(roles, row.Roles) << row.Paths[0];
+    for (size_t i = 0; i < row.Paths.size(); ++i) {
+      EXPECT_EQ(FlipwrightPairedNote(static_cast<int32_t>(i)), row.Notes[i]) << row.Paths[i];
+    }
+  }
+  EXPECT_STREQ(FlipwrightPicturesAloneText(),
+               "w.tp4 is the preview picture of a track design, not a design: open "
+               "W.TD4\nLonely.TP4 is a preview picture, and its design Lonely.TD4 is not here");
+
+  // A picture given after its design is in the list is told that design as it is spelt.
+  FlipwrightListCleared();
+  ASSERT_EQ(FlipwrightListFile("Tracks/Hurricane.TD4", 10, 1), 1);
+  for (const char* path : {"Tracks/hurricane.tp4", "Other.TP4", "Alone.TP4"}) {
+    FlipwrightPairingAdd(path);
+  }
+  EXPECT_STREQ(FlipwrightPairing(), "A\nA\nA\n");
+  EXPECT_STREQ(FlipwrightPicturesAloneText(),
+               "hurricane.tp4 is the preview picture of a track design, not a design: open "
+               "Hurricane.TD4\nOther.TP4 and Alone.TP4 are preview pictures of track designs that "
+               "are not among these files: they are left as they are");
+  FlipwrightListCleared();
+}
+
+// The same file given again is listed once: the same path (folders and all), size and time;
+// each differing gives a file of its own.
+TEST(Listing, TheSameFileGivenAgainIsListedOnceAndNamed) {
+  FlipwrightListCleared();
+  const struct {
+    std::string Path;
+    double Size;
+    double Time;
+    int32_t New;
+  } table[] = {
+      {"Twin.TD4", 100, 5, 1},    {"Twin.TD4", 100, 5, 0},    {"Twin.TD4", 100, 6, 1},
+      {"Twin.TD4", 101, 5, 1},    {"a/Twin.TD4", 100, 5, 1},  {"b/Twin.TD4", 100, 5, 1},
+      {"Tracks/X.TD4", 10, 1, 1}, {"Tracks/X.TD4", 10, 1, 0}, {"twin.td4", 100, 5, 1},
+  };
+  for (const auto& row : table) {
+    EXPECT_EQ(FlipwrightListFile(row.Path.c_str(), row.Size, row.Time), row.New) << row.Path;
+  }
+  EXPECT_STREQ(FlipwrightAlreadyListedText(),
+               "Twin.TD4 and Tracks/X.TD4 are already in the list, and listed once");
+  EXPECT_STREQ(FlipwrightAlreadyListedText(), "") << "told once";
+  EXPECT_EQ(FlipwrightListFile("Twin.TD4", 100, 5), 0);
+  EXPECT_STREQ(FlipwrightAlreadyListedText(), "Twin.TD4 is already in the list, and listed once");
+  for (int i = 0; i < 8; ++i) {
+    FlipwrightListFile("Tracks/X.TD4", 10, 1);
+  }
+  EXPECT_STREQ(FlipwrightAlreadyListedText(),
+               "Tracks/X.TD4, Tracks/X.TD4, Tracks/X.TD4, Tracks/X.TD4, Tracks/X.TD4 and 3 more "
+               "are already in the list, and listed once");
+  FlipwrightListCleared();
+  EXPECT_EQ(FlipwrightListFile("Twin.TD4", 100, 5), 1) << "a list cleared holds nothing";
+  FlipwrightListCleared();
+}
+
+// A file that opens but holds no design still shows what it holds, and is offered neither
+// operation: its row says why from the first. One whose checksum does not match is mirrored,
+// and its row says so beside what was made.
+TEST(Operations, AFileThatHoldsNoDesignIsOfferedNothingAndSaysWhy) {
+  Bytes checksumOnly;
+  {
+    ByteStream body;
+    AppendChecksum(body, 2);
+    checksumOnly = body.Contents();
+  }
+  Bytes rideType98 = test::OrdinaryDesign(54, 5);
+  rideType98[0] = 98;
+  const std::string junk = "0123456789";
+  const struct {
+    std::string Name;
+    Bytes File;
+    std::string Told;
+  } table[] = {
+      {"Empty.TD4", {}, "Empty.TD4 holds no track design: it is empty"},
+      {"Checksum Only.TD4", checksumOnly, "Checksum Only.TD4 holds no track design: it is empty"},
+      {"junk.TD4", Bytes(junk.begin(), junk.end()), "junk.TD4 holds no track design: "},
+      {"Ride 98.TD4", test::TrackFile(rideType98, 2),
+       "Ride 98.TD4 holds no track design: its ride type, 98, is no ride of the game"},
+  };
+  for (const auto& row : table) {
+    const int32_t h = Open(row.Name, row.File);
+    ASSERT_STREQ(FlipwrightOpenError(h), "") << row.Name << ": it opens, and shows what it holds";
+    EXPECT_STRNE(FlipwrightCountText(h), "") << row.Name;
+    const std::string notes = FlipwrightMadeNotes(h);
+    EXPECT_EQ(notes.rfind(row.Told, 0), 0u) << notes;
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), '\n'), 1) << notes;
+    for (const int32_t operation : {kFlipwrightMirror, kFlipwrightReverse}) {
+      EXPECT_EQ(FlipwrightOffered(h, operation), 0) << row.Name;
+      EXPECT_EQ(FlipwrightMake(h, operation), 0) << row.Name;
+      EXPECT_EQ(FlipwrightMakeError(h, operation), notes.substr(0, notes.size() - 1));
+    }
+    EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << row.Name << ": nothing to download";
+    FlipwrightClose(h);
+  }
+
+  Bytes wrong = test::TrackFile(kLiftHill, 2);
+  wrong.back() ^= 0x5A;
+  const int32_t h = Open("Wrong.TD4", wrong);
+  EXPECT_STREQ(FlipwrightMadeNotes(h), "") << "nothing made yet";
+  ASSERT_EQ(FlipwrightOffered(h, kFlipwrightMirror), 1);
+  ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1);
+  EXPECT_STREQ(
+      FlipwrightMadeNotes(h),
+      "its checksum does not match: the mirror image gets a valid one over the same bytes, so "
+      "the game will load whatever damage they hold\n");
+  FlipwrightClose(h);
 }
 
 // 12 bytes that decode to 257: 100 whole records and no end marker. Every text the page
@@ -418,7 +710,8 @@ TEST(Handles, AClosedHandleAnswersNothing) {
     EXPECT_EQ(FlipwrightDone(h, operation), 0);
   }
   EXPECT_EQ(FlipwrightMadeFileCount(h), 0);
-  EXPECT_STREQ(FlipwrightTakeNames(h), "");
+  PlaceAll({{h, "Wild Mouse.TD4"}});
+  EXPECT_STREQ(FlipwrightPlacedNote(h), "");
   EXPECT_STREQ(FlipwrightElementRows(h), "");
 }
 

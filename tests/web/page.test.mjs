@@ -50,7 +50,9 @@ function designTable() {
     { name: 'No End Marker.TD4', bytes: built('No End Marker.TD4') },
     { name: 'Checksum Only.TD4', bytes: built('Checksum Only.TD4') },
     { name: 'Too Large.TD4', bytes: Buffer.alloc(kMaxDesignBytes + 1, 0x41) },
-    { name: 'Американские горки.TD4', bytes: v2 },
+    // Not a copy of Version Two, which is its own mirror image: a copy of it after it is what
+    // its Make Mirror Image writes, and left as it is.
+    { name: 'Американские горки.TD4', bytes: v1 },
     { name: 'ジェットコースター.TD4', bytes: maze },
     { name: longName, bytes: v1 },
     { name: 'Lift Hill.TD4', bytes: liftHill },
@@ -59,7 +61,8 @@ function designTable() {
 }
 
 // What the CLI says of each file, run where the files lie so that its texts name them as
-// the page does: the row the page must show, and the mirror image it must hand out.
+// the page does: the row the page must show, and the mirror image it must hand out. A file
+// that `mirror` refuses for holding no design says so in its row, naming itself.
 function expectations(folder, designs) {
   return designs.map(({ name }) => {
     const info = spawnSync(cli, ['info', '--json', name], { cwd: folder, encoding: 'utf8' });
@@ -67,9 +70,20 @@ function expectations(folder, designs) {
       return { name, error: info.stderr.trim().replace(/^flipwright-cli: /, '') };
     }
     const j = JSON.parse(info.stdout);
-    return { name, ride: j.RideTypeName, count: j.ElementCountText, version: j.FileVersionText, notes: j.Notes };
+    const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
+    const mirror = spawnSync(cli, ['mirror', '--out-dir', out, name], { cwd: folder, encoding: 'utf8' });
+    const noDesign = mirror.stderr.match(/holds no track design: (.*)$/m);
+    return {
+      name, ride: j.RideTypeName, count: j.ElementCountText, version: j.FileVersionText,
+      notes: [...j.Notes, ...(noDesign ? [`${name} holds no track design: ${noDesign[1]}`] : [])],
+      ...(noDesign ? { noDesign: true } : {}), checksumValid: j.ChecksumValid,
+    };
   });
 }
+
+// What a row tells beside what was made of a design whose checksum did not match.
+const checksumMadeValid = (made) => `its checksum does not match: the ${made} gets a valid one ` +
+  'over the same bytes, so the game will load whatever damage they hold';
 
 // The files `flipwright-cli mirror` (or command) writes for the designs, by name.
 function cliMirrors(folder, designs, command = 'mirror') {
@@ -98,6 +112,9 @@ async function rowsOf(page) {
       : { name, ride: cell('ride'), count: cell('count'), version: cell('version'), notes };
   }));
 }
+
+// The rows as rowsOf gives them, of what the CLI tells (expectations).
+const asRows = (told) => told.map(({ noDesign, checksumValid, ...row }) => row);
 
 async function waitForRows(page, count) {
   await page.waitForFunction((n) => document.querySelectorAll('#design-rows tr').length === n &&
@@ -129,30 +146,41 @@ async function dropFiles(page, designs) {
     : { name, base64: bytes.toString('base64') })));
 }
 
-// A folder the player would pick, holding at first the files before (name: text): a stand-in
-// for the browser's own picker, which a test cannot click through.
-async function fakeFolder(page, before) {
-  await page.evaluate((entries) => {
+// A folder the player would pick, holding at first the files before (name: text, or bytes as
+// an array): a stand-in for the browser's own picker, which a test cannot click through. Its
+// names are told apart by case as on Linux, or with caseBlind as on Windows and macOS, where
+// a file opened under another spelling is the file there, which keeps its spelling.
+async function fakeFolder(page, before, { caseBlind = false } = {}) {
+  await page.evaluate(({ entries, caseBlind }) => {
     const files = new Map(entries);
     window.folderFiles = files;
     const notFound = () => Object.assign(new Error('not found'), { name: 'NotFoundError' });
+    const spelling = (name) => (caseBlind
+      ? [...files.keys()].find((n) => n.toLowerCase() === name.toLowerCase()) : (files.has(name) ? name : undefined));
+    const asBytes = (v) => (typeof v === 'string' ? new TextEncoder().encode(v) : Uint8Array.from(v));
     window.showDirectoryPicker = async () => ({
       name: 'Tracks',
+      async* keys() { yield* [...files.keys()]; },
+      async removeEntry(name) {
+        if (spelling(name) === undefined) throw notFound();
+        files.delete(spelling(name));
+      },
       async getFileHandle(name, options = {}) {
-        if (!files.has(name) && !options.create) throw notFound();
+        if (spelling(name) === undefined && !options.create) throw notFound();
         return {
+          async getFile() { return new File([asBytes(files.get(spelling(name)))], name); },
           async createWritable() {
             const parts = [];
             return {
               async write(bytes) { parts.push(...bytes); },
-              async close() { files.set(name, parts); },
+              async close() { files.set(spelling(name) ?? name, parts); },
               async abort() {},
             };
           },
         };
       },
     });
-  }, Object.entries(before));
+  }, { entries: Object.entries(before), caseBlind });
   // The page looks for the picker when it starts.
   await page.evaluate(() => document.getElementById('folder-button').removeAttribute('hidden'));
 }
@@ -252,7 +280,7 @@ describe('flipwright.html', () => {
         const { page } = await openPage(where, { offline: where === 'file' });
         await pickFiles(page, designs);
         await waitForRows(page, designs.length);
-        assert.deepEqual(await rowsOf(page), expected);
+        assert.deepEqual(await rowsOf(page), asRows(expected));
         const refused = page.locator('#design-rows tr.refused');
         assert.equal(await refused.count(), 1);
         assert.equal(await refused.getByRole('button').count(), 0, 'a refused file offers nothing');
@@ -262,7 +290,7 @@ describe('flipwright.html', () => {
         const { page } = await openPage(where);
         await dropFiles(page, designs);
         await waitForRows(page, designs.length);
-        assert.deepEqual(await rowsOf(page), expected);
+        assert.deepEqual(await rowsOf(page), asRows(expected));
       });
 
       test("each row's Make Mirror Image downloads what flipwright-cli mirror writes", async () => {
@@ -275,8 +303,12 @@ describe('flipwright.html', () => {
         await pickFiles(page, opening());
         await waitForRows(page, opening().length);
         const offered = [];
-        for (const i of opening().keys()) {
+        for (const [i, d] of opening().entries()) {
           const button = page.locator('#design-rows tr').nth(i).getByRole('button', { name: /^Make Mirror Image/ });
+          if (expected.find((e) => e.name === d.name).noDesign) {
+            assert.equal(await button.count(), 0, `${d.name} holds no design: nothing to mirror`);
+            continue;
+          }
           // Chromium drops a download that a page starts within a moment of ten others;
           // a player's clicks come slower than the test's.
           await page.waitForTimeout(300);
@@ -315,9 +347,9 @@ describe('flipwright.html', () => {
           const row = page.locator('#design-rows tr').nth(i);
           const button = row.getByRole('button', { name: /^Reverse / });
           const told = expected.find((e) => e.name === d.name);
-          const { error, ride } = told;
-          if (error || ride === mazeRide) {
-            assert.equal(await button.count(), 0, `${d.name}: no Reverse for a maze or a file that did not open`);
+          const { error, ride, noDesign } = told;
+          if (error || ride === mazeRide || noDesign) {
+            assert.equal(await button.count(), 0, `${d.name}: no Reverse for a maze, a file that did not open or holds no design`);
             continue;
           }
           assert.equal(await button.getAttribute('aria-label'), `Reverse ${d.name}`);
@@ -334,8 +366,10 @@ describe('flipwright.html', () => {
           const got = await download(page, () => button.click());
           assert.ok(reverses.has(got.name), `${got.name} is a name flipwright-cli reverse writes`);
           assert.ok(got.bytes.equals(reverses.get(got.name)), `${got.name} is byte for byte the CLI's`);
+          // The CLI's note tells a checksum that did not match, as the row does.
           assert.deepEqual(await notesOfRow(row), [...told.notes, ...(says.note ? [says.note] : [])],
             `${d.name}: the CLI's note, if any`);
+          if (!told.checksumValid) assert.equal(says.note, checksumMadeValid('reverse'));
           offered.push(got.name);
         }
         assert.deepEqual(offered.sort(), [...reverses.keys()].sort(), 'one reversed design a design the CLI reverses');
@@ -397,9 +431,9 @@ describe('flipwright.html', () => {
       assert.ok(Buffer.from(entries[t.mirror]).equals(mirrors.get(t.cli)), `${t.mirror} is its own design's`);
     }
     assert.deepEqual(await row(1).locator('.note').allTextContents(),
-      ['Wild MouseMirror.TD4 is the mirror image of Wild Mouse.TD4; that of Wild Mouse.TD4 is Wild MouseMirror (2).TD4']);
+      ["Wild Mouse.TD4 is mirrored as Wild MouseMirror (2).TD4: Wild MouseMirror.TD4 is Wild Mouse.TD4's"]);
     assert.deepEqual(await row(2).locator('.note').allTextContents(),
-      ['wild mouseMirror.td4 is the mirror image of Wild Mouse.TD4; that of wild mouse.td4 is wild mouseMirror (3).td4']);
+      ["wild mouse.td4 is mirrored as wild mouseMirror (3).td4: wild mouseMirror.td4 is Wild Mouse.TD4's"]);
     // Each row alone afterwards: still usable, under the name the zip gave it.
     for (const [i, t] of table.entries()) {
       await page.waitForTimeout(300);
@@ -510,7 +544,7 @@ describe('flipwright.html', () => {
     }
     const row = (i) => page.locator('#design-rows tr').nth(i);
     assert.deepEqual(await notesOfRow(row(1)),
-      ['Wild MouseReverse.TD4 is the reverse of Wild Mouse.TD4; that of Wild Mouse.TD4 is Wild MouseReverse (2).TD4']);
+      ["Wild Mouse.TD4 is reversed as Wild MouseReverse (2).TD4: Wild MouseReverse.TD4 is Wild Mouse.TD4's"]);
     assert.equal(await row(2).getByRole('button', { name: /^Download / }).textContent(), 'Download wild mouseReverse (3).td4');
   });
 
@@ -549,6 +583,33 @@ describe('flipwright.html', () => {
     await page.screenshot({ path: join(screenshots, 'design-view.png') });
     await page.keyboard.press('Escape');
     await dialog.waitFor({ state: 'hidden' });
+  });
+
+  // After Reverse, each row now stands beside the row its piece came from, the rows as opened
+  // from the last up, as flipwright-cli elements --reversed pairs them and marks them.
+  test('the design view of a reversed design pairs each row with the row it came from', async () => {
+    const { page } = await openPage('http');
+    await pickFiles(page, [byName('Lift Hill.TD4')]);
+    await waitForRows(page, 1);
+    const row = page.locator('#design-rows tr').first();
+    await download(page, () => row.getByRole('button', { name: 'Reverse Lift Hill.TD4' }).click());
+    await page.getByRole('button', { name: 'Design of Lift Hill.TD4' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Design - Lift Hill.TD4' });
+    await dialog.waitFor();
+    const lines = await dialog.locator('table.lists tbody tr').evaluateAll((trs) => trs.map((tr) =>
+      [tr.classList.contains('changed'), ...[...tr.children].map((td) => td.textContent)]));
+    // The chain-lift note goes to its standard error, which is not the list.
+    const listed = execFileSync(cli, ['elements', '--reversed', 'Lift Hill.TD4'],
+      { cwd: folder, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }).split('\n').filter(Boolean);
+    assert.equal(lines.length, listed.length, 'one row each of the elements');
+    for (const [i, [changed, before, afterRow]] of lines.entries()) {
+      const [, mark, now, from, was] = listed[i].match(/^(\* | {2})(.*) {2}\(from (\d+): (.*)\)$/);
+      assert.equal(afterRow, mark + now, 'the row as elements --reversed has it');
+      assert.equal(before, `${mark}${from}  ${was}`, `${afterRow}: beside the row it came from`);
+      assert.equal(changed, mark === '* ');
+    }
+    assert.deepEqual(lines[0].slice(1), ['* 5  0x01  end station', '* 0  0x02  begin station']);
+    await page.screenshot({ path: join(screenshots, 'design-view-reversed.png') });
   });
 
   // The shapes of each drawing of an SVG, between its <g> and </g>, without its words.
@@ -848,6 +909,8 @@ describe('flipwright.html', () => {
   function tracksFolder() {
     const root = mkdtempSync(join(tmpdir(), 'flipwright-web-tracks-'));
     const [v0, v1, v2, maze] = designs.slice(0, 4).map((d) => d.bytes);
+    // Designs that are not their own mirror images, so that none is what another's writes.
+    const [corkscrew, liftHill] = ['Corkscrew.TD4', 'Lift Hill.TD4'].map((name) => designs.find((d) => d.name === name).bytes);
     const files = {
       'Tracks/Wild Mouse.TD4': v0,
       'Tracks/Wild Mouse.TP4': gamePicture(1),
@@ -861,8 +924,8 @@ describe('flipwright.html', () => {
       'Tracks/notes.txt': Buffer.from('Which coasters to build next.\n'),
       'Tracks/Old/Long Header.TD4': v1,
       'Tracks/Old/Long Header.TP4': gamePicture(6),
-      'Tracks/Old/hedge maze.TD4': v2,
-      'Tracks/a/b/c/Deep.TD4': v2,
+      'Tracks/Old/hedge maze.TD4': liftHill,
+      'Tracks/a/b/c/Deep.TD4': corkscrew,
       'Tracks/a/b/c/d/Too Deep.TD4': v2,
     };
     for (const [path, bytes] of Object.entries(files)) {
@@ -877,7 +940,7 @@ describe('flipwright.html', () => {
   // not go along (a note).
   function cliRow(root, path) {
     const name = path.slice(path.lastIndexOf('/') + 1);
-    const [row] = expectations(join(root, path, '..'), [{ name }]);
+    const [row] = asRows(expectations(join(root, path, '..'), [{ name }]));
     const folder = path.slice(0, path.lastIndexOf('/') + 1);
     if (row.error) return { folder, ...row };
     const info = execFileSync(cli, ['info', path], { cwd: root, encoding: 'utf8' });
@@ -972,7 +1035,7 @@ describe('flipwright.html', () => {
     const inFolder = ['Tracks/a/b/c/Deep.TD4', 'Tracks/Hedge Maze.TD4', 'Tracks/Old/hedge maze.TD4',
       'Tracks/Old/Long Header.TD4', 'Tracks/Picture As Design.TD4', 'Tracks/Short Picture.TD4',
       'Tracks/Version Two.td4', 'Tracks/Wild Mouse.TD4'];
-    const lonely = 'Lonely.TP4 is the preview picture of a track design, not a design: open Lonely.TD4';
+    const lonely = 'Lonely.TP4 is a preview picture, and its design Lonely.TD4 is not here';
     before(() => { tracks = tracksFolder(); });
 
     // The files directly in Tracks, as a player picks them all, and as the CLI is given them.
@@ -1026,8 +1089,8 @@ describe('flipwright.html', () => {
           assert.ok(!Object.keys(entries).some((n) => n.startsWith('Too Deep')), 'nothing from deeper than the walk');
           const clash = page.locator('#design-rows tr', { hasText: 'hedge maze.TD4' }).locator('.note');
           assert.equal(await clash.textContent(),
-            'hedge mazeMirror.TD4 is the mirror image of Hedge Maze.TD4; that of hedge maze.TD4 is hedge mazeMirror (2).TD4',
-            'names that differ only in case clash');
+            "Tracks/Old/hedge maze.TD4 is mirrored as hedge mazeMirror (2).TD4: hedge mazeMirror.TD4 is Tracks/Hedge Maze.TD4's",
+            'names that differ only in case clash, told by their folders');
         }
         await page.screenshot({ path: join(screenshots, `tracks-folder-${ways.indexOf(way)}.png`), fullPage: true });
       });
@@ -1050,7 +1113,9 @@ describe('flipwright.html', () => {
       }
       await dropFolder(page, tracks.root, 'Pictures only');
       await page.waitForFunction(() => document.querySelectorAll('#notices p').length === 2);
-      const said = spawnSync(cli, ['info', 'Pictures only'], { cwd: tracks.root, encoding: 'utf8' }).stderr.trim();
+      // The CLI names each picture without its design first; the folder's line is its last.
+      const said = spawnSync(cli, ['info', 'Pictures only'], { cwd: tracks.root, encoding: 'utf8' }).stderr.trim()
+        .split('\n').at(-1);
       assert.deepEqual(await noticesOf(page), [
         'Alone Too.TP4 and Lonely.TP4 are preview pictures of track designs that are not among these files: ' +
           'they are left as they are',
@@ -1138,6 +1203,154 @@ describe('flipwright.html', () => {
       assert.equal(await said('Version Two.td4'), 'Saved into Tracks with its preview picture');
     });
   });
+
+  // --- What a player meets: pictures of two designs, files given twice, files that hold no
+  // design, a second run ---------------------------------------------------------------
+
+  // a/Twin.TD4 with its picture and b/Twin.TD4, another design of its name, below root.
+  function twinsFolder() {
+    const root = mkdtempSync(join(tmpdir(), 'flipwright-web-twins-'));
+    const files = {
+      'Twins/a/Twin.TD4': byName('Lift Hill.TD4').bytes,
+      'Twins/a/Twin.TP4': gamePicture(7),
+      'Twins/b/Twin.TD4': byName('Long Header.TD4').bytes,
+    };
+    for (const [path, bytes] of Object.entries(files)) {
+      mkdirSync(join(root, path, '..'), { recursive: true });
+      writeFileSync(join(root, path), bytes);
+    }
+    return { root, files };
+  }
+
+  test('a picture of two designs of one name chosen without their folders goes with neither, and both rows say why', async () => {
+    const { root, files } = twinsFolder();
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 600 } });
+    await pickFiles(page, Object.entries(files).map(([p, bytes]) => ({ name: p.slice(p.lastIndexOf('/') + 1), bytes })));
+    await waitForRows(page, 2);
+    const why = "its preview picture Twin.TP4 does not go along with it: another design named Twin.TD4 came without its " +
+      "folder too, and it could be either's: choose their folders to pair each with its own";
+    for (const i of [0, 1]) {
+      const row = page.locator('#design-rows tr').nth(i);
+      assert.equal(await row.locator('td.file .picture').count(), 0, 'no row says "with its preview picture"');
+      assert.deepEqual(await notesOfRow(row), [why]);
+    }
+    await page.screenshot({ path: join(screenshots, 'twins-without-folders.png'), fullPage: true });
+    const entries = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+    assert.deepEqual(Object.keys(entries).sort(), ['TwinMirror (2).TD4', 'TwinMirror.TD4'], 'no picture goes beside either');
+    const cliA = cliMirrorsOf(root, ['Twins/a/Twin.TD4']);
+    const cliB = cliMirrorsOf(root, ['Twins/b/Twin.TD4']);
+    assert.ok(Buffer.from(entries['TwinMirror.TD4']).equals(cliA.get('TwinMirror.TD4')));
+    assert.ok(Buffer.from(entries['TwinMirror (2).TD4']).equals(cliB.get('TwinMirror.TD4')));
+
+    // Chosen as their folder, each design has its own: a's picture goes with a alone.
+    const { page: byFolder } = await openPage('http', { viewport: { width: 1100, height: 600 } });
+    await byFolder.setInputFiles('#folder-input', join(root, 'Twins'));
+    await waitForRows(byFolder, 2);
+    assert.deepEqual(await picturedRowsOf(byFolder), [
+      { ...cliRow(root, 'Twins/a/Twin.TD4'), folder: 'Twins/a/' },
+      { ...cliRow(root, 'Twins/b/Twin.TD4'), folder: 'Twins/b/' },
+    ]);
+    const zipped = unzipSync(new Uint8Array((await download(byFolder, () => byFolder.click('#mirror-all-button'))).bytes));
+    assert.deepEqual(Object.keys(zipped).sort(), ['TwinMirror (2).TD4', 'TwinMirror.TD4', 'TwinMirror.TP4']);
+    assert.ok(Buffer.from(zipped['TwinMirror.TP4']).equals(flippedByHand(files['Twins/a/Twin.TP4'])));
+    assert.deepEqual(await notesOfRow(byFolder.locator('#design-rows tr').nth(1)),
+      ["Twins/b/Twin.TD4 is mirrored as TwinMirror (2).TD4: TwinMirror.TD4 is Twins/a/Twin.TD4's"], 'told by their folders');
+    await byFolder.screenshot({ path: join(screenshots, 'twins-by-folder.png'), fullPage: true });
+  });
+
+  test('the same folder chosen twice, and the same files picked twice, give one row each, and say so', async () => {
+    const { root } = twinsFolder();
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 600 } });
+    await page.setInputFiles('#folder-input', join(root, 'Twins'));
+    await waitForRows(page, 2);
+    await page.setInputFiles('#folder-input', join(root, 'Twins'));
+    await page.waitForFunction(() => /already in the list/.test(document.getElementById('notices').textContent));
+    await waitForRows(page, 2);
+    assert.deepEqual(await noticesOf(page), ['Twins/a/Twin.TD4 and Twins/b/Twin.TD4 are already in the list, and listed once']);
+    const entries = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+    assert.deepEqual(Object.keys(entries).sort(), ['TwinMirror (2).TD4', 'TwinMirror.TD4', 'TwinMirror.TP4'], 'no (3) nor (4)');
+    // Files picked one by one, then again: the same name, size and time.
+    writeFileSync(join(root, 'Wild Mouse.TD4'), byName('Wild Mouse.TD4').bytes);
+    await page.setInputFiles('#file-input', [join(root, 'Wild Mouse.TD4')]);
+    await waitForRows(page, 3);
+    assert.deepEqual(await noticesOf(page), []);
+    await page.setInputFiles('#file-input', [join(root, 'Wild Mouse.TD4')]);
+    await page.waitForFunction(() => /already in the list/.test(document.getElementById('notices').textContent));
+    await waitForRows(page, 3);
+    assert.deepEqual(await noticesOf(page), ['Wild Mouse.TD4 is already in the list, and listed once']);
+    assert.equal(await page.locator('#status').textContent(), '3 files in the list');
+    await page.screenshot({ path: join(screenshots, 'already-in-the-list.png'), fullPage: true });
+  });
+
+  test('a file that holds no design is offered no download and is not counted; a checksum that did not match is told where its mirror image is offered', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 600 } });
+    const given = [byName('Empty.TD4'), byName('Checksum Only.TD4'), byName('Wild Mouse.TD4'), byName('Wrong Checksum.TD4')];
+    await pickFiles(page, given);
+    await waitForRows(page, given.length);
+    for (const name of ['Empty.TD4', 'Checksum Only.TD4']) {
+      const row = page.locator('#design-rows tr', { hasText: name });
+      const told = expected.find((e) => e.name === name);
+      assert.ok(told.noDesign, `flipwright-cli mirror refuses ${name}`);
+      assert.deepEqual(await notesOfRow(row), told.notes, `${name}: what it holds, and why nothing is made of it`);
+      assert.deepEqual(await row.getByRole('button').allTextContents(), ['Design'], `${name}: nothing to make or download`);
+    }
+    const zip = await download(page, () => page.click('#mirror-all-button'));
+    const entries = unzipSync(new Uint8Array(zip.bytes));
+    assert.deepEqual(Object.keys(entries).sort(), ['Wild MouseMirror.TD4', 'Wrong ChecksumMirror.TD4']);
+    assert.equal(await page.locator('#status').textContent(), '2 mirror images offered for download in one zip');
+    const wrong = page.locator('#design-rows tr', { hasText: 'Wrong Checksum.TD4' });
+    assert.deepEqual(await notesOfRow(wrong), [...expected.find((e) => e.name === 'Wrong Checksum.TD4').notes,
+      checksumMadeValid('mirror image')]);
+    await page.screenshot({ path: join(screenshots, 'holds-no-design.png'), fullPage: true });
+  });
+
+  test('a second Make Mirror Image of All over a list that holds the first one\'s mirror images leaves them as they are', async () => {
+    const { page } = await openPage('http', { viewport: { width: 1100, height: 600 } });
+    const given = [byName('Lift Hill.TD4'), byName('Long Header.TD4')];
+    await pickFiles(page, given);
+    await waitForRows(page, 2);
+    const first = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+    await dropFiles(page, Object.entries(first).map(([name, bytes]) => ({ name, bytes: Buffer.from(bytes) })));
+    await waitForRows(page, 4);
+    await page.waitForTimeout(300);
+    const second = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+    assert.deepEqual(Object.keys(second).sort(), Object.keys(first).sort(), 'no MirrorMirror, no (2)');
+    for (const [name, bytes] of Object.entries(second)) assert.ok(Buffer.from(bytes).equals(Buffer.from(first[name])));
+    assert.equal(await page.locator('#status').textContent(), '2 mirror images offered for download in one zip');
+    for (const [made, from] of [['Lift HillMirror.TD4', 'Lift Hill.TD4'], ['Long HeaderMirror.TD4', 'Long Header.TD4']]) {
+      const row = page.locator('#design-rows tr').filter({ has: page.locator('td.file .name', { hasText: new RegExp(`^${made}$`) }) });
+      assert.deepEqual(await notesOfRow(row), [`${made} is the mirror image of ${from}, left as it is`]);
+      assert.deepEqual(await row.getByRole('button').allTextContents(), ['Reverse', 'Design'], 'nothing to download; not mirrored again');
+    }
+    await page.screenshot({ path: join(screenshots, 'second-run-left-as-it-is.png'), fullPage: true });
+  });
+
+  const saveCases = [{ how: 'a folder that tells names apart by case', caseBlind: false },
+    { how: 'a folder that takes names of either case for one', caseBlind: true }];
+  for (const { how, caseBlind } of saveCases) {
+    test(`Save into ${how}: a name spelt otherwise is the file replaced, and the very file already there is left`, async () => {
+      const { page } = await openPage('http', { viewport: { width: 1100, height: 600 } });
+      await fakeFolder(page, {
+        'wild mousemirror.td4': 'there before',
+        'long headermirror.td4': [...mirrors.get('Long HeaderMirror.TD4')],
+      }, { caseBlind });
+      await pickFiles(page, [byName('Wild Mouse.TD4'), byName('Long Header.TD4'), byName('Version Two.td4')]);
+      await waitForRows(page, 3);
+      await page.click('#folder-button');
+      assert.deepEqual(await answerOnce(page, 'Replace all', join(screenshots, `save-spelt-otherwise-${caseBlind ? 'blind' : 'cased'}.png`)),
+        ['wild mousemirror.td4'], 'named as spelt there; the very file is not asked about');
+      await page.waitForFunction(() => /saved into/.test(document.getElementById('status').textContent));
+      assert.equal(await page.locator('#status').textContent(), '2 mirror images saved into Tracks, 1 already there');
+      const written = await writtenTo(page);
+      assert.deepEqual(Object.keys(written).sort(), ['Version TwoMirror.td4', 'Wild MouseMirror.TD4', 'long headermirror.td4'],
+        'one file of each name, under the name Flipwright gives it where it was written');
+      assert.ok(Buffer.from(written['Wild MouseMirror.TD4'], 'base64').equals(mirrors.get('Wild MouseMirror.TD4')));
+      assert.ok(Buffer.from(written['long headermirror.td4'], 'base64').equals(mirrors.get('Long HeaderMirror.TD4')));
+      const said = (name) => page.locator('#design-rows tr', { hasText: name }).locator('.done').textContent();
+      assert.equal(await said('Long Header.TD4'), 'Already in Tracks, as it would be saved');
+      assert.equal(await said('Wild Mouse.TD4'), 'Saved into Tracks');
+    });
+  }
 
   test('every page of the run asked only its own origin, and its policy refused nothing of its own', async () => {
     assert.ok(pages.length > 10);

@@ -185,7 +185,7 @@
     for (const note of notes) cell.append(isolated(note, 'note'));
     if (!row.error && row.pictureText && !row.pictureGoesAlong) cell.append(isolated(row.pictureText, 'note'));
     for (const note of row.madeNotes ?? []) cell.append(isolated(note, 'note'));
-    if (row.renamed) cell.append(isolated(row.renamed, 'note'));
+    if (row.placed) cell.append(isolated(row.placed, 'note'));
     return cell;
   }
 
@@ -322,7 +322,7 @@
     const roles = text(core._FlipwrightPairing()).split('\n');
     const lines = [];
     const alone = text(core._FlipwrightPicturesAloneText());
-    if (alone) lines.push(alone);
+    lines.push(...alone.split('\n').filter(Boolean));
     for (const folder of folders) {
       const within = `${folder}/`;
       if (!items.some((item, i) => item.path.startsWith(within) && roles[i].startsWith('D'))) {
@@ -340,7 +340,8 @@
       const role = roles[i];
       if (role.startsWith('D')) {
         const j = Number(role.slice(2));
-        work.push({ item, picture: j >= 0 ? items[j] : null });
+        // A picture that could be another design's of its name goes with neither: its row says why.
+        work.push({ item, picture: j >= 0 ? items[j] : null, pairedNote: text(core._FlipwrightPairedNote(i)) });
       } else if (role === 'O' && !item.inFolder) {
         work.push({ item, picture: null });
       }
@@ -390,14 +391,16 @@
             name: nameOf(w.item), bytes: designRead.bytes, picture: w.picture ? pictureRequest(w.picture, pictureRead) : null,
           };
           requests.push(request);
-          made.push({ item: w.item, request });
+          made.push({ item: w.item, request, pairedNote: w.pairedNote });
         }
       }
       const buffers = new Set(read.filter((r) => r.bytes).map((r) => r.bytes.buffer));
       const opened = await callGiving([...buffers], 'open', requests);
       let k = 0;
-      return made.map((m) => (m.request
-        ? { name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++] } : m));
+      return made.map((m) => (m.request ? {
+        name: m.request.name, folder: folderOf(m.item.path), notes: [], tr: null, ...opened[k++],
+        ...(m.pairedNote ? { pictureText: m.pairedNote, pictureGoesAlong: false } : {}),
+      } : m));
     };
     let pending = [];
     let pendingBytes = 0;
@@ -407,8 +410,14 @@
       pendingBytes = 0;
       await queue(openBatch(batch));
     };
+    const before = rows.length;
+    let taken = 0;
     for (const w of work) {
       await resolveFile(w.item);
+      // The same file given again keeps its one row; the core says which are the same.
+      const file = w.item.file;
+      if (file && !withStrings([w.item.path], (p) => core._FlipwrightListFile(p, file.size, file.lastModified))) continue;
+      taken += 1;
       if (w.picture) await resolveFile(w.picture);
       const name = w.item.file?.name ?? w.item.path;
       // A file too large is refused by its size, unread; so is one whose entry gave no File.
@@ -438,10 +447,16 @@
     if (pending.length) await openPending();
     while (ahead.length) await show(ahead.shift());
     rowsBody.append(fragment);
+    const again = text(core._FlipwrightAlreadyListedText());
+    if (again) {
+      const p = element('p', 'notice');
+      p.append(isolated(again));
+      notices.append(p);
+    }
     const refused = rows.filter((r) => r.error).length;
     say(`${rows.length} ${rows.length === 1 ? 'file' : 'files'} in the list` +
       (refused ? `, ${refused} not opened` : '') + waitingNote());
-    const first = rows[rows.length - work.length];
+    const first = taken ? rows[before] : null;
     setBusy(false);
     // The keyboard goes on where the new rows are, unless the player moved it meanwhile.
     if (first?.tr && [document.body, chooseButton, chooseFolderButton].includes(document.activeElement)) {
@@ -529,8 +544,8 @@
     const { files, offered, done, madeNotes, error } = answer;
     Object.assign(row, { offered, done, madeNotes });
     row.made = files.length ? { name: files[0].name, files } : null;
-    // Named anew: a number the clash rule gave, and where it was saved, were the old name's.
-    if (!error) Object.assign(row, { renamed: '', saved: '' });
+    // Named anew: what the batch rule told of it, and where it was saved, were the old name's.
+    if (!error) Object.assign(row, { placed: '', saved: '' });
     renderRow(row);
   }
 
@@ -570,20 +585,27 @@
     updateCommands();
   }
 
-  // The rows handed out together, each under names free among them all: the core's
-  // clash rule keeps a name for the first row that has it and gives a later one a numbered
-  // name, which that row keeps from then on, and tells it so.
-  async function namedRows(ready) {
-    const renamed = await call('names', ready.map((row) => row.handle));
-    for (const row of ready) {
-      const r = renamed[row.handle];
-      if (r) {
-        row.renamed = r.told;
-        row.made = { name: r.files[0].name, files: r.files };
-        renderRow(row);
+  // The rows handed out together (out: whether a row's files are), placed by the core's
+  // batch rule over the whole list in its order: a row that is exactly what another's
+  // operations write is left as it is and not handed out; a later row of a name taken gets
+  // a numbered name, which it keeps from then on. Each row says so; gives those handed out.
+  async function placedRows(out) {
+    const list = rows.filter((row) => !row.error);
+    const placed = await call('place', list.map((row) => ({ handle: row.handle, path: row.folder + row.name, out: Boolean(out(row)) })));
+    for (const row of list) {
+      const { told, left, files, offered, done, madeNotes } = placed[row.handle];
+      row.left = left;
+      if (files) {
+        Object.assign(row, { offered, done, madeNotes, saved: '' });
+        row.made = files.length ? { name: files[0].name, files } : null;
+      } else if (told === (row.placed ?? '')) {
+        continue;
       }
+      row.placed = told;
+      renderRow(row);
     }
-    return ready;
+    updateCommands();
+    return list.filter((row) => out(row) && !row.left);
   }
 
   // bytes may be a Blob already made.
@@ -629,7 +651,7 @@
     const words = operationWords[operation];
     setBusy(true);
     await makeAll(operation);
-    const ready = await namedRows(rows.filter((row) => row.done?.[operation]));
+    const ready = await placedRows((row) => row.done?.[operation]);
     if (ready.length === 1 && ready[0].made.files.length === 1) {
       downloadOne(ready[0]);
     } else if (ready.length > 0) {
@@ -656,10 +678,14 @@
     }
   }
 
-  // The files of one row written both or neither: each is written to the side
-  // first, and put in place only once all were.
-  async function writeAll(folder, files) {
+  // The files of one row written both or neither: each is written to the side first, and
+  // put in place only once all were. Each file of replaced (a name spelt otherwise that is
+  // one of theirs to the game) is removed before they are put in place: where the system
+  // too takes both spellings for one file, removing it afterwards would remove the new one.
+  // Should a write fail, those removed are put back as they were.
+  async function writeAll(folder, files, replaced = []) {
     const writables = [];
+    const removed = [];
     try {
       for (const f of files) {
         const handle = await folder.getFileHandle(f.name, { create: true });
@@ -667,11 +693,34 @@
         writables.push(writable);
         await writable.write(f.bytes);
       }
+      for (const name of replaced) {
+        const bytes = await bytesIn(folder, name);
+        await folder.removeEntry(name);
+        removed.push({ name, bytes });
+      }
     } catch (e) {
       await Promise.all(writables.map((w) => w.abort().catch(() => {})));
+      for (const r of removed) await writeAll(folder, [r]).catch(() => {});
       throw e;
     }
     for (const w of writables) await w.close();
+  }
+
+  async function bytesIn(folder, name) {
+    const file = await (await folder.getFileHandle(name)).getFile();
+    return new Uint8Array(await file.arrayBuffer());
+  }
+
+  const sameBytes = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
+
+  // The names already in the folder, listed once, each under the key the game's folders
+  // compare names by (the core's): to the game, vipermirror.td4 is the file that
+  // ViperMirror.TD4 would replace.
+  const sameNameKey = (name) => withStrings([name], (n) => text(core._FlipwrightSameNameKey(n)));
+  async function namesIn(folder) {
+    const names = new Map();
+    for await (const name of folder.keys()) names.set(sameNameKey(name), name);
+    return names;
   }
 
   // One question for all the designs already in the folder: "replace", "keep" or "cancel".
@@ -699,9 +748,12 @@
     });
   }
 
-  // Each row's files into the folder the player picks, such as the game's Tracks folder.
-  // Designs already there are replaced only when the player says so, asked once for all of
-  // them, and each one's picture with it; whether a file is there is asked again right
+  // Each row's files into the folder the player picks, such as the game's Tracks folder,
+  // its names compared as the game compares them, without regard to case. A design already
+  // there with the very bytes it would get is left so, with its picture written only where
+  // none is there. Other designs already there are replaced only when the player says so,
+  // asked once for all of them and named as spelt there, and each one's picture with it,
+  // each then under Flipwright's name alone; whether a file is there is asked again right
   // before each write, and one that came since the question is kept. A picture of the new
   // name where no design of that name was is not the player's to lose: it is left as it is.
   async function saveIntoFolder() {
@@ -716,35 +768,60 @@
     // Each row saved as it is now: one the player reversed stays reversed; one with nothing
     // made yet is mirrored, as Save into a folder has always saved mirror images.
     await makeAll('mirror', (row) => !row.made);
-    const kept = await namedRows(rows.filter((row) => row.made));
+    const kept = await placedRows((row) => row.made);
+    let names;
     const there = new Set();
+    const already = new Set();
+    const spelt = (name) => names.get(sameNameKey(name));
     try {
-      for (const row of kept) if (await existsIn(folder, row.made.name)) there.add(row);
+      names = await namesIn(folder);
+      for (const row of kept) {
+        const existing = spelt(row.made.name);
+        if (existing === undefined) continue;
+        if (sameBytes(await bytesIn(folder, existing), row.made.files[0].bytes)) already.add(row);
+        else there.add(row);
+      }
     } catch (e) {
       say(`No folder: ${e.message}`);
       setBusy(false);
       return;
     }
-    const answer = there.size ? await askOnce(folder.name, [...there].map((row) => row.made.name)) : 'replace';
+    const answer = there.size ? await askOnce(folder.name, [...there].map((row) => spelt(row.made.name))) : 'replace';
     if (answer === 'cancel') {
       say(`Nothing saved into ${folder.name}`);
       setBusy(false);
       return;
     }
+    const pictureLeft = (name) => withStrings([name], (n) => text(core._FlipwrightPictureLeftText(n)));
     let saved = 0;
     for (const row of kept) {
       const [design, picture] = row.made.files;
+      const designThere = spelt(design.name);
+      const pictureThere = picture ? spelt(picture.name) ?? ((await existsIn(folder, picture.name)) ? picture.name : undefined) : undefined;
       try {
-        const replacing = await existsIn(folder, design.name);
-        if (replacing && !(answer === 'replace' && there.has(row))) {
-          row.saved = `Not saved: ${design.name} is already in ${folder.name}`;
+        if (already.has(row)) {
+          const missing = picture && pictureThere === undefined;
+          if (missing) await writeAll(folder, [picture]);
+          row.saved = `Already in ${folder.name}, as it would be saved` +
+            (missing ? `; ${picture.name} saved beside it` : '') +
+            (picture && !missing && !sameBytes(await bytesIn(folder, pictureThere), picture.bytes) ? `; ${pictureLeft(pictureThere)}` : '');
         } else {
-          const leftAlone = picture && !replacing && await existsIn(folder, picture.name);
-          await writeAll(folder, leftAlone ? [design] : row.made.files);
-          row.saved = `Saved into ${folder.name}` +
-            (picture && !leftAlone ? ` ${row.pictureText}` : '') +
-            (leftAlone ? `; ${withStrings([picture.name], (n) => text(core._FlipwrightPictureLeftText(n)))}` : '');
-          saved += 1;
+          const replacing = await existsIn(folder, designThere ?? design.name);
+          if (replacing && !(answer === 'replace' && there.has(row))) {
+            row.saved = `Not saved: ${designThere ?? design.name} is already in ${folder.name}`;
+          } else {
+            const leftAlone = picture && !replacing && pictureThere !== undefined;
+            const files = leftAlone ? [design] : row.made.files;
+            const replaced = [];
+            if (replacing && designThere !== design.name) replaced.push(designThere);
+            if (replacing && pictureThere !== undefined && pictureThere !== picture?.name) replaced.push(pictureThere);
+            await writeAll(folder, files, replaced);
+            for (const f of files) names.set(sameNameKey(f.name), f.name);
+            row.saved = `Saved into ${folder.name}` +
+              (picture && !leftAlone ? ` ${row.pictureText}` : '') +
+              (leftAlone ? `; ${pictureLeft(pictureThere)}` : '');
+            saved += 1;
+          }
         }
       } catch (e) {
         row.saved = `Not saved: ${e.message}`;
@@ -753,7 +830,8 @@
       await maybeYield();
     }
     const words = kept.some((row) => row.done?.reverse) ? ['design', 'designs'] : ['mirror image', 'mirror images'];
-    say(`${saved} ${words[saved === 1 ? 0 : 1]} saved into ${folder.name}`);
+    say(`${saved} ${words[saved === 1 ? 0 : 1]} saved into ${folder.name}` +
+      (already.size ? `, ${already.size} already there` : ''));
     setBusy(false);
   }
 
@@ -851,6 +929,7 @@
   async function clearList() {
     setBusy(true);
     rows.length = 0;
+    core._FlipwrightListCleared();
     rowsBody.replaceChildren();
     notices.replaceChildren();
     await startWork();

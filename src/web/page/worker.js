@@ -79,6 +79,8 @@ function FlipwrightDesignWork(core) {
         row.version = text(core._FlipwrightFileVersionText(h));
         row.notes = text(core._FlipwrightNotes(h)).split('\n').filter(Boolean);
         row.offered = offered(h);
+        // A file that holds no design says so from the first.
+        row.madeNotes = text(core._FlipwrightMadeNotes(h)).split('\n').filter(Boolean);
         if (picture) {
           withBytes(picture.bytes, (p) => withStrings([picture.name, picture.reason], (n, r) =>
             core._FlipwrightAttachPicture(h, n, p, picture.bytes ? picture.bytes.length : picture.size, r)));
@@ -99,16 +101,24 @@ function FlipwrightDesignWork(core) {
       }));
     },
 
-    // The clash rule over the designs handed out together, in the list's order: for each one
-    // given a numbered name, its text and its files under that name.
-    names(handles) {
-      core._FlipwrightNamesBegin();
-      const renamed = {};
-      for (const h of handles) {
-        const told = text(core._FlipwrightTakeNames(h));
-        if (told) renamed[h] = { told, files: files(h) };
+    // The batch rule over the designs of the list, in its order, each {handle, path, out}
+    // (out: its files are handed out): for each, what its row tells of its place and
+    // whether it was left as it is, with what its row shows now where that changed.
+    place(list) {
+      core._FlipwrightBatchBegin();
+      for (const { handle, path, out } of list) {
+        withStrings([path], (p) => core._FlipwrightBatchAdd(handle, p, out ? 1 : 0));
       }
-      return renamed;
+      core._FlipwrightBatchPlace();
+      const placed = {};
+      for (const { handle: h } of list) {
+        placed[h] = {
+          told: text(core._FlipwrightPlacedNote(h)),
+          left: core._FlipwrightPlacedLeft(h) === 1,
+          ...(core._FlipwrightPlacedChanged(h) ? made(h) : {}),
+        };
+      }
+      return placed;
     },
 
     // The zip of the files made of the designs given, each under the names it holds now.

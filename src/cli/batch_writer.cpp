@@ -1,0 +1,462 @@
+// The batch writer of mirror and reverse: every design made before any is written, placed
+// by the one batch rule (mirror/batch.h), then written in batches that share one flush,
+// each design with its picture both or neither, leaving what is already there as it is.
+#include "cli/batch_writer.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+#ifdef FLIPWRIGHT_READ_AHEAD
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
+
+#include "cli/commands.h"
+#include "design/errors.h"
+#include "design/open_design.h"
+#include "design/preview_picture.h"
+#include "mirror/batch.h"
+#include "mirror/file_name.h"
+#include "mirror/make_mirror_image.h"
+#include "mirror/mirror.h"
+#include "platform/file_system.h"
+
+namespace flipwright::cli {
+
+std::string RefusedText(const std::string& output) {
+  return output + " already exists; nothing written (use --force to replace it)";
+}
+
+// The same for a file spelt otherwise than the name to be written, which the game takes
+// for that name.
+std::string RefusedText(const std::string& existing, const std::string& output) {
+  if (existing == output) {
+    return RefusedText(output);
+  }
+  return existing + " already exists, and is " + platform::FileName(output) +
+         " to the game; nothing written (use --force to replace it)";
+}
+
+std::string AlreadyThereText(size_t count, std::string_view made) {
+  return std::to_string(count) + " " + std::string(made) +
+         (count == 1 ? " was already there, the very file"
+                     : "s were already there, the very files") +
+         " this would write";
+}
+
+std::string RefusalText(const std::string& file, const CannotReverse& e) {
+  return file + ": " + e.what();
+}
+
+platform::Overwrite OverwriteOf(bool force) {
+  return force ? platform::Overwrite::Allowed : platform::Overwrite::Never;
+}
+
+namespace {
+
+// What mirror and reverse write: the one loop of both takes the transform.
+enum class Transform { Mirror, Reverse };
+
+std::string_view WordOf(Transform transform) {
+  return transform == Transform::Mirror ? kMirrorWord : kReverseWord;
+}
+
+struct MirrorResult {
+  DesignFiles Saved;
+  std::string ChainNote;          // the reverse's
+  std::string Error;              // a DesignError's text
+  std::exception_ptr Unexpected;  // anything else, raised again by the writer
+  Digest Bytes;                   // of the file as read; none ({}) where it could not be
+  bool ChecksumMismatch = false;  // the design's stored checksum did not match it
+};
+
+
+MirrorResult MirrorOne(const std::string& file, const std::string& output, Transform transform,
+                       PictureFinder& finder) {
+  MirrorResult result;
+  try {
+    const OpenedDesign d = OpenTrackFile(file);
+    result.Bytes = DigestOf(d.RawData.Data(), d.RawData.Size());
+    result.ChecksumMismatch = !ChecksumValid(d);
+    const std::optional<DesignPicture> picture = finder.PictureBeside(file);
+    const DesignPicture* const beside = picture ? &*picture : nullptr;
+    if (transform == Transform::Mirror) {
+      result.Saved = MakeMirrorImage(d.TrackData, d.State, beside, output).Saved;
+    } else {
+      ReversedDesign reversed = MakeReverse(d.TrackData, d.State, beside, output);
+      result.Saved = std::move(reversed.Saved);
+      result.ChainNote = std::move(reversed.ChainNote);
+    }
+  } catch (const CannotReverse& e) {
+    result.Error = RefusalText(file, e);
+  } catch (const HoldsNoDesign& e) {
+    result.Error = HoldsNoDesignText(file, e.Reason);
+  } catch (const DesignError& e) {
+    result.Error = e.what();
+  } catch (...) {
+    result.Unexpected = std::current_exception();
+  }
+  return result;
+}
+
+#ifdef FLIPWRIGHT_READ_AHEAD
+// Reads, mirrors and encodes the files in order on a thread of its own, a few files ahead
+// of the one that writes them: on two cores the decoding and encoding of one file then
+// overlaps the system calls that write another, and a flush of the disk no longer stops
+// the reading. The writer takes each result in the order of the files, so what is
+// reported, and when, is as if one file were done after the other.
+class MirroredFiles {
+ public:
+  using Result = MirrorResult;
+
+  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
+                Transform transform)
+      : Files(files), Outputs(outputs), Kind(transform), Results(files.size()), Worker([this] {
+          Run();
+        }) {}
+  MirroredFiles(const MirroredFiles&) = delete;
+  MirroredFiles& operator=(const MirroredFiles&) = delete;
+  ~MirroredFiles() {
+    {
+      const std::lock_guard<std::mutex> lock(Mutex);
+      Stopping = true;
+    }
+    WorkerWakes.notify_one();
+    Worker.join();
+  }
+
+  // The result for files[i], waited for; each is taken once, in order.
+  Result Take(size_t i) {
+    std::unique_lock<std::mutex> lock(Mutex);
+    if (Done <= i) {
+      // Waiting for a few results at once, and letting the worker run a few files before
+      // it is woken, keeps the two threads from waking each other for every file.
+      Wanted = std::min(i + kAhead / 2, Results.size());
+      WriterWakes.wait(lock, [&] { return Done >= Wanted; });
+      Wanted = 0;
+    }
+    Taken = i + 1;
+    Result result = std::move(Results[i]);
+    if (WorkerWaiting && Done - Taken <= kAhead / 2) {
+      WorkerWakes.notify_one();
+    }
+    return result;
+  }
+
+ private:
+  // Enough to keep the worker busy through a write, few enough to hold little memory.
+  static constexpr size_t kAhead = 32;
+
+  void Run() {
+    for (size_t i = 0; i < Results.size(); ++i) {
+      Result result = MirrorOne(Files[i], Outputs[i], Kind, Finder);
+      std::unique_lock<std::mutex> lock(Mutex);
+      Results[i] = std::move(result);
+      Done = i + 1;
+      if (Wanted != 0 && Done >= Wanted) {
+        WriterWakes.notify_one();
+      }
+      if (Done - Taken >= kAhead) {
+        WorkerWaiting = true;
+        WorkerWakes.wait(lock, [&] { return Stopping || Done - Taken <= kAhead / 2; });
+        WorkerWaiting = false;
+      }
+      if (Stopping) {
+        return;
+      }
+    }
+  }
+
+  const std::vector<std::string>& Files;
+  const std::vector<std::string>& Outputs;
+  const Transform Kind;
+  PictureFinder Finder;  // the worker's alone
+  std::vector<Result> Results;
+  std::mutex Mutex;
+  std::condition_variable WriterWakes;
+  std::condition_variable WorkerWakes;
+  size_t Done = 0;    // results ready
+  size_t Taken = 0;   // results taken by the writer
+  size_t Wanted = 0;  // while the writer waits: the results it waits for
+  bool WorkerWaiting = false;
+  bool Stopping = false;
+  std::thread Worker;  // last, so that it starts once the rest is made
+};
+#else
+// Without threads, each file in turn, when the writer takes it.
+class MirroredFiles {
+ public:
+  using Result = MirrorResult;
+  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
+                Transform transform)
+      : Files(files), Outputs(outputs), Kind(transform) {}
+  Result Take(size_t i) { return MirrorOne(Files[i], Outputs[i], Kind, Finder); }
+
+ private:
+  const std::vector<std::string>& Files;
+  const std::vector<std::string>& Outputs;
+  const Transform Kind;
+  PictureFinder Finder;
+};
+#endif
+
+std::string MirrorOutput(const std::string& file, const MirrorTarget& target, Transform transform) {
+  if (target.Output) {
+    return *target.Output;
+  }
+  const std::string named = MirrorNameThatFits(file, WordOf(transform));
+  if (target.OutDir) {
+    return platform::JoinPath(*target.OutDir, platform::FileName(named));
+  }
+  return named;
+}
+
+// Whether the file at path holds exactly bytes: a file that a run would write and that is
+// there already is left as it is, so that a second run writes nothing.
+bool HoldsBytes(const std::string& path, const ByteStream& bytes) {
+  try {
+    ByteStream there;
+    there.LoadFromFile(path);
+    return there.Contents() == bytes.Contents();
+  } catch (const DesignError&) {
+    return false;
+  }
+}
+
+// The names of each folder written into, listed once: names are compared as the game
+// compares them, without regard to case.
+class Destinations {
+ public:
+  // The existing file that path would replace, as it is spelt there; none where none.
+  std::optional<std::string> Existing(const std::string& path) {
+    const std::optional<std::string> spelt = NamesOf(path).Spelling(platform::FileName(path));
+    if (!spelt) {
+      return std::nullopt;
+    }
+    return path.substr(0, path.size() - platform::FileName(path).size()) + *spelt;
+  }
+  void Written(const std::string& path, const std::optional<std::string>& replaced) {
+    platform::FolderNames& names = NamesOf(path);
+    if (replaced) {
+      names.Remove(platform::FileName(*replaced));
+    }
+    names.Add(platform::FileName(path));
+  }
+
+ private:
+  platform::FolderNames& NamesOf(const std::string& path) {
+    const std::string folder = platform::FolderOf(path);
+    auto found = Folders.find(folder);
+    if (found == Folders.end()) {
+      found = Folders.emplace(folder, platform::FolderNames::Of(folder)).first;
+    }
+    return found->second;
+  }
+  std::map<std::string, platform::FolderNames> Folders;
+};
+
+void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget& target, bool force,
+                      Transform transform, Reporter& r) {
+  if (target.OutDir) {
+    const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
+    if (kind == platform::PathKind::Missing) {
+      r.Fail(*target.OutDir + " does not exist; nothing written");
+      return;
+    }
+    if (kind != platform::PathKind::Folder) {
+      r.Fail(*target.OutDir + " is not a folder; nothing written");
+      return;
+    }
+  }
+  const bool mirror = transform == Transform::Mirror;
+  const std::string_view made = mirror ? "mirror image" : "reverse";
+  const std::string_view done = mirror ? "mirrored" : "reversed";
+  // A file named twice (by a pattern and by its name, say) is one design, made once; its
+  // repeat is told where it stands.
+  std::vector<std::string> files;
+  std::vector<bool> repeated;  // of given
+  {
+    std::unordered_set<std::string> seen;
+    for (const std::string& file : given) {
+      repeated.push_back(!seen.insert(file).second);
+      if (!repeated.back()) {
+        files.push_back(file);
+      }
+    }
+  }
+
+  // Every design is made before any is written: which are left as they are depends on what
+  // the others make. The made files are kept up to a bound and made again past it, so that
+  // a huge folder needs no more memory than a large one.
+  constexpr size_t kKeptBytes = size_t{64} << 20;
+  std::vector<std::string> outputs;
+  for (const std::string& file : files) {
+    outputs.push_back(MirrorOutput(file, target, transform));
+  }
+  std::vector<MirroredFiles::Result> results(files.size());
+  std::vector<bool> kept(files.size(), true);
+  std::vector<BatchDesign> batch(files.size());
+  {
+    MirroredFiles mirrored(files, outputs, transform);
+    size_t keptBytes = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+      MirroredFiles::Result result = mirrored.Take(i);
+      if (result.Unexpected) {
+        std::rethrow_exception(result.Unexpected);
+      }
+      BatchDesign& d = batch[i];
+      d.File = files[i];
+      d.Bytes = result.Bytes;
+      if (result.Error.empty()) {
+        const ByteStream& design = result.Saved.Files[0].Bytes;
+        d.Made = DigestOf(design.Data(), design.Size());
+        for (const SavedFile& f : result.Saved.Files) {
+          d.Outputs.push_back(f.Path);
+          keptBytes += f.Bytes.Size();
+        }
+      }
+      if (keptBytes > kKeptBytes) {
+        result.Saved.Files.clear();
+        kept[i] = false;
+      }
+      results[i] = std::move(result);
+    }
+  }
+  const std::vector<BatchPlace> places = PlaceBatch(batch);
+
+  Destinations destinations;
+  PictureFinder pictures;  // for the designs made again
+  size_t alreadyThere = 0;
+  // Files go out in batches that share one flush to the disk: flushing each file by
+  // itself would cost a folder of designs many times the time of copying it. A batch
+  // holds no descriptor per file, so it can be large; each flush costs tens of
+  // milliseconds on a busy disk.
+  constexpr size_t kBatchFiles = 4096;
+  platform::WholeFileBatch writes;
+  std::vector<std::optional<std::string>> replacedBy;  // for each staged file
+  auto commit = [&] {
+    const std::vector<platform::WholeFileBatch::Outcome> outcomes = writes.Commit();
+    for (size_t k = 0; k < outcomes.size(); ++k) {
+      const platform::WholeFileBatch::Outcome& o = outcomes[k];
+      if (o.Exists) {
+        r.Fail(RefusedText(o.Path));
+      } else if (!o.Error.empty()) {
+        r.Fail(o.Error);
+      } else {
+        destinations.Written(o.Path, replacedBy[k]);
+        r.Out << VisibleName(platform::FileName(o.Path)) << " saved\n";
+      }
+    }
+    replacedBy.clear();
+  };
+  for (size_t g = 0, i = 0; g < given.size(); ++g) {
+    if (repeated[g]) {
+      r.Note(given[g] + " is given more than once; " + std::string(done) + " once");
+      continue;
+    }
+    const size_t at = i++;
+    const std::string& file = files[at];
+    const BatchPlace& place = places[at];
+    if (place.MadeFrom) {
+      r.Out << VisibleName(LeftAsItIsText(file, files[*place.MadeFrom], made)) << '\n';
+      continue;
+    }
+    MirroredFiles::Result& result = results[at];
+    if (!result.Error.empty()) {
+      r.Fail(result.Error);
+      continue;
+    }
+    if (!kept[at]) {
+      result = MirrorOne(file, outputs[at], transform, pictures);
+      if (result.Unexpected) {
+        std::rethrow_exception(result.Unexpected);
+      }
+    }
+    std::vector<SavedFile>& saved = result.Saved.Files;
+    // A numbered name changes only the names: the bytes are the same for any name of the
+    // design's extension.
+    for (size_t k = 0; k < saved.size() && k < place.Outputs.size(); ++k) {
+      saved[k].Path = place.Outputs[k];
+    }
+    if (place.NamedAfter) {
+      r.Note(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
+                          files[*place.NamedAfter], done));
+    }
+    // What is there already: the very bytes are left; another file of the name is replaced
+    // only with --force, and a design and its picture are written both or neither.
+    std::vector<std::optional<std::string>> existing;
+    std::vector<bool> there;
+    std::optional<std::string> clash;
+    for (const SavedFile& f : saved) {
+      existing.push_back(destinations.Existing(f.Path));
+      there.push_back(existing.back() && HoldsBytes(*existing.back(), f.Bytes));
+      if (existing.back() && !there.back() && !force && !clash) {
+        clash = *existing.back();
+      }
+    }
+    if (clash) {
+      const size_t k = static_cast<size_t>(std::find(existing.begin(), existing.end(), clash) -
+                                           existing.begin());
+      r.Fail(RefusedText(*clash, saved[k].Path));
+      continue;
+    }
+    if (std::all_of(there.begin(), there.end(), [](bool b) { return b; })) {
+      ++alreadyThere;
+      continue;
+    }
+    size_t staged = 0;
+    try {
+      for (size_t k = 0; k < saved.size(); ++k) {
+        if (there[k]) {
+          continue;
+        }
+        const SavedFile& f = saved[k];
+        writes.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force),
+                     existing[k].value_or(""));
+        replacedBy.push_back(existing[k]);
+        ++staged;
+      }
+      for (const std::string* note : {&result.Saved.PictureNote, &result.ChainNote}) {
+        if (!note->empty()) {
+          r.Note(file + ": " + *note);
+        }
+      }
+      if (result.ChecksumMismatch) {
+        r.Note(file + ": " + ChecksumMismatchMadeText(made));
+      }
+    } catch (const platform::FileWriteError& e) {
+      r.Fail(e.what());
+      for (; staged > 0; --staged) {
+        writes.Unstage();
+        replacedBy.pop_back();
+      }
+    }
+    if (writes.Size() >= kBatchFiles) {
+      commit();
+    }
+  }
+  commit();
+  if (alreadyThere > 0) {
+    r.Out << AlreadyThereText(alreadyThere, made) << '\n';
+  }
+}
+
+}  // namespace
+
+void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+            Reporter& r) {
+  WriteTransformed(files, target, force, Transform::Mirror, r);
+}
+
+void Reverse(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+             Reporter& r) {
+  WriteTransformed(files, target, force, Transform::Reverse, r);
+}
+
+}  // namespace flipwright::cli
