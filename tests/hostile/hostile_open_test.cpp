@@ -139,18 +139,18 @@ bool WindowHandles(const std::string& good, const std::string& path, const std::
   // left as Open left it, the file still open and shown.
   if (const std::string reason = NoDesignReason(w.Form.AsOpenedTrackData); !reason.empty()) {
     const WindowSnapshot opened(w);
-    const std::string expected = HoldsNoDesignText(platform::FileName(path), reason);
+    const std::string refusal = HoldsNoDesignText(platform::FileName(path), reason);
     bool ok = true;
     for (const auto run : {&app::TMainForm::MirrorButtonClick, &app::TMainForm::ReverseItemClick}) {
       w.View.Errors.clear();
       (w.Form.*run)();
-      const bool refused = w.View.Errors == std::vector<std::string>{expected} &&
+      const bool refused = w.View.Errors == std::vector<std::string>{refusal} &&
                            WindowSnapshot(w) == opened && w.View.StatusText.empty() &&
                            !w.Form.ReverseDone;
       if (!refused) {
         std::fprintf(stderr, "window: %zu errors (%s), expected: %s; state %s\n",
                      w.View.Errors.size(), w.View.Errors.empty() ? "" : w.View.Errors[0].c_str(),
-                     expected.c_str(), WindowSnapshot(w) == opened ? "kept" : "changed");
+                     refusal.c_str(), WindowSnapshot(w) == opened ? "kept" : "changed");
       }
       ok = ok && refused;
     }
