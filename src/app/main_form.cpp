@@ -9,10 +9,10 @@
 #include "app/commands.h"
 #include "app/texts.h"
 #include "design/contents.h"
+#include "design/errors.h"
 #include "design/open_design.h"
 #include "mirror/file_name.h"
 #include "mirror/make_mirror_image.h"
-#include "mirror/mirror.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
@@ -30,6 +30,23 @@ constexpr const char* kReverseDoneText = "Reverse version done";
 std::string NotOpenedText(size_t count) {
   return "; " + std::to_string(count) + (count == 1 ? " further file was" : " further files were") +
          " not opened";
+}
+
+std::string ChecksumMismatchText(const std::string& opened, const std::string& made) {
+  return "; the checksum of " + opened + " did not match: " + made +
+         " has a valid one, so the game will load whatever damage the design holds";
+}
+
+// The file replaced where path is saved over one spelt otherwise; empty for none, or for
+// the file itself.
+std::string ReplacesOtherSpelling(const std::vector<ReplacedFile>& replaced,
+                                  const std::string& path) {
+  for (const ReplacedFile& r : replaced) {
+    if (r.SavedAs == path && r.Existing != path) {
+      return r.Existing;
+    }
+  }
+  return "";
 }
 
 std::string NotALocalFileText(const std::string& item) {
@@ -67,6 +84,31 @@ bool Guarded(MainFormView& view, Steps&& steps) {
 }
 
 }  // namespace
+
+std::string ReplaceQuestion(const std::vector<ReplacedFile>& replaced) {
+  if (replaced.empty()) {
+    return "";
+  }
+  const std::string design = platform::FileName(replaced[0].Existing);
+  std::string question;
+  bool spelledOtherwise = false;
+  std::string savedAs;
+  for (size_t i = 0; i < replaced.size(); ++i) {
+    spelledOtherwise = spelledOtherwise || platform::FileName(replaced[i].Existing) !=
+                                               platform::FileName(replaced[i].SavedAs);
+    savedAs += (i == 0 ? "" : " and ") + platform::FileName(replaced[i].SavedAs);
+  }
+  const bool both = replaced.size() > 1;
+  question = both ? design + " and its preview picture " +
+                        platform::FileName(replaced[1].Existing) + " already exist."
+                  : design + " already exists.";
+  if (spelledOtherwise) {
+    question += " To the game, names that differ only in case are one name.";
+  }
+  question += both ? "\nDo you want to replace them" : "\nDo you want to replace it";
+  question += spelledOtherwise ? " with " + savedAs + "?" : "?";
+  return question;
+}
 
 FileDialogFailed::FileDialogFailed(unsigned long code)
     : std::runtime_error("The file dialog could not be shown (error " + std::to_string(code) + ")"),
@@ -183,6 +225,7 @@ void TMainForm::LoadDesign(const std::string& path) {
   // the old design over the file that failed.
   OpenedDesign opened = OpenTrackFile(path);
   std::optional<DesignPicture> picture = PictureFinder().PictureBeside(path);
+  const bool checksumValid = ChecksumValid(opened);
 
   FileName = path;
   View.SetCaption(CaptionText());
@@ -196,6 +239,8 @@ void TMainForm::LoadDesign(const std::string& path) {
   // A maze shows its entry count too: a count left from the file before would mislead.
   View.SetNumTrackElementsText(ElementCountText(opened.RideType, Design.ElementCount));
   Picture = std::move(picture);
+  OpenedName = platform::FileName(path);
+  OpenedChecksumValid = checksumValid;
   TrackLoaded = true;
   View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix + PictureText());
   MirrorDone = false;
@@ -205,11 +250,14 @@ void TMainForm::LoadDesign(const std::string& path) {
 void TMainForm::MirrorButtonClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    MirrorDesign(TrackData, Design);
-    FileName = MirrorNameThatFits(FileName);
+    const std::string name = MirrorNameThatFits(FileName);
+    ReversedDesign made = Transformed(true, ReverseDone, name);
+    TrackData = std::move(made.TrackData);
+    Design = made.State;
+    FileName = name;
     View.SetCaption(CaptionText());
     MirrorDone = true;
-    View.SetStatusText(kMirrorDoneText);
+    View.SetStatusText(kMirrorDoneText + ChecksumNote("its mirror image, once saved,"));
     Refresh();
   });
 }
@@ -221,29 +269,55 @@ void TMainForm::ReverseItemClick() {
     if (!TrackLoaded || IsMaze(TrackData) || ReverseDone) {
       return;
     }
-    // The one operation every front-end takes; a piece without a sure reverse raises the
-    // error box and leaves the design as it was.
-    ReversedDesign reversed = MakeReverse(TrackData, Design, nullptr, FileName);
+    // A piece without a sure reverse raises the error box and leaves the design as it was.
+    const std::string name = MirrorNameThatFits(FileName, kReverseWord);
+    ReversedDesign reversed = Transformed(MirrorDone, true, name);
     TrackData = std::move(reversed.TrackData);
     Design = reversed.State;
-    FileName = MirrorNameThatFits(FileName, kReverseWord);
+    FileName = name;
     View.SetCaption(CaptionText());
     ReverseDone = true;
-    View.SetStatusText(reversed.ChainNote.empty() ? kReverseDoneText
-                                                  : kReverseDoneText + ("; " + reversed.ChainNote));
+    View.SetStatusText(kReverseDoneText +
+                       (reversed.ChainNote.empty() ? "" : "; " + reversed.ChainNote) +
+                       ChecksumNote("its reverse, once saved,"));
     Refresh();
   });
+}
+
+ReversedDesign TMainForm::Transformed(bool mirror, bool reverse, const std::string& path) const {
+  const DesignPicture* picture = Picture ? &*Picture : nullptr;
+  try {
+    return MakeTransformed(AsOpenedTrackData, AsOpenedDesign, picture, path, mirror, reverse);
+  } catch (const HoldsNoDesign& e) {
+    throw DesignError(HoldsNoDesignText(platform::FileName(FileName), e.Reason));
+  }
+}
+
+std::string TMainForm::ChecksumNote(const std::string& made) const {
+  return OpenedChecksumValid ? "" : ChecksumMismatchText(OpenedName, made);
 }
 
 void TMainForm::SaveItemClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    const DialogStart start = StartOf(SaveDialogInitialDir, FileName);
-    const auto path = View.RunSaveDialog(start.Folder, start.Name);
-    if (path) {
+    DialogStart start = StartOf(SaveDialogInitialDir, FileName);
+    // A No to the question goes back to the dialog, where it was, as the system's own
+    // question does.
+    while (const auto path = View.RunSaveDialog(start.Folder, start.Name)) {
+      // The files are made anew from the design as opened, taken through each command done
+      // by the one operation every front-end takes, so TrackData keeps the design for a
+      // further Save or command: the two commute, so their order changes only the name.
+      const DesignFiles files = Transformed(MirrorDone, ReverseDone, *path).Saved;
+      const std::vector<ReplacedFile> replaced = WouldReplace(files);
+      if (!replaced.empty() && !View.AskToReplace(ReplaceQuestion(replaced))) {
+        start = StartOf("", *path);
+        continue;
+      }
       FileName = *path;
       View.SetCaption(CaptionText());
-      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix + SaveFiles(FileName));
+      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix + SaveFiles(files, replaced) +
+                         ChecksumNote(platform::FileName(FileName)));
+      break;
     }
     Refresh();
   });
@@ -259,30 +333,46 @@ std::string TMainForm::PictureText() const {
   return std::string(", ") + std::string(kWithPictureText);
 }
 
-std::string TMainForm::SaveFiles(const std::string& path) {
-  const DesignPicture* picture = Picture ? &*Picture : nullptr;
-  // The files are made anew from the design as opened, taken through each command done by
-  // the one operation every front-end takes, so TrackData keeps the design for a further
-  // Save or command: the two commute, so their order changes only the name.
-  const DesignFiles files =
-      MakeTransformed(AsOpenedTrackData, AsOpenedDesign, picture, path, MirrorDone, ReverseDone)
-          .Saved;
-  // The dialog has already asked before replacing an existing design; its picture is
-  // replaced with it, but one that stands there without that design is not the player's
-  // to lose unasked.
-  const bool replacing = platform::KindOfPath(path) != platform::PathKind::Missing;
+std::vector<ReplacedFile> TMainForm::WouldReplace(const DesignFiles& files) {
+  // Looked up without regard to case: to the game an existing "vipermirror.td4" is the file
+  // "ViperMirror.TD4" would replace, and one must not be written beside the other. The
+  // picture is replaced only with its design; one that stands there without that design is
+  // not the player's to lose unasked, and SaveFiles leaves it.
+  std::vector<ReplacedFile> replaced;
+  const std::optional<std::string> design = platform::ExistingSpelling(files.Files[0].Path);
+  if (!design) {
+    return replaced;
+  }
+  replaced.push_back({*design, files.Files[0].Path});
+  if (files.WithPicture()) {
+    if (const auto picture = platform::ExistingSpelling(files.Files[1].Path)) {
+      replaced.push_back({*picture, files.Files[1].Path});
+    }
+  }
+  return replaced;
+}
+
+std::string TMainForm::SaveFiles(const DesignFiles& files,
+                                 const std::vector<ReplacedFile>& replaced) {
+  const SavedFile& design = files.Files[0];
   platform::WholeFileBatch batch;
-  batch.Stage(path, files.Files[0].Bytes.Data(), files.Files[0].Bytes.Size(),
-              platform::Overwrite::Allowed);
+  batch.Stage(design.Path, design.Bytes.Data(), design.Bytes.Size(), platform::Overwrite::Allowed,
+              ReplacesOtherSpelling(replaced, design.Path));
   std::string note = files.PictureNote.empty() ? "" : "; " + files.PictureNote;
   if (files.WithPicture()) {
     const SavedFile& p = files.Files[1];
+    const std::optional<std::string> there =
+        replaced.empty() ? platform::ExistingSpelling(p.Path) : std::nullopt;
     try {
+      if (there) {
+        throw platform::TargetExists(*there);
+      }
       batch.Stage(p.Path, p.Bytes.Data(), p.Bytes.Size(),
-                  replacing ? platform::Overwrite::Allowed : platform::Overwrite::Never);
+                  replaced.empty() ? platform::Overwrite::Never : platform::Overwrite::Allowed,
+                  ReplacesOtherSpelling(replaced, p.Path));
       note = std::string(" ") + std::string(kWithPictureText);
     } catch (const platform::TargetExists&) {
-      note = "; " + PictureLeftText(p.Path);
+      note = "; " + PictureLeftText(there ? *there : p.Path);
     } catch (const platform::FileWriteError& e) {
       note = std::string("; ") + e.what();
     }

@@ -10,9 +10,22 @@
 #include "design/byte_stream.h"
 #include "design/design_state.h"
 #include "design/preview_picture.h"
+#include "mirror/make_mirror_image.h"
 #include "platform/track_folder.h"
 
 namespace flipwright::app {
+
+// A file that Save would replace: as it is spelt in its folder (to the game, and to Wine
+// and Proton, names that differ only in case are one name), and the path it is saved as.
+struct ReplacedFile {
+  std::string Existing;
+  std::string SavedAs;
+};
+
+// Save's question before it replaces files: the design first, then its picture, each
+// named as it is spelt in the folder, and the names they are saved under where those are
+// spelt otherwise. Empty for no file.
+std::string ReplaceQuestion(const std::vector<ReplacedFile>& replaced);
 
 class TMainForm {
  public:
@@ -73,6 +86,11 @@ class TMainForm {
   bool TrackLoaded = false;
   bool MirrorDone = false;
   bool ReverseDone = false;  // the open design has been reversed since it was opened
+  // The name of the file as opened, without its folder, and whether its checksum was the
+  // one the game writes: a mirror image or a reverse, and any file Save writes, gets a valid
+  // one, so the game will then load whatever damage the body holds, and the player is told.
+  std::string OpenedName;
+  bool OpenedChecksumValid = true;
   std::string OpenDialogInitialDir;
   std::string SaveDialogInitialDir;
   std::string OpenDialogFileName;  // the open dialog offers the name last confirmed in it
@@ -86,8 +104,19 @@ class TMainForm {
   // What the status line adds for the picture at Open: whether there is one, and why it
   // will not go along.
   std::string PictureText() const;
-  // Save's writes of the files for path; what the status line adds on the picture.
-  std::string SaveFiles(const std::string& path);
+  // The design as opened taken through Make Mirror Image and Reverse as asked, by the one
+  // operation every front-end takes, saved as path; a file that holds no design is refused
+  // with the core's reason, naming the open file.
+  ReversedDesign Transformed(bool mirror, bool reverse, const std::string& path) const;
+  // What the status line adds after a command that made a file's bytes anew, for a design
+  // whose checksum did not match: made names the result ("the mirror image") before it is
+  // saved, or the file it was saved as.
+  std::string ChecksumNote(const std::string& made) const;
+  // The files that exist where Save would write files, the design first.
+  static std::vector<ReplacedFile> WouldReplace(const DesignFiles& files);
+  // Save's writes of files, replacing what replaced names (the player has agreed);
+  // what the status line adds on the picture.
+  std::string SaveFiles(const DesignFiles& files, const std::vector<ReplacedFile>& replaced);
   // OpenFiles' steps: the first of paths loaded, the rest counted. False if it failed.
   bool OpenFromOutside(const std::vector<std::string>& paths);
 

@@ -37,6 +37,31 @@ constexpr Bounds ScaledPlaceOf(std::span<const Placement> layout, std::string_vi
   return ScaledBounds(PlaceOf(layout, component), dpi);
 }
 
+// A window's frame as it would stand (wanted: where and how large), made to lie wholly in
+// area, the work area of the screen it opens on (the screen less its task bars and
+// panels): cut to the area's size where it is larger, then moved the least that brings it
+// inside. A window so cut scrolls its lists rather than running off the screen.
+constexpr Bounds FitInArea(const Bounds& wanted, const Bounds& area) {
+  Bounds fitted = wanted;
+  fitted.Width = wanted.Width < area.Width ? wanted.Width : area.Width;
+  fitted.Height = wanted.Height < area.Height ? wanted.Height : area.Height;
+  const int right = area.Left + area.Width - fitted.Width;
+  const int bottom = area.Top + area.Height - fitted.Height;
+  fitted.Left = wanted.Left > right ? right : wanted.Left;
+  fitted.Left = fitted.Left < area.Left ? area.Left : fitted.Left;
+  fitted.Top = wanted.Top > bottom ? bottom : wanted.Top;
+  fitted.Top = fitted.Top < area.Top ? area.Top : fitted.Top;
+  return fitted;
+}
+
+// A frame of width x height centred on within (a window's owner, or the work area), then
+// fitted into area.
+constexpr Bounds CentredInArea(int width, int height, const Bounds& within, const Bounds& area) {
+  return FitInArea({within.Left + (within.Width - width) / 2,
+                    within.Top + (within.Height - height) / 2, width, height},
+                   area);
+}
+
 // A font as the form names it at 96 DPI, and the font to make at dpi.
 struct FontSpec {
   std::string_view Face;

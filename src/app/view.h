@@ -50,6 +50,10 @@ class MainFormView {
 
   // The standard error box: caption kApplicationTitle, the error's text, an OK button.
   virtual void ShowError(const std::string& text) = 0;
+  // Save's question before it replaces files that exist: caption kApplicationTitle, the
+  // question TMainForm made (it names every file it would replace), Yes and No, No the
+  // default. True for Yes.
+  virtual bool AskToReplace(const std::string& question) = 0;
   virtual void ShowAboutBox() = 0;  // modal
   // The Design dialog, modal and resizable, showing contents.
   virtual void ShowDesignDialog(const DesignDialogContents& contents) = 0;

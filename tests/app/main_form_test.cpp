@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "app/hint.h"
 #include "app/texts.h"
 #include "design/errors.h"
+#include "design/open_design.h"
 #include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
 #include "platform/file_system.h"
@@ -50,6 +53,12 @@ using test::WriteFile;
 
 // A file dialog's start: the folder and the bare name it offers there.
 using Offered = std::pair<std::string, std::string>;
+
+// A ride whose pieces all have a reverse, one of them with a chain lift.
+Bytes ReversibleRideForChecksum() {
+  return test::MakeDesign(54, 0, {0x00, 0x01, 0x04, 0x02, 0x06, 0x83, 0x10, 0x04, 0xFF, 0x00},
+                          {0xAB});
+}
 
 // The window created and shown, both dialogs starting in Dir as the game's track folder.
 class MainFormTest : public ::testing::Test {
@@ -369,7 +378,7 @@ struct MirrorCase {
 TEST_F(MainFormTest, MirrorRunsTheTransformOfTheRideTypeInMemory) {
   const std::vector<MirrorCase> cases = {
       {"ordinary ride", OrdinaryDesign(54, 120), false},
-      {"ride type above 84", OrdinaryDesign(90, 30), false},
+      {"the last ride type there is", OrdinaryDesign(84, 30), false},
       {"maze", SmallMaze(), true},
   };
   for (const MirrorCase& c : cases) {
@@ -403,6 +412,82 @@ TEST_F(MainFormTest, MirrorRunsTheTransformOfTheRideTypeInMemory) {
     EXPECT_EQ(View.Log.back(), "repaint");
     EXPECT_TRUE(View.Errors.empty());
   }
+}
+
+// A file that opens but holds no design: Make Mirror Image and Reverse refuse it by the
+// core's rule, naming it, and leave it open and shown as it was.
+TEST_F(MainFormTest, MirrorAndReverseRefuseAFileThatHoldsNoDesign) {
+  const struct {
+    const char* Name;
+    Bytes File;
+    std::string Error;
+  } cases[] = {
+      {"zero.TD4", {}, "zero.TD4 holds no track design: it is empty"},
+      {"one.TD4", TrackFile({54}, 2),
+       "one.TD4 holds no track design: it is 1 byte once decoded, shorter than a design's header "
+       "and one piece of track (58 bytes)"},
+      {"no ride.TD4", TrackFile(OrdinaryDesign(90, 30), 2),
+       "no ride.TD4 holds no track design: its ride type, 90, is no ride of the game"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    View.Errors.clear();
+    WriteFile(Dir / c.Name, c.File);
+    Open(Dir / c.Name);
+    ASSERT_TRUE(View.Errors.empty()) << View.Errors.front();
+    ASSERT_TRUE(Form.TrackLoaded);
+    const WindowSnapshot before = Take();
+    const std::vector<std::string> filesBefore = Listing(Dir.Path);
+    const std::string status = View.StatusText;
+    for (const auto& [command, run] :
+         {std::pair{"Make Mirror Image", &TMainForm::MirrorButtonClick},
+          std::pair{"Reverse", &TMainForm::ReverseItemClick}}) {
+      SCOPED_TRACE(command);
+      View.Errors.clear();
+      (Form.*run)();
+      EXPECT_EQ(View.Errors, std::vector<std::string>{c.Error});
+      EXPECT_EQ(Take(), before);
+      EXPECT_FALSE(Form.ReverseDone);
+      EXPECT_EQ(View.StatusText, "");
+      EXPECT_EQ(Listing(Dir.Path), filesBefore);
+    }
+  }
+}
+
+// A design whose checksum does not match may be mirrored and reversed; where the result is
+// offered, the player is told that the game will now take it for whole.
+TEST_F(MainFormTest, ADesignWhoseChecksumDidNotMatchIsMirroredAndThePlayerIsTold) {
+  Bytes file = TrackFile(ReversibleRideForChecksum(), 2);
+  file.back() ^= 0x5A;
+  const std::string path = Dir / "Damaged.TD4";
+  WriteFile(path, file);
+  Open(path);
+  ASSERT_TRUE(View.Errors.empty());
+  EXPECT_EQ(View.StatusText, "Damaged.TD4 loaded");
+  const std::string why =
+      "; the checksum of Damaged.TD4 did not match: %s has a valid one, so the game will load "
+      "whatever damage the design holds";
+  auto note = [&](const std::string& made) {
+    std::string text = why;
+    return text.replace(text.find("%s"), 2, made);
+  };
+  Form.MirrorButtonClick();
+  EXPECT_EQ(View.StatusText, "Mirror version done" + note("its mirror image, once saved,"));
+  Form.ReverseItemClick();
+  EXPECT_EQ(View.StatusText.rfind("Reverse version done; ", 0), 0u) << View.StatusText;
+  EXPECT_NE(View.StatusText.find(note("its reverse, once saved,")), std::string::npos)
+      << View.StatusText;
+  Save(Dir / "Both.TD4");
+  EXPECT_EQ(View.StatusText, "Both.TD4 saved" + note("Both.TD4"));
+  EXPECT_TRUE(ChecksumValid(OpenTrackFile(Dir / "Both.TD4")));
+  // Saved as it is, too, it gets a valid one.
+  Open(path);
+  Save(Dir / "Copy.TD4");
+  EXPECT_EQ(View.StatusText, "Copy.TD4 saved" + note("Copy.TD4"));
+  // A design whose checksum matches has no such note.
+  Open(Dir / "Copy.TD4");
+  Form.MirrorButtonClick();
+  EXPECT_EQ(View.StatusText, "Mirror version done");
 }
 
 TEST_F(MainFormTest, OpenAfterMirrorMakesMirroringAvailableAgain) {
@@ -467,8 +552,11 @@ TEST_F(MainFormTest, TheDesignOutlivesASaveForAnotherSaveOrAMirror) {
   Open(Put("Wild Mouse.TD4", design));
   const std::string copy = Dir / "Copy.TD4";
   Save(copy);
+  View.ReplaceAnswers.push_back(true);
   Save(copy);
   EXPECT_EQ(ReadFile(copy), TrackFile(design, 2));
+  EXPECT_EQ(View.ReplaceQuestions.size(), 1u);
+  EXPECT_TRUE(View.Errors.empty());
 
   Form.MirrorButtonClick();
   ByteStream expected(design);
@@ -511,6 +599,9 @@ TEST_F(MainFormTest, TheNameShownIsWhatFollowsTheLastSeparatorOfThisSystem) {
     // The save dialog is offered the whole name, in the design's own folder.
     const std::string designFolder = c.Path.substr(0, c.Path.size() - c.Shown.size() - 1);
     const std::string offered = c.Path.substr(0, c.Path.size() - c.Shown.size()) + c.MirrorShown;
+    if (std::filesystem::exists(offered)) {
+      View.ReplaceAnswers.push_back(true);  // the same file, under the other separator
+    }
     Save(offered);
     EXPECT_EQ(View.SaveDialogCalls.back(), Offered(designFolder, c.MirrorShown));
     EXPECT_EQ(View.StatusText, c.MirrorShown + " saved");
@@ -555,6 +646,11 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
 #ifdef _WIN32
     // Longer paths than Windows' 260 characters are another matter; the name is judged here.
     const std::string path = "C:\\Tracks\\" + name;
+    const OpenedDesign opened = test::OpenedFromFile(OrdinaryDesign(54, 3));
+    Form.AsOpenedTrackData = opened.TrackData;
+    Form.AsOpenedDesign = opened.State;
+    Form.TrackData = opened.TrackData;
+    Form.Design = opened.State;
     Form.TrackLoaded = true;
     Form.MirrorDone = false;
     Form.FileName = path;
@@ -679,20 +775,25 @@ TEST_F(MainFormTest, FailedSaveLeavesTheTargetAsItWasAndReportsIt) {
   std::filesystem::create_directory(Dir.Path / "Folder.TD4");
   const std::string missingFolder = (Dir.Path / "No Such Folder" / "Ride.TD4").string();
 
-  const std::vector<std::pair<const char*, std::string>> cases = {
-      {"write-protected file", locked},
-      {"a folder", Dir / "Folder.TD4"},
-      {"folder missing", missingFolder},
+  const std::vector<std::tuple<const char*, std::string, bool>> cases = {
+      {"write-protected file", locked, true},
+      {"a folder", Dir / "Folder.TD4", false},
+      {"folder missing", missingFolder, false},
   };
-  for (const auto& [label, target] : cases) {
+  for (const auto& [label, target, asked] : cases) {
     SCOPED_TRACE(label);
     OpenWildMouse();
     Form.MirrorButtonClick();
     View.Errors.clear();
     View.Log.clear();
+    View.ReplaceQuestions.clear();
     const std::vector<std::string> filesBefore = Listing(Dir.Path);
 
+    if (asked) {
+      View.ReplaceAnswers.push_back(true);  // even then it is not replaced
+    }
     Save(target);
+    EXPECT_EQ(View.ReplaceQuestions.size(), asked ? 1u : 0u);
 
     ASSERT_EQ(View.Errors.size(), 1u);
     EXPECT_EQ(View.Errors[0].rfind("Cannot create file " + target + ": ", 0), 0u) << View.Errors[0];
@@ -982,10 +1083,116 @@ TEST_F(PictureTest, APictureIsReplacedOnlyWithTheDesignThePlayerAgreedToReplace)
   EXPECT_EQ(View.StatusText,
             "Wild MouseMirror.TD4 saved; Wild MouseMirror.TP4 already exists and is left as it is");
   EXPECT_TRUE(View.Errors.empty());
-  // Now the design stands there too, and the dialog has asked before replacing it.
+  // Now the design stands there too, and Save asks before replacing both.
+  View.ReplaceAnswers.push_back(true);
   Save(Dir / "Wild MouseMirror.TD4");
+  EXPECT_EQ(
+      View.ReplaceQuestions,
+      std::vector<std::string>{"Wild MouseMirror.TD4 and its preview picture Wild "
+                               "MouseMirror.TP4 already exist.\nDo you want to replace them?"});
   EXPECT_EQ(ReadFile(Dir / "Wild MouseMirror.TP4"), test::FlippedByHand(test::GamePicture(4)));
   EXPECT_EQ(View.StatusText, "Wild MouseMirror.TD4 saved with its preview picture");
+}
+
+// To the game names that differ only in case are one name: Save asks before replacing a
+// file of the name however it is spelt in the folder, names each as it is spelt there, and
+// on Yes replaces it in one step, so that one file remains, under the name saved as.
+TEST_F(PictureTest, SaveAsksBeforeReplacingEveryFileOfTheNameHoweverItIsSpelt) {
+  const Bytes old{7, 7, 7};
+  const struct {
+    const char* Label;
+    std::vector<std::string> There;  // the files in the folder besides the design and picture
+    bool Yes;
+    std::string Question;              // empty where Save asks nothing
+    std::vector<std::string> Listing;  // the folder's names once Save is done
+    std::string Status;
+  } cases[] = {
+      {"nothing there",
+       {},
+       true,
+       "",
+       {"Wild MouseMirror.TD4", "Wild MouseMirror.TP4"},
+       "Wild MouseMirror.TD4 saved with its preview picture"},
+      {"the design, spelt so",
+       {"Wild MouseMirror.TD4"},
+       true,
+       "Wild MouseMirror.TD4 already exists.\nDo you want to replace it?",
+       {"Wild MouseMirror.TD4", "Wild MouseMirror.TP4"},
+       "Wild MouseMirror.TD4 saved with its preview picture"},
+      {"both, spelt otherwise",
+       {"wild mousemirror.td4", "WILD MOUSEMIRROR.tp4"},
+       true,
+       "wild mousemirror.td4 and its preview picture WILD MOUSEMIRROR.tp4 already exist. To the "
+       "game, names that differ only in case are one name.\nDo you want to replace them with Wild "
+       "MouseMirror.TD4 and Wild MouseMirror.TP4?",
+       {"Wild MouseMirror.TD4", "Wild MouseMirror.TP4"},
+       "Wild MouseMirror.TD4 saved with its preview picture"},
+      {"both, and No",
+       {"wild mousemirror.td4", "wild mousemirror.tp4"},
+       false,
+       "wild mousemirror.td4 and its preview picture wild mousemirror.tp4 already exist. To the "
+       "game, names that differ only in case are one name.\nDo you want to replace them with Wild "
+       "MouseMirror.TD4 and Wild MouseMirror.TP4?",
+       {"wild mousemirror.td4", "wild mousemirror.tp4"},
+       ""},
+      {"only a picture, spelt otherwise",
+       {"wild mousemirror.TP4"},
+       true,
+       "",
+       {"Wild MouseMirror.TD4", "wild mousemirror.TP4"},
+       "Wild MouseMirror.TD4 saved; wild mousemirror.TP4 already exists and is left as it is"},
+  };
+  const std::string design = OpenWithPicture();
+  Form.MirrorButtonClick();
+  const Bytes mirrored = TrackFile(Form.TrackData.Contents(), 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TempDir out;
+    for (const std::string& name : c.There) {
+      WriteFile(out / name, old);
+    }
+    View.ReplaceQuestions.clear();
+    View.SaveDialogCalls.clear();
+    if (!c.Question.empty()) {
+      View.ReplaceAnswers.push_back(c.Yes);
+    }
+    const std::string nameBefore = Form.FileName;
+    View.SaveAnswers.push_back(out / "Wild MouseMirror.TD4");
+    if (!c.Yes) {
+      View.SaveAnswers.push_back(std::nullopt);  // No goes back to the dialog: cancelled there
+    }
+    Form.SaveItemClick();
+    EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
+    EXPECT_EQ(View.ReplaceQuestions,
+              c.Question.empty() ? std::vector<std::string>{} : std::vector{c.Question});
+    std::vector<std::string> listed = Listing(out.Path);
+#ifdef _WIN32
+    // Windows takes the two spellings for one name: one file of each remains, replaced.
+    for (std::string& name : listed) {
+      name = platform::CaseFolded(name);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& name : c.Listing) {
+      expected.push_back(platform::CaseFolded(name));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+#else
+    EXPECT_EQ(listed, c.Listing);
+#endif
+    EXPECT_EQ(View.StatusText, c.Status);
+    if (c.Yes) {
+      EXPECT_EQ(ReadFile(out / "Wild MouseMirror.TD4"), mirrored);
+    } else {
+      // The dialog again, where the player was, with the name they chose.
+      ASSERT_EQ(View.SaveDialogCalls.size(), 2u);
+      EXPECT_EQ(View.SaveDialogCalls[1], Offered(out.Path.string(), "Wild MouseMirror.TD4"));
+      EXPECT_EQ(ReadFile(out / "wild mousemirror.td4"), old);
+      EXPECT_EQ(Form.FileName, nameBefore);
+    }
+  }
+  EXPECT_EQ(ReadFile(design), TrackFile(OrdinaryDesign(54, 120), 2));
 }
 
 TEST_F(PictureTest, ADamagedPictureIsNeverTouchedAndThePlayerIsTold) {

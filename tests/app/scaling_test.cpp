@@ -84,5 +84,39 @@ TEST(Scaling, BitmapFacesGiveWayToTheirOutlineSubstituteAwayFromNinetySixDpi) {
   }
 }
 
+// A window on a screen: cut to the work area where it is larger, then moved the least that
+// brings it wholly inside; one that fits stays where it was asked to stand.
+TEST(Scaling, AWindowIsFittedIntoTheWorkAreaOfItsScreen) {
+  const struct {
+    const char* Label;
+    Bounds Wanted, Area, Expected;
+  } cases[] = {
+      {"fits where it is", {100, 50, 300, 200}, {0, 0, 1280, 1024}, {100, 50, 300, 200}},
+      // The Design dialog at 200% on a 1280-pixel-wide screen: 1440 x 800 centred on it.
+      {"wider than the screen", {-80, 112, 1440, 800}, {0, 0, 1280, 1024}, {0, 112, 1280, 800}},
+      {"taller than the work area", {10, 10, 400, 900}, {0, 30, 1024, 738}, {10, 30, 400, 738}},
+      {"off the right and bottom", {1000, 700, 400, 200}, {0, 0, 1280, 800}, {880, 600, 400, 200}},
+      {"off the left and top", {-50, -20, 400, 200}, {0, 0, 1280, 800}, {0, 0, 400, 200}},
+      {"a second screen's work area",
+       {1300, 0, 2000, 500},
+       {1280, 24, 1920, 1056},
+       {1280, 24, 1920, 500}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    const Bounds b = FitInArea(c.Wanted, c.Area);
+    EXPECT_EQ(b.Left, c.Expected.Left);
+    EXPECT_EQ(b.Top, c.Expected.Top);
+    EXPECT_EQ(b.Width, c.Expected.Width);
+    EXPECT_EQ(b.Height, c.Expected.Height);
+  }
+  // Centred on its owner first, then fitted.
+  const Bounds centred = CentredInArea(1440, 800, {400, 300, 454, 352}, {0, 0, 1280, 1024});
+  EXPECT_EQ(centred.Left, 0);
+  EXPECT_EQ(centred.Top, 76);
+  EXPECT_EQ(centred.Width, 1280);
+  EXPECT_EQ(centred.Height, 800);
+}
+
 }  // namespace
 }  // namespace flipwright::app::testing

@@ -141,7 +141,13 @@ TEST_P(DiskFault, WindowSaveReportsAndKeepsTheTarget) {
   w.Open(Source);
   w.Form.MirrorButtonClick();
   const std::vector<uint8_t> design = w.Form.TrackData.Contents();
+  // A target that is there is replaced only once the player has said Yes to it.
+  const bool there = std::filesystem::exists(T.Path);
+  if (there) {
+    w.View.ReplaceAnswers.push_back(true);
+  }
   w.Save(T.Path);
+  EXPECT_EQ(w.View.ReplaceQuestions.size(), there ? 1u : 0u);
   ASSERT_EQ(w.View.Errors.size(), 1u);
   EXPECT_NE(w.View.Errors[0].find(T.Path), std::string::npos) << w.View.Errors[0];
   EXPECT_NE(w.View.Errors[0].find(Reason()), std::string::npos) << w.View.Errors[0];

@@ -11,9 +11,11 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "design/contents.h"
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "hostile/hostile_inputs.h"
+#include "platform/file_system.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
 #include "support/window_fixture.h"
@@ -73,6 +75,8 @@ class HostileOpen : public ::testing::TestWithParam<HostileInput> {
   }
 
   bool Refused() const { return !Expected.empty(); }
+  // The files of a few bytes, which can hold no design whatever their bytes.
+  bool Tiny() const { return GetParam().Name.find("-byte file") != std::string::npos; }
 
   TempDir Dir;
   std::string Good, Path, Expected;
@@ -106,10 +110,11 @@ TEST_P(HostileOpen, Core) {
 }
 
 // The window: a refused file shows its error and leaves the open design, its name, the
-// boxes and the flags alone; one that opens can be mirrored and saved, and the saved file
-// opens again as the window's design.
+// boxes and the flags alone; one that opens but holds no design (the tiny files among
+// them) is refused by Make Mirror Image and Reverse; a design that opens can be mirrored
+// and saved, and the saved file opens again as the window's design.
 bool WindowHandles(const std::string& good, const std::string& path, const std::string& expected,
-                   const std::string& saveAs, bool tooLargeToSave) {
+                   const std::string& saveAs, bool tooLargeToSave, bool mustHoldNoDesign) {
   Window w;
   w.Open(good);
   const WindowSnapshot before(w);
@@ -127,6 +132,32 @@ bool WindowHandles(const std::string& good, const std::string& path, const std::
   if (!w.View.Errors.empty() || w.Form.FileName != path) {
     std::fprintf(stderr, "window did not open %s: %s\n", path.c_str(),
                  w.View.Errors.empty() ? "" : w.View.Errors[0].c_str());
+    return false;
+  }
+  // A file that opens but holds no design (the core's rule, which the CLI and the page
+  // take too) is refused by Make Mirror Image and Reverse alike, naming it; the window is
+  // left as Open left it, the file still open and shown.
+  if (const std::string reason = NoDesignReason(w.Form.AsOpenedTrackData); !reason.empty()) {
+    const WindowSnapshot opened(w);
+    const std::string refusal = HoldsNoDesignText(platform::FileName(path), reason);
+    bool ok = true;
+    for (const auto run : {&app::TMainForm::MirrorButtonClick, &app::TMainForm::ReverseItemClick}) {
+      w.View.Errors.clear();
+      (w.Form.*run)();
+      const bool refused = w.View.Errors == std::vector<std::string>{refusal} &&
+                           WindowSnapshot(w) == opened && w.View.StatusText.empty() &&
+                           !w.Form.ReverseDone;
+      if (!refused) {
+        std::fprintf(stderr, "window: %zu errors (%s), expected: %s; state %s\n",
+                     w.View.Errors.size(), w.View.Errors.empty() ? "" : w.View.Errors[0].c_str(),
+                     refusal.c_str(), WindowSnapshot(w) == opened ? "kept" : "changed");
+      }
+      ok = ok && refused;
+    }
+    return ok && !fs::exists(saveAs);
+  }
+  if (mustHoldNoDesign) {
+    std::fprintf(stderr, "%s was taken for a design\n", path.c_str());
     return false;
   }
   const size_t length = w.Form.TrackData.Size();
@@ -149,10 +180,11 @@ bool WindowHandles(const std::string& good, const std::string& path, const std::
 TEST_P(HostileOpen, Window) {
   const std::string saveAs = Dir / "saved.TD4";
   if (Unprivileged) {
-    EXPECT_TRUE(AsNobody(
-        [&] { return WindowHandles(Good, Path, Expected, saveAs, GetParam().TooLargeToSave); }));
+    EXPECT_TRUE(AsNobody([&] {
+      return WindowHandles(Good, Path, Expected, saveAs, GetParam().TooLargeToSave, Tiny());
+    }));
   } else {
-    EXPECT_TRUE(WindowHandles(Good, Path, Expected, saveAs, GetParam().TooLargeToSave));
+    EXPECT_TRUE(WindowHandles(Good, Path, Expected, saveAs, GetParam().TooLargeToSave, Tiny()));
   }
 }
 

@@ -42,6 +42,9 @@ class FakeView : public app::MainFormView {
   // The next dialog cannot be shown and fails with this code, as a system's dialog may.
   std::optional<unsigned long> DialogFailure;
   std::vector<std::string> Errors;
+  // The answers to Save's replace questions, in turn (true for Yes), and the questions.
+  std::deque<bool> ReplaceAnswers;
+  std::vector<std::string> ReplaceQuestions;
   std::vector<std::string> Log;
   int AboutShown = 0;
   std::vector<app::DesignDialogContents> DesignDialogs;
@@ -89,6 +92,16 @@ class FakeView : public app::MainFormView {
   void ShowError(const std::string& text) override {
     Errors.push_back(text);
     Log.push_back("error");
+  }
+  bool AskToReplace(const std::string& question) override {
+    ReplaceQuestions.push_back(question);
+    Log.push_back("replace question");
+    if (ReplaceAnswers.empty()) {
+      throw std::logic_error("a replace question that the test did not expect: " + question);
+    }
+    const bool yes = ReplaceAnswers.front();
+    ReplaceAnswers.pop_front();
+    return yes;
   }
   void ShowAboutBox() override {
     ++AboutShown;

@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/scaling.h"
 #include "app/texts.h"
 #include "preview/element_list.h"
 #include "preview/plan_style.h"
@@ -148,6 +150,30 @@ DesignDialog::DesignDialog(const app::DesignDialogContents& contents, QWidget* p
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
   resize(contents.IsMaze ? 640 : 720, 400);
+  FitOnScreen(parent);
+}
+
+void DesignDialog::FitOnScreen(QWidget* parent) {
+  // Its frame, which the window manager adds once it is shown, taken from the window it
+  // opens over; none where there is no such window.
+  const QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+  const QRect ownerFrame = owner != nullptr ? owner->frameGeometry() : QRect();
+  const QRect ownerClient = owner != nullptr ? owner->geometry() : QRect();
+  const int left = ownerClient.left() - ownerFrame.left();
+  const int top = ownerClient.top() - ownerFrame.top();
+  const int extraWidth = ownerFrame.width() - ownerClient.width();
+  const int extraHeight = ownerFrame.height() - ownerClient.height();
+  const QRect area = (owner != nullptr ? owner->screen() : screen())->availableGeometry();
+  const QRect within = owner != nullptr ? ownerFrame : area;
+  const app::Bounds fitted =
+      app::CentredInArea(width() + extraWidth, height() + extraHeight,
+                         {within.left(), within.top(), within.width(), within.height()},
+                         {area.left(), area.top(), area.width(), area.height()});
+  int clientWidth = fitted.Width - extraWidth;
+  if (clientWidth < width()) {
+    clientWidth -= clientWidth % 2;  // cut to an even width, which the two panes share alike
+  }
+  setGeometry(fitted.Left + left, fitted.Top + top, clientWidth, fitted.Height - extraHeight);
 }
 
 }  // namespace flipwright::gui

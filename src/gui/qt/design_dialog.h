@@ -26,6 +26,11 @@ class PlanView : public QWidget {
 class DesignDialog : public QDialog {
  public:
   DesignDialog(const app::DesignDialogContents& contents, QWidget* parent);
+
+ private:
+  // Centred on the window it opens over, and no larger than the available area of that
+  // window's screen (less the frame), so that its lists scroll rather than run off it.
+  void FitOnScreen(QWidget* parent);
 };
 
 }  // namespace flipwright::gui

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,8 @@
 #include "app/hint.h"
 #include "app/layout.h"
 #include "app/main_form.h"
+#include "app/scaling.h"
+#include "app/status_area.h"
 #include "app/texts.h"
 #include "gui/qt/about_box.h"
 #include "gui/qt/design_dialog.h"
@@ -45,6 +48,8 @@ namespace flipwright::gui {
 namespace {
 
 constexpr int kFormFontPixels = 13;
+// The status text's margin at the area's left and right, as the status bar leaves one.
+constexpr int kStatusTextInset = 3;
 
 // Where the layout puts component, in its parent's client area.
 QRect Placed(std::string_view component) {
@@ -278,6 +283,14 @@ void MainWindow::BuildClientArea() {
   StatusBar->setFixedHeight(Placed("StatusBar").height());
   StatusBar->setSizeGripEnabled(false);
   setStatusBar(StatusBar);
+  // The bar's own message is one line, cut where it ends; the text is shown here instead,
+  // on the lines app::WrapStatusText breaks it into. Placed by the window, outside the
+  // bar's layout, which would size it by its own rule.
+  StatusText = new QLabel(StatusBar);
+  StatusText->setObjectName(QStringLiteral("StatusText"));
+  StatusText->setTextFormat(Qt::PlainText);
+  StatusText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StatusText->setWordWrap(false);
 }
 
 void MainWindow::Attach(app::TMainForm& form, AboutBox& about) {
@@ -294,7 +307,8 @@ void MainWindow::Run(const app::CommandRow& row) {
 void MainWindow::ShowCentred() {
   ensurePolished();
   const QRect form = Placed("MainForm");
-  setFixedSize(form.width(), MainMenu->sizeHint().height() + form.height());
+  setFixedSize(form.width(), MainMenu->sizeHint().height() + form.height() -
+                                 Placed("StatusBar").height() + StatusBar->minimumHeight());
   const QRect screenArea = screen()->availableGeometry();
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
   // The panel holds the focus at first; it takes none from the keyboard or the mouse.
@@ -377,10 +391,53 @@ void MainWindow::SetNumTrackElementsText(const std::string& text) {
 }
 
 void MainWindow::SetStatusText(const std::string& text) {
-  if (text.empty()) {
-    StatusBar->clearMessage();
-  } else {
-    StatusBar->showMessage(Text(text));
+  const QFontMetrics metrics = StatusText->fontMetrics();
+  const int oneLine = Placed("StatusBar").height();
+  const int spacing = metrics.lineSpacing();
+  const int width = Placed("StatusBar").width() - 2 * kStatusTextInset;
+  // As many lines as the screen leaves room for below the rest of the window.
+  const QRect area = screen()->availableGeometry();
+  const int frame = frameGeometry().height() - height();
+  const int rest = MainMenu->sizeHint().height() + Placed("MainForm").height() - oneLine;
+  const size_t fit = app::StatusLinesThatFit(area.height() - frame - rest, oneLine, spacing);
+  const app::StatusLines wrapped = app::WrapStatusText(
+      text, width, fit,
+      [&metrics](std::string_view piece) { return metrics.horizontalAdvance(Text(piece)); });
+  QStringList lines;
+  for (const std::string& line : wrapped.Lines) {
+    lines.append(Text(line));
+  }
+  StatusText->setText(lines.join(QLatin1Char('\n')));
+  StatusText->setToolTip(wrapped.Cut ? Text(text) : QString());
+  const int statusHeight = app::StatusAreaHeight(oneLine, spacing, wrapped.Lines.size());
+  // The first line stands in the middle of the bar's one line, as the bar's message did.
+  const int top = std::max(0, (oneLine - spacing) / 2);
+  StatusText->setGeometry(kStatusTextInset, top, width, statusHeight - top);
+  FitHeight(statusHeight);
+}
+
+void MainWindow::FitHeight(int statusHeight) {
+  if (StatusBar->height() == statusHeight && StatusBar->minimumHeight() == statusHeight) {
+    return;
+  }
+  StatusBar->setFixedHeight(statusHeight);
+  const QRect form = Placed("MainForm");
+  const int clientHeight =
+      MainMenu->sizeHint().height() + form.height() - Placed("StatusBar").height() + statusHeight;
+  setFixedSize(form.width(), clientHeight);
+  if (!isVisible()) {
+    return;  // ShowCentred places it
+  }
+  // The frame grows downwards from where it stands, and moves up only as far as it must
+  // to stay on the screen.
+  const QRect frame = frameGeometry();
+  const int frameExtra = frame.height() - geometry().height();
+  const QRect area = screen()->availableGeometry();
+  const app::Bounds fitted =
+      app::FitInArea({frame.left(), frame.top(), frame.width(), clientHeight + frameExtra},
+                     {area.left(), area.top(), area.width(), area.height()});
+  if (fitted.Left != frame.left() || fitted.Top != frame.top()) {
+    move(fitted.Left, fitted.Top);
   }
 }
 
@@ -440,6 +497,16 @@ void MainWindow::ShowError(const std::string& text) {
   box.setObjectName(QStringLiteral("ErrorBox"));
   box.exec();
   TakeFocusBack();
+}
+
+bool MainWindow::AskToReplace(const std::string& question) {
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(app::kApplicationTitle), Text(question),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName(QStringLiteral("ReplaceBox"));
+  box.setDefaultButton(QMessageBox::No);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  TakeFocusBack();
+  return yes;
 }
 
 void MainWindow::ShowAboutBox() {

@@ -14,6 +14,7 @@
 
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   std::optional<std::string> RunSaveDialog(const std::string& folder,
                                            const std::string& name) override;
   void ShowError(const std::string& text) override;
+  bool AskToReplace(const std::string& question) override;
   void ShowAboutBox() override;
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;
   void Close() override;
@@ -79,6 +81,9 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void SetHint(const QString& hint);     // passed on to TMainForm::SetApplicationHint
   void Run(const app::CommandRow& row);  // the handler of row
   void TakeFocusBack();
+  // The window's height for a status area of height pixels, fitted into the screen's
+  // available area, growing downwards from where the window stands.
+  void FitHeight(int statusHeight);
 
   app::TMainForm* Form = nullptr;
   AboutBox* About = nullptr;
@@ -88,6 +93,7 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   QWidget* Client = nullptr;  // the window's client area below the menu
   QFrame* SpeedPanel = nullptr;
   QStatusBar* StatusBar = nullptr;
+  QLabel* StatusText = nullptr;  // the status text, on as many lines as it takes
   QLineEdit* RideTypeEdit = nullptr;
   QLineEdit* NumTrackElementsEdit = nullptr;
   std::unique_ptr<TrackFileDialog> OpenDialogBox;

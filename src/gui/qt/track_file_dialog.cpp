@@ -35,6 +35,9 @@ TrackFileDialog::TrackFileDialog(QWidget* parent, const QString& objectName,
   // Qt's own dialog behaves alike on every desktop and can be driven by the tests.
   Widget->setOption(QFileDialog::DontUseNativeDialog);
   Widget->setAcceptMode(mode);
+  // Save asks its own question before replacing, naming every file it would replace as it
+  // is spelt in the folder (app::ReplaceQuestion), the picture too.
+  Widget->setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
   // Like the common dialogs without their must-exist options, both return whatever name is
   // confirmed; opening a missing file then fails in the command, with its error box.
   Widget->setFileMode(QFileDialog::AnyFile);

@@ -166,8 +166,10 @@ INT_PTR CALLBACK DesignDialog::DialogProc(HWND dlg, UINT msg, WPARAM wParam, LPA
       return TRUE;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize.x = self->Px(kMinTrackWidth);
-      limits->ptMinTrackSize.y = self->Px(kMinTrackHeight);
+      // Never more than the screen's work area, which the dialog must fit in.
+      const app::Bounds area = WorkAreaOf(dlg);
+      limits->ptMinTrackSize.x = std::min(self->Px(kMinTrackWidth), area.Width);
+      limits->ptMinTrackSize.y = std::min(self->Px(kMinTrackHeight), area.Height);
       return TRUE;
     }
     case WM_MEASUREITEM:

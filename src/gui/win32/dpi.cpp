@@ -137,6 +137,18 @@ void KeepDialogFromRescalingItself(HWND dlg) {
   }
 }
 
+app::Bounds WorkAreaOf(HWND hwnd) {
+  const HWND owner = GetWindow(hwnd, GW_OWNER);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : hwnd, MONITOR_DEFAULTTONEAREST),
+                      &info) == FALSE) {
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  const RECT& r = info.rcWork;
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 void PlaceFrame(HWND hwnd, int width, int height, const RECT* suggested) {
   // First at the frame AdjustFrame computes, then corrected by what the client area came
   // out as, where the menu bar wraps or the frame differs from what it assumed.
@@ -146,15 +158,16 @@ void PlaceFrame(HWND hwnd, int width, int height, const RECT* suggested) {
   AdjustFrame(&frame, style, GetMenu(hwnd) != nullptr, exStyle, DpiOf(hwnd));
   int w = frame.right - frame.left;
   int h = frame.bottom - frame.top;
+  const app::Bounds area = WorkAreaOf(hwnd);
   const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   for (int pass = 0; pass < 2; ++pass) {
-    const int x = suggested != nullptr ? suggested->left : (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
-    const int y = suggested != nullptr ? suggested->top : (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-    SetWindowPos(hwnd, nullptr, x, y, w, h, flags);
+    const app::Bounds at = suggested != nullptr ? app::Bounds{suggested->left, suggested->top, w, h}
+                                                : app::CentredInArea(w, h, area, area);
+    SetWindowPos(hwnd, nullptr, at.Left, at.Top, at.Width, at.Height, flags);
     RECT client;
     GetClientRect(hwnd, &client);
-    if (client.right == width && client.bottom == height) {
-      break;
+    if ((client.right == width && client.bottom == height) || at.Width < w || at.Height < h) {
+      break;  // as asked, or cut to the work area
     }
     w += width - client.right;
     h += height - client.bottom;

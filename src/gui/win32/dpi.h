@@ -34,8 +34,13 @@ HFONT MakeStatusFont(int dpi);
 // a screen of another scale: our dialogs lay themselves out again from app/scaling.h.
 void KeepDialogFromRescalingItself(HWND dlg);
 
+// The work area (the screen less its task bars) of the screen that hwnd's owner stands
+// on, or hwnd itself where it has none.
+app::Bounds WorkAreaOf(HWND hwnd);
+
 // Sizes and places the window so that its client area is width x height: centred on the
-// screen, or at the top left corner of suggested (WM_DPICHANGED's rectangle) when given.
+// work area of its screen and no larger than it (a dialog then scrolls its lists), or at
+// the top left corner of suggested (WM_DPICHANGED's rectangle) when given.
 void PlaceFrame(HWND hwnd, int width, int height, const RECT* suggested);
 
 }  // namespace flipwright::gui

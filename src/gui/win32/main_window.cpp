@@ -16,6 +16,7 @@
 #include "app/hint.h"
 #include "app/layout.h"
 #include "app/scaling.h"
+#include "app/status_area.h"
 #include "app/texts.h"
 #include "gui/win32/controls.h"
 #include "gui/win32/design_dialog.h"
@@ -34,6 +35,8 @@ constexpr const wchar_t* kWindowClass = L"FlipwrightMainForm";
 constexpr DWORD kStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
+// The status text's margin inside the bar's edge, at 96 DPI, as the control leaves one.
+constexpr int kStatusTextInset = 3;
 // Room for the longest path the wide-character file functions take (32767 units and the
 // NUL), so that a name chosen deep in a folder tree comes back whole.
 constexpr size_t kFileNameBuffer = 32768;
@@ -253,6 +256,11 @@ void MainWindow::CreateComponents() {
                               bar.Top, bar.Width, bar.Height, Hwnd,
                               reinterpret_cast<HMENU>(IDC_STATUSBAR), Instance, nullptr);
   SendMessageW(StatusBar, SB_SIMPLE, TRUE, 0);
+  // The control draws its simple text on one line, cut where it ends; the window draws it on
+  // as many as it takes. The control keeps the whole text, for SB_GETTEXT and for readers.
+  SetWindowLongPtrW(StatusBar, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  StatusBarOwnProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      StatusBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::StatusBarProc)));
   // Tab and Shift+Tab follow the children's order, which the layout's tab order sets.
   const auto& order = app::kMainFormTabOrder;
   for (size_t i = 1; i < std::size(order); ++i) {
@@ -267,13 +275,18 @@ void MainWindow::CreateComponents() {
   SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&rideTypeTool));
   Focused = SpeedPanel;
   ScaleComponents();
+  // The status text's tooltip, shown only where the text is cut for want of screen.
+  TTTOOLINFOW statusTool = StatusTool();
+  statusTool.lpszText = none;
+  SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&statusTool));
 }
 
 void MainWindow::ScaleComponents() {
   // "System", 13 pixels high: the form's font, which its controls take over.
   HFONT font = MakeScaledFont({"System", 13}, FW_DONTCARE, DEFAULT_PITCH | FF_DONTCARE, ShownDpi);
-  // The status bar keeps the system's font, made anew for a screen of another scale.
-  HFONT statusFont = ShownDpi == app::kLayoutDpi ? nullptr : MakeStatusFont(ShownDpi);
+  // The status bar keeps the system's font, made anew for the screen's scale: the window
+  // measures and draws the status text in it.
+  HFONT statusFont = MakeStatusFont(ShownDpi);
   std::vector<HIMAGELIST> glyphs;
   for (const app::CommandRow& row : app::kMainFormCommands) {
     if (row.Kind == app::CommandKind::ToolButton) {
@@ -289,9 +302,7 @@ void MainWindow::ScaleComponents() {
     const app::Bounds b = app::ScaledBounds(p.Rect, ShownDpi);
     SetWindowPos(control, nullptr, b.Left, b.Top, b.Width, b.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (control == StatusBar) {
-      if (statusFont != nullptr || StatusFont != nullptr) {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont), TRUE);
-      }
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont), TRUE);
     } else {
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
@@ -333,6 +344,7 @@ void MainWindow::DpiChanged(int dpi, const RECT& suggested) {
   BigIcon = bigIcon;
   const app::Bounds client = app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", ShownDpi);
   PlaceFrame(Hwnd, client.Width, client.Height, &suggested);
+  LayOutStatus();
   InvalidateRect(Hwnd, nullptr, TRUE);
 }
 
@@ -503,6 +515,111 @@ void MainWindow::SetNumTrackElementsText(const std::string& text) {
 void MainWindow::SetStatusText(const std::string& text) {
   const std::wstring wide = platform::WideText(text);
   SendMessageW(StatusBar, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(wide.c_str()));
+  StatusTextShown = text;
+  LayOutStatus();
+}
+
+TTTOOLINFOW MainWindow::StatusTool() const {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Hwnd;
+  tool.uId = reinterpret_cast<UINT_PTR>(StatusBar);
+  return tool;
+}
+
+void MainWindow::LayOutStatus() {
+  if (StatusBar == nullptr || StatusFont == nullptr) {
+    return;
+  }
+  HDC dc = GetDC(StatusBar);
+  HGDIOBJ old = SelectObject(dc, StatusFont);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  StatusLineSpacing = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading);
+  const app::Bounds bar = app::ScaledPlaceOf(app::kMainFormLayout, "StatusBar", ShownDpi);
+  const app::Bounds form = app::ScaledPlaceOf(app::kMainFormLayout, "MainForm", ShownDpi);
+  const int inset = app::ScaledPixels(kStatusTextInset, ShownDpi);
+  // As many lines as the work area leaves room for below the rest of the window.
+  RECT frame;
+  RECT client;
+  GetWindowRect(Hwnd, &frame);
+  GetClientRect(Hwnd, &client);
+  const int frameExtra = (frame.bottom - frame.top) - client.bottom;
+  const app::Bounds area = WorkAreaOf(Hwnd);
+  const size_t fit = app::StatusLinesThatFit(area.Height - frameExtra - (form.Height - bar.Height),
+                                             bar.Height, StatusLineSpacing);
+  const app::StatusLines wrapped = app::WrapStatusText(
+      StatusTextShown, bar.Width - 2 * inset, fit, [dc](std::string_view piece) {
+        const std::wstring wide = platform::WideText(std::string(piece));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+      });
+  SelectObject(dc, old);
+  ReleaseDC(StatusBar, dc);
+  StatusLines.clear();
+  for (const std::string& line : wrapped.Lines) {
+    StatusLines.push_back(platform::WideText(line));
+  }
+  TTTOOLINFOW tool = StatusTool();
+  std::wstring tip = wrapped.Cut ? platform::WideText(StatusTextShown) : std::wstring();
+  tool.lpszText = tip.data();
+  SendMessageW(Tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+
+  const int height = app::StatusAreaHeight(bar.Height, StatusLineSpacing, StatusLines.size());
+  SetWindowPos(StatusBar, nullptr, bar.Left, bar.Top, bar.Width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(StatusBar, nullptr, TRUE);
+  const int clientHeight = form.Height - bar.Height + height;
+  if (clientHeight != client.bottom) {
+    // The frame grows downwards from where it stands, and moves up only as far as it must
+    // to stay in the work area.
+    const app::Bounds fitted = app::FitInArea(
+        {frame.left, frame.top, frame.right - frame.left, clientHeight + frameExtra}, area);
+    SetWindowPos(Hwnd, nullptr, fitted.Left, fitted.Top, fitted.Width, fitted.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+LRESULT CALLBACK MainWindow::StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      self->PaintStatus(dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      self->PaintStatus(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the paint fills it all
+    default:
+      return CallWindowProcW(self->StatusBarOwnProc, hwnd, msg, wParam, lParam);
+  }
+}
+
+void MainWindow::PaintStatus(HDC dc) {
+  RECT r;
+  GetClientRect(StatusBar, &r);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  // The edge the control draws around its simple text.
+  DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+  HGDIOBJ old = SelectObject(dc, StatusFont);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  const app::Bounds bar = app::ScaledPlaceOf(app::kMainFormLayout, "StatusBar", ShownDpi);
+  const int inset = app::ScaledPixels(kStatusTextInset, ShownDpi);
+  // The first line in the middle of the bar's one line, as the control draws its text.
+  int top = std::max(0, (bar.Height - StatusLineSpacing) / 2);
+  for (const std::wstring& line : StatusLines) {
+    TextOutW(dc, inset, top, line.c_str(), static_cast<int>(line.size()));
+    top += StatusLineSpacing;
+  }
+  SelectObject(dc, old);
 }
 
 void MainWindow::DropFiles(HDROP drop) {
@@ -574,8 +691,9 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
   ofn.nMaxFile = static_cast<DWORD>(file.size());
   ofn.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
   // No lpstrDefExt: a name typed without an extension is used as typed.
-  ofn.Flags = save ? OFN_OVERWRITEPROMPT | OFN_EXPLORER
-                   : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
+  // Save asks its own question before replacing, naming every file it would replace as it
+  // is spelt in the folder (app::ReplaceQuestion), the picture too.
+  ofn.Flags = save ? OFN_EXPLORER : OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
   if ((save ? Calls.ShowSaveDialog(&ofn) : Calls.ShowOpenDialog(&ofn)) != FALSE) {
     return platform::Utf8Text(file.data());
   }
@@ -589,6 +707,12 @@ std::optional<std::string> MainWindow::RunFileDialog(bool save, const std::strin
 void MainWindow::ShowError(const std::string& text) {
   Calls.ShowMessageBox(Hwnd, platform::WideText(text).c_str(),
                        platform::WideText(app::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
+}
+
+bool MainWindow::AskToReplace(const std::string& question) {
+  return Calls.ShowMessageBox(Hwnd, platform::WideText(question).c_str(),
+                              platform::WideText(app::kApplicationTitle).c_str(),
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 void MainWindow::ShowAboutBox() {

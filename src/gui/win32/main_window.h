@@ -39,6 +39,9 @@ class MainWindow : public app::MainFormView {
   // The DPI the window is laid out, lettered and pictured for.
   int Dpi() const { return ShownDpi; }
   HWND ToolTips() const { return Tips; }
+  // The lines the status bar draws its text on, and their spacing.
+  const std::vector<std::wstring>& StatusLinesShown() const { return StatusLines; }
+  int StatusLineStep() const { return StatusLineSpacing; }
 
   // Handles msg if it is the window's keyboard shortcut or one of its dialog keys (Tab
   // between the controls); the message loop then neither translates nor dispatches it.
@@ -57,6 +60,7 @@ class MainWindow : public app::MainFormView {
   std::optional<std::string> RunSaveDialog(const std::string& folder,
                                            const std::string& name) override;
   void ShowError(const std::string& text) override;
+  bool AskToReplace(const std::string& question) override;
   void ShowAboutBox() override;
   void ShowDesignDialog(const app::DesignDialogContents& contents) override;
   void Close() override;
@@ -74,6 +78,12 @@ class MainWindow : public app::MainFormView {
   // component: control's name in app::kMainFormTabOrder, or its own for one outside it.
   void SetControlEnabled(HWND control, std::string_view component, bool enabled);
   void DropFiles(HDROP drop);
+  // The status text on the lines app::WrapStatusText breaks it into at ShownDpi, the bar as
+  // tall as they take and the window grown downwards to hold it, inside the work area.
+  void LayOutStatus();
+  static LRESULT CALLBACK StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void PaintStatus(HDC dc);
+  TTTOOLINFOW StatusTool() const;    // StatusBar's tool in Tips, without its text
   TTTOOLINFOW RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
   std::optional<std::string> RunFileDialog(bool save, const std::string& folder,
                                            const std::string& name);
@@ -98,6 +108,10 @@ class MainWindow : public app::MainFormView {
   HWND NumTrackElementsEdit = nullptr;
   HWND MirrorButton = nullptr;
   HWND Tips = nullptr;
+  WNDPROC StatusBarOwnProc = nullptr;  // the status bar's own, which draws one line
+  std::string StatusTextShown;
+  std::vector<std::wstring> StatusLines;
+  int StatusLineSpacing = 0;
   std::vector<HIMAGELIST> Glyphs;  // the tool buttons' pictures
   HWND Focused = nullptr;          // the control that had the focus when the window was deactivated
 };

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QToolButton>
 #include <filesystem>
 
@@ -153,13 +155,15 @@ TEST(WholeJob, SaveFromTheMenuOverTheOpenedFileAsksFirst) {
   bool asked = false;
   Answer<QFileDialog> save("SaveDialog", [&](QFileDialog* d) {
     EXPECT_EQ(FileNameEdit(d)->text(), "loop.td4");
-    // The overwrite question comes from within the dialog's own Enter.
-    Answer<QMessageBox> question("", [&](QMessageBox* box) {
-      asked = true;
-      ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
-      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-    });
     QTest::keyClick(FileNameEdit(d), Qt::Key_Return);
+  });
+  // Save's own question, once the dialog has closed, naming the file as it is spelt.
+  Answer<QMessageBox> question("ReplaceBox", [&](QMessageBox* box) {
+    asked = true;
+    EXPECT_EQ(box->text(), "loop.td4 already exists.\nDo you want to replace it?");
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
   });
   // Alt+F, then the access key S of "&Save...".
   QTest::keyClick(&p.Program.Window, Qt::Key_F, Qt::AltModifier);
@@ -194,7 +198,8 @@ TEST(FileDialogs, FiltersListWhatTheyListOnWindows) {
   Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
     EXPECT_EQ(d->nameFilters(), QStringList({"All Files (*.*)"}));
     EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+    // Save asks its own question, which names the picture too.
+    EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(ListedFiles(d), QStringList({"README", "Wild Mouse.TD4", "loop.td4", "notes.txt"}));
     d->reject();
   });
@@ -276,12 +281,10 @@ TEST(Errors, AFileThatCannotBeReadShowsTheErrorBoxAndTheWindowGoesOn) {
   const std::string locked = folder.Dir / "locked.TD4";
   WriteFile(locked, {'x'});
   std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
-  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
-    Answer<QMessageBox> question("", [](QMessageBox* box) {
-      ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
-      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-    });
-    TypeAndConfirm(d, "locked.TD4");
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) { TypeAndConfirm(d, "locked.TD4"); });
+  Answer<QMessageBox> question("ReplaceBox", [](QMessageBox* box) {
+    ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
   });
   Answer<QMessageBox> error("ErrorBox", [&](QMessageBox* box) {
     EXPECT_TRUE(box->text().contains("locked.TD4")) << box->text().toStdString();
@@ -357,6 +360,117 @@ TEST(WholeJob, OpenReverseSaveWritesWhatTheCliWrites) {
   ASSERT_EQ(cli.Status, 0) << cli.Err;
   EXPECT_EQ(ReadFile(folder.Dir / "LoopReverse.TD4"), ReadFile(out / "LoopReverse.TD4"));
   EXPECT_FALSE(ReadFile(out / "LoopReverse.TD4").empty());
+}
+
+// r, in global coordinates, lies wholly in the screen's available area.
+void ExpectOnScreen(const QRect& r, const QScreen* screen, const char* what) {
+  const QRect area = screen->availableGeometry();
+  EXPECT_TRUE(area.contains(r)) << what << " at " << r.x() << "," << r.y() << " " << r.width()
+                                << "x" << r.height() << " on a screen of " << area.width() << "x"
+                                << area.height();
+}
+
+// The status text reads expected, and all of it shows: each line within the area's width,
+// every line within its height, the area within the window and the window on the screen.
+void ExpectShownWhole(ShownProgram& p, const QString& expected) {
+  EXPECT_EQ(p.Status(), expected);
+  auto* label = p.Get<QLabel>("StatusText");
+  auto* bar = p.Get<QStatusBar>("StatusBar");
+  QMainWindow& window = p.Program.Window;
+  const QFontMetrics metrics = label->fontMetrics();
+  for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+    QString drawn = line;
+    while (drawn.endsWith(QLatin1Char(' '))) {
+      drawn.chop(1);
+    }
+    EXPECT_LE(metrics.horizontalAdvance(drawn), label->width()) << line.toStdString();
+  }
+  EXPECT_LE(label->sizeHint().width(), label->width()) << expected.toStdString();
+  EXPECT_LE(label->sizeHint().height(), label->height()) << expected.toStdString();
+  EXPECT_TRUE(bar->rect().contains(label->geometry())) << expected.toStdString();
+  EXPECT_TRUE(window.rect().contains(bar->geometry())) << expected.toStdString();
+  EXPECT_TRUE(label->isVisible());
+  ExpectOnScreen(window.geometry(), window.screen(), "the main window");
+}
+
+// What a player is told after each step can be read whole, whatever the screen's scale, and
+// the Design dialog opens inside the screen, its lists scrolling rather than running off
+// it: at QT_SCALE_FACTOR=2 it would be twice 720 pixels wide.
+TEST(Messages, EveryStatusTextIsShownWholeAndTheDesignDialogFitsTheScreen) {
+  TrackFolder folder;
+  // A chain lift on "flat to 25 degrees up", which becomes a descent when reversed.
+  WriteFile(
+      folder.Dir / "Wild Mouse.TD4",
+      TrackFile(test::MakeDesign(
+                    54, 0, {0x00, 0x01, 0x04, 0x02, 0x06, 0x83, 0x10, 0x04, 0xFF, 0x00}, {0xAB}),
+                2));
+  WriteFile(folder.Dir / "Wild Mouse.TP4", test::GamePicture(6));
+  WriteFile(folder.Dir / "Wild MouseReverse.TP4", {1, 2, 3});  // a stray picture
+  ShownProgram p(folder.Path());
+  const int oneLine = p.Get<QStatusBar>("StatusBar")->height();
+
+  OpenFile(p, folder, "Wild Mouse.TD4");
+  ExpectShownWhole(p, "Wild Mouse.TD4 loaded, with its preview picture");
+
+  QAction* reverse = p.Get<QAction>("ReverseItem");
+  reverse->trigger();
+  const QString reversed = p.Status();
+  EXPECT_TRUE(reversed.startsWith("Reverse version done; ")) << reversed.toStdString();
+  EXPECT_TRUE(reversed.contains("chain lift")) << reversed.toStdString();
+  ExpectShownWhole(p, reversed);
+  // It takes more than the one line the window had.
+  EXPECT_GT(p.Get<QStatusBar>("StatusBar")->height(), oneLine);
+  // For a person to look at: the window with its status area grown, at the run's scale.
+  if (const QByteArray shots = qgetenv("FLIPWRIGHT_SCREENSHOTS"); !shots.isEmpty()) {
+    p.Program.Window.grab().save(QString::fromLocal8Bit(shots) + "/status-reverse.png");
+  }
+
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
+    EXPECT_EQ(FileNameEdit(d)->text(), "Wild MouseReverse.TD4");
+    QTest::keyClick(FileNameEdit(d), Qt::Key_Return);
+  });
+  Click(p, "SaveBtn");
+  ExpectShownWhole(p,
+                   "Wild MouseReverse.TD4 saved; Wild MouseReverse.TP4 already exists and is "
+                   "left as it is");
+  EXPECT_EQ(ReadFile(folder.Dir / "Wild MouseReverse.TP4"), (std::vector<uint8_t>{1, 2, 3}));
+
+  // Saved over again: the question names the design and the picture it now replaces.
+  {
+    Answer<QFileDialog> again(
+        "SaveDialog", [](QFileDialog* d) { QTest::keyClick(FileNameEdit(d), Qt::Key_Return); });
+    Answer<QMessageBox> question("ReplaceBox", [](QMessageBox* box) {
+      EXPECT_EQ(box->text(),
+                "Wild MouseReverse.TD4 and its preview picture Wild MouseReverse.TP4 already "
+                "exist.\nDo you want to replace them?");
+      ExpectOnScreen(box->frameGeometry(), box->screen(), "the question");
+      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    Click(p, "SaveBtn");
+  }
+  ExpectShownWhole(p, "Wild MouseReverse.TD4 saved with its preview picture");
+  // The area is as tall as its lines, and no taller.
+  const auto lines = p.Get<QLabel>("StatusText")->text().count(QLatin1Char('\n')) + 1;
+  EXPECT_EQ(p.Get<QStatusBar>("StatusBar")->height(),
+            oneLine + (lines - 1) * p.Get<QLabel>("StatusText")->fontMetrics().lineSpacing());
+  EXPECT_EQ(ReadFile(folder.Dir / "Wild MouseReverse.TP4"),
+            ReadFile(folder.Dir / "Wild Mouse.TP4"));
+
+  Answer<QDialog> design("DesignDialog", [](QDialog* d) {
+    const QScreen* screen = d->screen();
+    ExpectOnScreen(d->frameGeometry(), screen, "the Design dialog");
+    for (const char* part : {"AsOpenedList", "NowList", "CloseButton"}) {
+      auto* w = d->findChild<QWidget*>(QString::fromLatin1(part));
+      ASSERT_NE(w, nullptr) << part;
+      EXPECT_TRUE(w->isVisible()) << part;
+      ExpectOnScreen(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), screen, part);
+    }
+    std::printf("Design dialog: %dx%d at %d,%d on a screen of %dx%d (scale %g)\n", d->width(),
+                d->height(), d->x(), d->y(), screen->availableGeometry().width(),
+                screen->availableGeometry().height(), TestScale());
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
+  });
+  p.Get<QAction>("DesignItem")->trigger();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
@@ -181,7 +182,9 @@ struct ShownProgram {
   T* Get(const char* name) {
     return Find<T>(&Program.Window, name);
   }
-  QString Status() { return Get<QStatusBar>("StatusBar")->currentMessage(); }
+  // The status text as its lines show it: broken at spaces that stay at their lines' ends,
+  // or inside a word, so that the lines together are the text.
+  QString Status() { return Get<QLabel>("StatusText")->text().remove(QLatin1Char('\n')); }
   // The title as the desktop shows it.
   QString Caption() { return Program.Window.windowHandle()->title(); }
 

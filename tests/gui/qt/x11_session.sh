@@ -35,6 +35,8 @@ px() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 } >"$work/ride.bin"
 "$bin/flipwright-cli" encode "$work/ride.bin" -o "$work/Wild Mouse.TD4" >/dev/null
 "$bin/flipwright-cli" mirror "$work/Wild Mouse.TD4" -o "$work/cli.TD4" >/dev/null
+# A picture beside it that cannot go along: the status line says why, at length.
+printf 'TP4' >"$work/Wild Mouse.TP4"
 
 cd "$work"  # the open dialog starts in the current folder when no game is installed
 "$bin/flipwright" &
@@ -84,6 +86,14 @@ xdotool type --delay "$walk_type_delay" "Wild Mouse.TD4"
 keys Return
 wait_gone Open
 wait_window 'Flipwright - Wild Mouse.TD4' >/dev/null
+# The status area has grown downwards to show the whole text, and the window with it.
+sleep 0.3
+grown="$(info "$main" Height)"
+[ "$grown" -gt "$height" ] || fail "the status area did not grow: the window is $grown high"
+screen_h="$(xwininfo -root | awk -F: '/Height/ {print $2}' | xargs)"
+y="$(info "$main" 'Absolute upper-left Y')"
+[ $((y + grown)) -le "$screen_h" ] || fail "the grown window runs off the screen"
+echo "main window with a long status: $width x $grown"
 shoot "$main" "$shots/main-window-open.png"
 
 # Make Mirror Image: Tab from the speed panel over both boxes to the button.

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/scaling.h"
 #include "app/texts.h"
+#include "gui/win32/dpi.h"
 #include "platform/wide_text.h"
 #include "preview/plan_style.h"
 #include "support/designs.h"
@@ -65,9 +68,23 @@ void ExpectTheDialogAt(HWND box, int dpi, bool firstSize) {
   auto px = [dpi](int at96) { return app::ScaledPixels(at96, dpi); };
   RECT client;
   GetClientRect(box, &client);
+  // Wholly in the work area of its screen, cut to it where it would be larger: its lists
+  // then scroll, and Close stays in reach.
+  RECT frame;
+  GetWindowRect(box, &frame);
+  const app::Bounds area = WorkAreaOf(box);
+  EXPECT_GE(frame.left, area.Left);
+  EXPECT_GE(frame.top, area.Top);
+  EXPECT_LE(frame.right, area.Left + area.Width);
+  EXPECT_LE(frame.bottom, area.Top + area.Height);
+  std::printf("Design dialog at %d DPI: %ldx%ld at %ld,%ld in a work area of %dx%d\n", dpi,
+              frame.right - frame.left, frame.bottom - frame.top, frame.left, frame.top, area.Width,
+              area.Height);
   if (firstSize) {
-    EXPECT_EQ(client.right, px(640));
-    EXPECT_EQ(client.bottom, px(400));
+    const int frameWidth = (frame.right - frame.left) - client.right;
+    const int frameHeight = (frame.bottom - frame.top) - client.bottom;
+    EXPECT_EQ(client.right, std::min(px(640), area.Width - frameWidth));
+    EXPECT_EQ(client.bottom, std::min(px(400), area.Height - frameHeight));
   }
   const RECT close = PlaceOf(GetDlgItem(box, IDOK));
   EXPECT_EQ(close.right, client.right - px(8));
@@ -162,14 +179,15 @@ TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
                         small = PlaceOf(GetDlgItem(box, IDC_NOWLIST));
                         RECT frame;
                         GetWindowRect(box, &frame);
-                        SetWindowPos(box, nullptr, 0, 0, frame.right - frame.left + 200,
-                                     frame.bottom - frame.top + 100, SWP_NOMOVE | SWP_NOZORDER);
+                        // Smaller, which a dialog as large as the work area can still be.
+                        SetWindowPos(box, nullptr, 0, 0, frame.right - frame.left - 200,
+                                     frame.bottom - frame.top - 100, SWP_NOMOVE | SWP_NOZORDER);
                         return true;
                       },
                       [&] {
                         const RECT large = PlaceOf(GetDlgItem(box, IDC_NOWLIST));
-                        EXPECT_EQ(large.right - large.left, small.right - small.left + 100);
-                        EXPECT_EQ(large.bottom - large.top, small.bottom - small.top + 100);
+                        EXPECT_EQ(large.right - large.left, small.right - small.left - 100);
+                        EXPECT_EQ(large.bottom - large.top, small.bottom - small.top - 100);
                         PressKeys({VK_RETURN});  // Close is the default button
                         return true;
                       }});
@@ -197,19 +215,30 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
          const std::vector<bool> b = HedgeMask(now);
          int hedges = 0;
          int same = 0;
-         int mirrored = 0;
-         for (int y = 0; y < before.Height && before.Width == now.Width; ++y) {
-           for (int x = 0; x < before.Width; ++x) {
-             const size_t at = static_cast<size_t>(y * before.Width + x);
-             const size_t across = static_cast<size_t>(y * before.Width + before.Width - 1 - x);
-             hedges += a[at] ? 1 : 0;
-             same += a[at] != b[at] ? 1 : 0;
-             mirrored += a[across] != b[at] ? 1 : 0;
+         // Reflected about the pane's middle, which on a pane of an odd width (one cut to
+         // the work area) falls between two pixels: the best of the reflections a pixel to
+         // either side.
+         int mirrored = before.Width * before.Height;
+         for (int shift = -1; shift <= 1; ++shift) {
+           int differing = 0;
+           hedges = 0;
+           same = 0;
+           for (int y = 0; y < before.Height && before.Width == now.Width; ++y) {
+             for (int x = 0; x < before.Width; ++x) {
+               const int from = std::clamp(before.Width - 1 - x + shift, 0, before.Width - 1);
+               const size_t at = static_cast<size_t>(y * before.Width + x);
+               const size_t across = static_cast<size_t>(y * before.Width + from);
+               hedges += a[at] ? 1 : 0;
+               same += a[at] != b[at] ? 1 : 0;
+               differing += a[across] != b[at] ? 1 : 0;
+             }
            }
+           mirrored = std::min(mirrored, differing);
          }
          EXPECT_GT(hedges, 0);
-         EXPECT_GT(same, 0);                // the mirror image is another picture...
-         EXPECT_LT(mirrored, hedges / 10);  // ...the same hedges reflected left to right
+         EXPECT_GT(same, 0);               // the mirror image is another picture...
+         EXPECT_LT(mirrored, hedges / 10)  // ...the same hedges reflected left to right
+             << before.Width << "x" << before.Height;
          ExpectTheDialogAt(box, TestDpi(), true);
          SaveScreenshot(box, "design-maze");
          PressKeys({VK_ESCAPE});

@@ -70,9 +70,14 @@ DWORD WINAPI FakeCommDlgExtendedError() {
 }
 
 int WINAPI FakeMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
-  TheAnswers().Boxes.push_back(
-      {owner, platform::Utf8Text(text), platform::Utf8Text(caption), type});
-  return IDOK;
+  Answers& a = TheAnswers();
+  a.Boxes.push_back({owner, platform::Utf8Text(text), platform::Utf8Text(caption), type});
+  if (a.BoxReplies.empty()) {
+    return IDOK;
+  }
+  const int reply = a.BoxReplies.front();
+  a.BoxReplies.pop_front();
+  return reply;
 }
 
 ModalScript* CurrentScript = nullptr;

@@ -52,6 +52,7 @@ struct Answers {
   std::deque<DialogAnswer> Dialogs;
   std::vector<DialogRequest> Asked;
   std::vector<MessageBoxRequest> Boxes;
+  std::deque<int> BoxReplies;  // the buttons the user presses in turn; IDOK once none is left
   DWORD LastError = 0;
 };
 Answers& TheAnswers();

@@ -27,6 +27,8 @@
 #include "app/scaling.h"
 #include "app/texts.h"
 #include "design/errors.h"
+#include "gui/win32/dpi.h"
+#include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/any_script.h"
 #include "support/designs.h"
@@ -459,7 +461,8 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_TRUE(save.Save);
   EXPECT_EQ(save.Filter, (std::vector<std::string>{"All Files (*.*)", "*.*"}));
   EXPECT_EQ(save.FilterIndex, 1u);
-  EXPECT_EQ(save.Flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_EXPLORER));
+  // Save asks its own question before replacing, naming the picture too.
+  EXPECT_EQ(save.Flags, static_cast<DWORD>(OFN_EXPLORER));
   // The mirror's name alone, in the folder of the design.
   EXPECT_EQ(save.InitialDir, GameFolder + "\\Tracks");
   EXPECT_EQ(save.OfferedFile, "Wild MouseMirror.TD4");
@@ -950,6 +953,147 @@ TEST_F(WindowTest, APictureGoesWithItsDesignAndIsNeverOpenedAlone) {
   EXPECT_EQ(test::ReadFile(Track("Wild MouseMirror.TP4")),
             test::FlippedByHand(test::GamePicture(6)));
   EXPECT_EQ(TheAnswers().Boxes.size(), 1u);
+}
+
+// The status text as the window draws it: every line within the bar's width in the bar's
+// font, all of them within its height, the lines together the whole text, the bar within
+// the window and the window within the work area.
+void ExpectShownWhole(MainWindow& window, const std::string& expected) {
+  const HWND bar = window.Control(IDC_STATUSBAR);
+  EXPECT_EQ(StatusText(bar), expected);
+  std::wstring joined;
+  HDC dc = GetDC(bar);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(bar, WM_GETFONT, 0, 0)));
+  RECT client;
+  GetClientRect(bar, &client);
+  for (const std::wstring& line : window.StatusLinesShown()) {
+    joined += line;
+    std::wstring drawn = line;
+    while (!drawn.empty() && drawn.back() == L' ') {
+      drawn.pop_back();
+    }
+    SIZE size{};
+    GetTextExtentPoint32W(dc, drawn.c_str(), static_cast<int>(drawn.size()), &size);
+    EXPECT_LE(size.cx, client.right - 2 * app::ScaledPixels(3, window.Dpi()))
+        << platform::Utf8Text(line);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(bar, dc);
+  EXPECT_EQ(platform::Utf8Text(joined), expected);
+  const int lines = static_cast<int>(window.StatusLinesShown().size());
+  EXPECT_GE(client.bottom, (lines - 1) * window.StatusLineStep() + window.StatusLineStep())
+      << expected;
+  RECT main;
+  GetClientRect(window.Handle(), &main);
+  const RECT place = PlaceOf(bar);
+  EXPECT_LE(place.bottom, main.bottom);
+  RECT frame;
+  GetWindowRect(window.Handle(), &frame);
+  const app::Bounds area = WorkAreaOf(window.Handle());
+  EXPECT_GE(frame.left, area.Left);
+  EXPECT_GE(frame.top, area.Top);
+  EXPECT_LE(frame.right, area.Left + area.Width);
+  EXPECT_LE(frame.bottom, area.Top + area.Height);
+}
+
+// What a player is told can be read whole at every scale: the status bar takes as many
+// lines as the text does, the window growing to hold them and shrinking back after.
+TEST_F(WindowTest, EveryStatusTextIsShownWholeOnAsManyLinesAsItTakes) {
+  // A chain lift on "flat to 25 degrees up", which becomes a descent when reversed.
+  WriteFile(
+      Track("Wild Mouse.TD4"),
+      TrackFile(test::MakeDesign(
+                    54, 0, {0x00, 0x01, 0x04, 0x02, 0x06, 0x83, 0x10, 0x04, 0xFF, 0x00}, {0xAB}),
+                2));
+  WriteFile(Track("Wild Mouse.TP4"), test::GamePicture(6));
+  WriteFile(Track("Wild MouseReverse.TP4"), {1, 2, 3});  // a stray picture
+  RECT before;
+  GetWindowRect(Main(), &before);
+  TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
+  Command(IDM_OPENITEM);
+  ExpectShownWhole(Window(), "Wild Mouse.TD4 loaded, with its preview picture");
+
+  Command(IDM_REVERSEITEM);
+  const std::string reversed = Status();
+  EXPECT_EQ(reversed.rfind("Reverse version done; ", 0), 0u) << reversed;
+  EXPECT_NE(reversed.find("chain lift"), std::string::npos) << reversed;
+  ExpectShownWhole(Window(), reversed);
+  EXPECT_GT(Window().StatusLinesShown().size(), 2u);
+  RECT grown;
+  GetWindowRect(Main(), &grown);
+  EXPECT_EQ(grown.top, before.top);  // grown downwards
+  EXPECT_GT(grown.bottom, before.bottom);
+  Pump(Window(), 50);
+  SaveScreenshot(Main(), "main-window-status-whole");
+
+  TheAnswers().Dialogs.push_back({Track("Wild MouseReverse.TD4")});
+  Command(IDM_SAVEITEM);
+  ExpectShownWhole(Window(),
+                   "Wild MouseReverse.TD4 saved; Wild MouseReverse.TP4 already exists "
+                   "and is left as it is");
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+
+  // Hints are short: the window is as it was laid out again.
+  Window().SetStatusText("Save current file");
+  RECT shrunk;
+  GetWindowRect(Main(), &shrunk);
+  EXPECT_EQ(shrunk.bottom - shrunk.top, before.bottom - before.top);
+  ExpectTheFormAsLaidOut(Window(), TestDpi());
+}
+
+// Save asks before replacing, naming every file it would replace as it is spelt in the
+// folder, and on Yes one file of the name remains, under the name saved as; a file that
+// holds no design is refused by Make Mirror Image with the core's words.
+TEST_F(WindowTest, SaveAsksBeforeReplacingAndAFileWithNoDesignIsNotMirrored) {
+  WriteFile(Track("Viper.TD4"), TrackFile(OrdinaryDesign(54, 12), 2));
+  WriteFile(Track("Viper.TP4"), test::GamePicture(6));
+  WriteFile(Track("vipermirror.td4"), {7, 7, 7});
+  WriteFile(Track("vipermirror.tp4"), {7, 7, 7});
+  TheAnswers().Dialogs.push_back({Track("Viper.TD4")});
+  Command(IDM_OPENITEM);
+  Click(IDC_MIRRORBUTTON);
+  TheAnswers().Dialogs.push_back({Track("ViperMirror.TD4")});
+  TheAnswers().BoxReplies.push_back(IDYES);
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
+  EXPECT_EQ(TheAnswers().Boxes[0].Text,
+            "vipermirror.td4 and its preview picture vipermirror.tp4 already exist. To the game, "
+            "names that differ only in case are one name.\nDo you want to replace them with "
+            "ViperMirror.TD4 and ViperMirror.TP4?");
+  EXPECT_EQ(TheAnswers().Boxes[0].Type,
+            static_cast<UINT>(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+  EXPECT_EQ(TheAnswers().Boxes[0].Owner, Main());
+  EXPECT_EQ(Status(), "ViperMirror.TD4 saved with its preview picture");
+  // One file of each name, replaced: Windows takes the two spellings for one name.
+  const std::vector<std::string> listed = test::Listing(GameFolder + "\\Tracks");
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(platform::CaseFolded(listed[2]), platform::CaseFolded("ViperMirror.TD4"));
+  EXPECT_EQ(platform::CaseFolded(listed[3]), platform::CaseFolded("ViperMirror.TP4"));
+  EXPECT_EQ(ReadFile(Track("ViperMirror.TP4")), test::FlippedByHand(test::GamePicture(6)));
+
+  // No: back to the dialog, which the player cancels; nothing is written.
+  TheAnswers().Dialogs.push_back({Track("ViperMirror.TD4")});
+  TheAnswers().Dialogs.push_back({});
+  TheAnswers().BoxReplies.push_back(IDNO);
+  const std::vector<uint8_t> saved = ReadFile(Track("ViperMirror.TD4"));
+  Command(IDM_SAVEITEM);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 2u);
+  EXPECT_EQ(TheAnswers().Boxes[1].Text.substr(0, TheAnswers().Boxes[1].Text.find(" already")),
+            listed[2] + " and its preview picture " + listed[3]);
+  EXPECT_EQ(TheAnswers().Asked.back().OfferedFile, "ViperMirror.TD4");
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(ReadFile(Track("ViperMirror.TD4")), saved);
+
+  WriteFile(Track("zero.TD4"), {});
+  TheAnswers().Dialogs.push_back({Track("zero.TD4")});
+  Command(IDM_OPENITEM);
+  EXPECT_EQ(Status(), "zero.TD4 loaded");
+  Click(IDC_MIRRORBUTTON);
+  ASSERT_EQ(TheAnswers().Boxes.size(), 3u);
+  EXPECT_EQ(TheAnswers().Boxes[2].Text, "zero.TD4 holds no track design: it is empty");
+  EXPECT_EQ(TheAnswers().Boxes[2].Type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+  EXPECT_EQ(Caption(), "Flipwright - zero.TD4");
+  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
 }
 
 // Open, Reverse and Save through the real window write what flipwright-cli reverse writes.
