@@ -90,6 +90,8 @@ inline std::vector<HostileInput> HostileInputs() {
                       for (size_t i = 0; i + 129 <= b.size(); i += 129) {
                         b[i] = 0x7F;
                       }
+                      // A ride's type, so that it is a design, and one too large to save.
+                      b[1] = 54;
                       WriteFile(p, b);
                       return p;
                     },

@@ -1,11 +1,13 @@
 // Every hostile or unusual file, opened through the core, the CLI and the window logic:
 // a refused one gives its clear error and changes nothing that was open; the tiny and the
-// garbage ones open, and what they open can be mirrored, saved and opened again.
+// garbage ones open to be shown, and are refused as holding no design by Make Mirror Image
+// and mirror; a design that opens can be mirrored, saved and opened again.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -167,7 +169,11 @@ bool WindowHandles(const std::string& good, const std::string& path, const std::
     return false;
   }
   if (tooLargeToSave) {
-    return w.View.Errors.size() == 1 && StartsWith(w.View.Errors[0], kTooLargeToSave) &&
+    // Make Mirror Image makes the file it would save, and refuses; Save, of the design as
+    // opened, refuses as well.
+    return w.View.Errors.size() == 2 &&
+           std::all_of(w.View.Errors.begin(), w.View.Errors.end(),
+                       [](const std::string& e) { return StartsWith(e, kTooLargeToSave); }) &&
            !fs::exists(saveAs);
   }
   if (!w.View.Errors.empty()) {
@@ -217,6 +223,13 @@ TEST_P(HostileOpen, Cli) {
     EXPECT_EQ(info.Status, cli::kExitOk) << info.Err;
     EXPECT_EQ(mirror.Status, cli::kExitFailed);
     EXPECT_NE(mirror.Err.find(kTooLargeToSave), std::string::npos) << mirror.Err;
+    EXPECT_TRUE(Listing(out.Path).empty());
+  } else if (const std::string reason = NoDesignReason(OpenTrackFile(Path).TrackData);
+             !reason.empty()) {
+    // It opens, to be shown; but it holds no design, and none is written from it.
+    EXPECT_EQ(info.Status, cli::kExitOk) << info.Err;
+    EXPECT_EQ(mirror.Status, cli::kExitFailed);
+    EXPECT_EQ(mirror.Err, "flipwright-cli: " + HoldsNoDesignText(Path, reason) + "\n");
     EXPECT_TRUE(Listing(out.Path).empty());
   } else {
     EXPECT_EQ(info.Status, cli::kExitOk) << info.Err;
