@@ -24,17 +24,10 @@ namespace {
 
 constexpr const char* kLoadedSuffix = " loaded";
 constexpr const char* kSavedSuffix = " saved";
-constexpr const char* kMirrorDoneText = "Mirror version done";
-constexpr const char* kReverseDoneText = "Reverse version done";
 
 std::string NotOpenedText(size_t count) {
   return "; " + std::to_string(count) + (count == 1 ? " further file was" : " further files were") +
          " not opened";
-}
-
-std::string ChecksumMismatchText(const std::string& opened, const std::string& made) {
-  return "; the checksum of " + opened + " did not match: " + made +
-         " has a valid one, so the game will load whatever damage the design holds";
 }
 
 // The file replaced where path is saved over one spelt otherwise; empty for none, or for
@@ -239,7 +232,6 @@ void TMainForm::LoadDesign(const std::string& path) {
   // A maze shows its entry count too: a count left from the file before would mislead.
   View.SetNumTrackElementsText(ElementCountText(opened.RideType, Design.ElementCount));
   Picture = std::move(picture);
-  OpenedName = platform::FileName(path);
   OpenedChecksumValid = checksumValid;
   TrackLoaded = true;
   View.SetStatusText(platform::FileName(FileName) + kLoadedSuffix + PictureText());
@@ -257,7 +249,7 @@ void TMainForm::MirrorButtonClick() {
     FileName = name;
     View.SetCaption(CaptionText());
     MirrorDone = true;
-    View.SetStatusText(kMirrorDoneText + ChecksumNote("its mirror image, once saved,"));
+    View.SetStatusText(std::string(DoneStatusText(Transform::Mirror)) + ChecksumNote());
     Refresh();
   });
 }
@@ -277,9 +269,9 @@ void TMainForm::ReverseItemClick() {
     FileName = name;
     View.SetCaption(CaptionText());
     ReverseDone = true;
-    View.SetStatusText(kReverseDoneText +
+    View.SetStatusText(std::string(DoneStatusText(Transform::Reverse)) +
                        (reversed.ChainNote.empty() ? "" : "; " + reversed.ChainNote) +
-                       ChecksumNote("its reverse, once saved,"));
+                       ChecksumNote());
     Refresh();
   });
 }
@@ -293,8 +285,19 @@ ReversedDesign TMainForm::Transformed(bool mirror, bool reverse, const std::stri
   }
 }
 
-std::string TMainForm::ChecksumNote(const std::string& made) const {
-  return OpenedChecksumValid ? "" : ChecksumMismatchText(OpenedName, made);
+std::string TMainForm::ChecksumNote() const {
+  if (OpenedChecksumValid) {
+    return "";
+  }
+  std::vector<Transform> done;
+  if (MirrorDone) {
+    done.push_back(Transform::Mirror);
+  }
+  if (ReverseDone) {
+    done.push_back(Transform::Reverse);
+  }
+  // Saved as it is, the design is made anew all the same.
+  return "; " + ChecksumMismatchMadeText(done.empty() ? "saved design" : MadeWords(done));
 }
 
 void TMainForm::SaveItemClick() {
@@ -316,7 +319,7 @@ void TMainForm::SaveItemClick() {
       FileName = *path;
       View.SetCaption(CaptionText());
       View.SetStatusText(platform::FileName(FileName) + kSavedSuffix + SaveFiles(files, replaced) +
-                         ChecksumNote(platform::FileName(FileName)));
+                         ChecksumNote());
       break;
     }
     Refresh();

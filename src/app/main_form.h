@@ -86,10 +86,9 @@ class TMainForm {
   bool TrackLoaded = false;
   bool MirrorDone = false;
   bool ReverseDone = false;  // the open design has been reversed since it was opened
-  // The name of the file as opened, without its folder, and whether its checksum was the
-  // one the game writes: a mirror image or a reverse, and any file Save writes, gets a valid
-  // one, so the game will then load whatever damage the body holds, and the player is told.
-  std::string OpenedName;
+  // Whether the checksum of the file as opened was the one the game writes: a mirror image
+  // or a reverse, and any file Save writes, gets a valid one, so the game will then load
+  // whatever damage the body holds, and the player is told.
   bool OpenedChecksumValid = true;
   std::string OpenDialogInitialDir;
   std::string SaveDialogInitialDir;
@@ -109,9 +108,8 @@ class TMainForm {
   // with the core's reason, naming the open file.
   ReversedDesign Transformed(bool mirror, bool reverse, const std::string& path) const;
   // What the status line adds after a command that made a file's bytes anew, for a design
-  // whose checksum did not match: made names the result ("the mirror image") before it is
-  // saved, or the file it was saved as.
-  std::string ChecksumNote(const std::string& made) const;
+  // whose checksum did not match, in the core's words for what was made.
+  std::string ChecksumNote() const;
   // The files that exist where Save would write files, the design first.
   static std::vector<ReplacedFile> WouldReplace(const DesignFiles& files);
   // Save's writes of files, replacing what replaced names (the player has agreed);

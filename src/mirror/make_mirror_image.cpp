@@ -58,10 +58,9 @@ ByteStream FlipPreviewPicture(const ByteStream& bytes) {
 ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& State,
                                const DesignPicture* picture, const std::string& path, bool mirror,
                                bool reverse) {
-  if (mirror || reverse) {
-    if (const std::string reason = NoDesignReason(TrackData); !reason.empty()) {
-      throw HoldsNoDesign(reason);
-    }
+  // Saved even as it is, such a file would come back as a design with a valid checksum.
+  if (const std::string reason = NoDesignReason(TrackData); !reason.empty()) {
+    throw HoldsNoDesign(reason);
   }
   ReversedDesign made{TrackData, State, {}, {}};
   if (reverse) {

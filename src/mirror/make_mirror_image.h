@@ -66,9 +66,9 @@ ReversedDesign MakeReverse(const ByteStream& TrackData, const DesignState& State
 // The design as opened taken through Reverse where reverse, then Make Mirror Image where
 // mirror (as it is, saved, where neither), saved as path: the two commute, so the order a
 // player did them in changes only the name, which is the caller's. ChainNote is the
-// reverse's; throws as MakeReverse does, and HoldsNoDesign (design/errors.h) where either
-// is asked of a file that holds no design (NoDesignReason), which Make Mirror Image and
-// Reverse alike refuse.
+// reverse's; throws as MakeReverse does, and HoldsNoDesign (design/errors.h) for a file
+// that holds no design (NoDesignReason), which Make Mirror Image, Reverse and Save alike
+// refuse.
 ReversedDesign MakeTransformed(const ByteStream& TrackData, const DesignState& State,
                                const DesignPicture* picture, const std::string& path, bool mirror,
                                bool reverse);

@@ -414,9 +414,9 @@ TEST_F(MainFormTest, MirrorRunsTheTransformOfTheRideTypeInMemory) {
   }
 }
 
-// A file that opens but holds no design: Make Mirror Image and Reverse refuse it by the
-// core's rule, naming it, and leave it open and shown as it was.
-TEST_F(MainFormTest, MirrorAndReverseRefuseAFileThatHoldsNoDesign) {
+// A file that opens but holds no design: Make Mirror Image, Reverse and Save refuse it by
+// the core's rule, naming it, and leave it open and shown as it was.
+TEST_F(MainFormTest, MirrorReverseAndSaveRefuseAFileThatHoldsNoDesign) {
   const struct {
     const char* Name;
     Bytes File;
@@ -451,6 +451,11 @@ TEST_F(MainFormTest, MirrorAndReverseRefuseAFileThatHoldsNoDesign) {
       EXPECT_EQ(View.StatusText, "");
       EXPECT_EQ(Listing(Dir.Path), filesBefore);
     }
+    // Saved as it is, it would come back as a design with a valid checksum: refused too.
+    View.Errors.clear();
+    Save(Dir / "copy.TD4");
+    EXPECT_EQ(View.Errors, std::vector<std::string>{c.Error});
+    EXPECT_EQ(Listing(Dir.Path), filesBefore);
   }
 }
 
@@ -464,26 +469,25 @@ TEST_F(MainFormTest, ADesignWhoseChecksumDidNotMatchIsMirroredAndThePlayerIsTold
   Open(path);
   ASSERT_TRUE(View.Errors.empty());
   EXPECT_EQ(View.StatusText, "Damaged.TD4 loaded");
-  const std::string why =
-      "; the checksum of Damaged.TD4 did not match: %s has a valid one, so the game will load "
-      "whatever damage the design holds";
+  // The very words the CLI and the page use.
   auto note = [&](const std::string& made) {
-    std::string text = why;
-    return text.replace(text.find("%s"), 2, made);
+    return "; its checksum does not match: the " + made +
+           " gets a valid one over the same bytes, so the game will load whatever damage "
+           "they hold";
   };
   Form.MirrorButtonClick();
-  EXPECT_EQ(View.StatusText, "Mirror version done" + note("its mirror image, once saved,"));
+  EXPECT_EQ(View.StatusText, "Mirror version done" + note("mirror image"));
   Form.ReverseItemClick();
   EXPECT_EQ(View.StatusText.rfind("Reverse version done; ", 0), 0u) << View.StatusText;
-  EXPECT_NE(View.StatusText.find(note("its reverse, once saved,")), std::string::npos)
+  EXPECT_NE(View.StatusText.find(note("reversed mirror image")), std::string::npos)
       << View.StatusText;
   Save(Dir / "Both.TD4");
-  EXPECT_EQ(View.StatusText, "Both.TD4 saved" + note("Both.TD4"));
+  EXPECT_EQ(View.StatusText, "Both.TD4 saved" + note("reversed mirror image"));
   EXPECT_TRUE(ChecksumValid(OpenTrackFile(Dir / "Both.TD4")));
   // Saved as it is, too, it gets a valid one.
   Open(path);
   Save(Dir / "Copy.TD4");
-  EXPECT_EQ(View.StatusText, "Copy.TD4 saved" + note("Copy.TD4"));
+  EXPECT_EQ(View.StatusText, "Copy.TD4 saved" + note("saved design"));
   // A design whose checksum matches has no such note.
   Open(Dir / "Copy.TD4");
   Form.MirrorButtonClick();
