@@ -15,6 +15,7 @@
 #include "support/preview_pictures.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
+#include "tracks_folder.h"
 
 namespace flipwright {
 namespace {
@@ -283,21 +284,16 @@ TEST_F(MirrorCli, OutDirKeepsNamesThatHoldBackslashOrColon) {
 #endif
 
 // A Tracks folder as the game keeps it: designs, most with their pictures, in any case.
-class TracksFolder : public MirrorCli {
+class TracksFolder : public test::TracksFolderFixture {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directory(Dir / "Tracks");
-    Tracks = Dir / "Tracks";
-    test::WriteFile(In("Wooden Twister 1.TD4"), kCoasterFile);
-    test::WriteFile(In("Wooden Twister 1.TP4"), test::GamePicture(1));
-    test::WriteFile(In("maze.td4"), kMazeFile);
-    test::WriteFile(In("maze.tp4"), test::GamePicture(2));
-    test::WriteFile(In("Bare.TD4"), kCoasterFile);
-    test::WriteFile(In("Lonely.TP4"), test::GamePicture(3));
-    test::WriteFile(In("notes.txt"), {'h', 'i'});
-  }
-  std::string In(const std::string& name) const { return platform::JoinPath(Tracks, name); }
-  std::string Tracks;
+  TracksFolder()
+      : TracksFolderFixture({{"Wooden Twister 1.TD4", kCoasterFile},
+                             {"Wooden Twister 1.TP4", test::GamePicture(1)},
+                             {"maze.td4", kMazeFile},
+                             {"maze.tp4", test::GamePicture(2)},
+                             {"Bare.TD4", kCoasterFile},
+                             {"Lonely.TP4", test::GamePicture(3)},
+                             {"notes.txt", {'h', 'i'}}}) {}
 };
 
 TEST_F(TracksFolder, AFolderIsMirroredPicturesAndAll) {

@@ -14,6 +14,7 @@
 #include "support/preview_pictures.h"
 #include "support/run_program.h"
 #include "support/test_files.h"
+#include "tracks_folder.h"
 
 namespace flipwright {
 namespace {
@@ -47,23 +48,13 @@ CliRun Reverse(std::vector<std::string> args) {
   return test::RunCli(std::move(args));
 }
 
-class ReverseCli : public ::testing::Test {
+class ReverseCli : public test::TracksFolderFixture {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directory(Dir / "Tracks");
-    Tracks = Dir / "Tracks";
-    test::WriteFile(In("Lift Hill.TD4"), kCoasterFile);
-    test::WriteFile(In("Lift Hill.TP4"), test::GamePicture(4));
-    test::WriteFile(In("Corkscrew.TD4"), kCorkscrewFile);
-    test::WriteFile(In("maze.TD4"), kMazeFile);
-  }
-  std::string In(const std::string& name) const { return platform::JoinPath(Tracks, name); }
-  std::string OutDir() {
-    std::filesystem::create_directory(Dir / "Reversed");
-    return Dir / "Reversed";
-  }
-  test::TempDir Dir;
-  std::string Tracks;
+  ReverseCli()
+      : TracksFolderFixture({{"Lift Hill.TD4", kCoasterFile},
+                             {"Lift Hill.TP4", test::GamePicture(4)},
+                             {"Corkscrew.TD4", kCorkscrewFile},
+                             {"maze.TD4", kMazeFile}}) {}
 };
 
 TEST_F(ReverseCli, WritesTheReversedDesignBesideItWithItsPictureAsItIs) {

@@ -37,8 +37,11 @@ using HeaderFill = std::function<uint8_t(size_t offset)>;
 inline uint8_t Zeros(size_t) {
   return 0;
 }
+// No byte of it is zero: where the sum wraps to zero (offset 145 of a long header) it takes
+// another, so that a transform that zeroes a header byte shows there too.
 inline uint8_t Patterned(size_t offset) {
-  return static_cast<uint8_t>(offset * 37 + 11);
+  const auto b = static_cast<uint8_t>(offset * 37 + 11);
+  return b != 0 ? b : 0xA5;
 }
 // Zeros up to the flags byte, then bytes that the program carries and does not read.
 inline uint8_t Carried(size_t offset) {

@@ -1,14 +1,18 @@
-// Writes the track design files that the scripts' checks open, made by the tests' own
-// builder, so that no script spells a design's bytes by hand:
+// Writes the track design files and preview pictures that the scripts' checks open, made by
+// the tests' own builder, so that no script spells a design's or a picture's bytes by hand:
 //   Wild Mouse.TD4   a Steel Wild Mouse Roller Coaster of three track elements, version 2
 //   Wild Mouse.TP4   its preview picture, as the game writes one
-// and, with --page, the page's tests' and its bench row's designs besides:
+// and, with --page, the page's tests' and its bench row's files besides:
 //   No End Marker.TD4  12 bytes that decode to 257: 100 whole records, no end marker
 //   Checksum Only.TD4  a valid checksum of a body of nothing
 //   page/              one design of each file version, a hedge maze, a file that ends
 //                      inside a block and one whose checksum was changed; a lift hill whose
 //                      chain Reverse brings down the drop, and a ride with a corkscrew,
 //                      which Reverse refuses
+//   Too Large.TD4      one byte past the largest file Open takes, all of one byte, so that
+//                      a test can make it again in a browser from its size and that byte
+//   pictures/Game N.TP4, N from 0 to 7: preview pictures as the game writes them
+//                      (GamePicture(N)), each with Game N Flipped.TP4, its flip pixel by pixel
 //   bench/Realistic N.TD4, N from 0 to 15: designs of the size the game writes, in version
 //                      N % 3
 //   make_test_designs OUT_DIR [--page]
@@ -17,6 +21,7 @@
 #include <string>
 
 #include "bench/bench_data.h"
+#include "design/errors.h"
 #include "design/track_file.h"
 #include "support/designs.h"
 #include "support/preview_pictures.h"
@@ -75,6 +80,16 @@ int main(int argc, char** argv) {
     WriteFile(
         Utf8Of(page / "Corkscrew.TD4"),
         TrackFile(PatternedDesign(19, false, {0x02, 0, 0x00, 0, 0x3A, 0, 0x01, 0, 0xFF, 0}), 1));
+
+    WriteFile(Utf8Of(out / "Too Large.TD4"), Repeat(0x41, flipwright::kMaxDesignBytes + 1));
+
+    const std::filesystem::path pictures = out / "pictures";
+    std::filesystem::create_directories(pictures);
+    for (uint8_t seed = 0; seed < 8; ++seed) {
+      const std::string name = "Game " + std::to_string(seed);
+      WriteFile(Utf8Of(pictures / (name + ".TP4")), GamePicture(seed));
+      WriteFile(Utf8Of(pictures / (name + " Flipped.TP4")), FlippedByHand(GamePicture(seed)));
+    }
 
     const std::filesystem::path bench = out / "bench";
     std::filesystem::create_directories(bench);

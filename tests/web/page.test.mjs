@@ -15,27 +15,45 @@ import { pathToFileURL } from 'node:url';
 import { unzipSync } from 'fflate';
 import { chromium } from 'playwright-core';
 
-import { kMaxDesignBytes } from './designs.mjs';
 import { launchOptions, serve } from './browser.mjs';
-import { flippedByHand, gamePicture } from './pictures.mjs';
 
 const pagePath = resolve(process.env.FLIPWRIGHT_PAGE ?? 'build-web/flipwright.html');
 const cli = resolve(process.env.FLIPWRIGHT_CLI ?? 'build/bin/flipwright-cli');
 const makeTestDesigns = resolve(process.env.FLIPWRIGHT_MAKE_TEST_DESIGNS ?? 'build/bin/make_test_designs');
 
-// Every design of the table, written by the tests' one builder (tests/support/designs.h).
-function builtDesigns() {
-  const out = mkdtempSync(join(tmpdir(), 'flipwright-web-built-'));
-  execFileSync(makeTestDesigns, [out, '--page']);
-  return (name) => readFileSync(join(out, name));
+// A file that the tests' one builder writes (tests/support/make_test_designs.cpp, over
+// tests/support/designs.h and preview_pictures.h), by its name in the builder's folder: every
+// design of the table, the pictures, and the file past the size limit.
+let builtFolder;
+function built(name) {
+  if (builtFolder === undefined) {
+    builtFolder = mkdtempSync(join(tmpdir(), 'flipwright-web-built-'));
+    execFileSync(makeTestDesigns, [builtFolder, '--page']);
+  }
+  return readFileSync(join(builtFolder, name));
 }
+
+// A preview picture as the game writes one, each pixel from seed, its row and its column.
+const gamePicture = (seed) => built(join('pictures', `Game ${seed}.TP4`));
+
+// A picture of gamePicture's with each row read right to left, pixel by pixel: the flip
+// that the builder writes beside it.
+function flippedByHand(picture) {
+  const names = readdirSync(join(builtFolder, 'pictures')).filter((n) => !n.endsWith(' Flipped.TP4'));
+  const name = names.find((n) => built(join('pictures', n)).equals(picture));
+  if (name === undefined) throw new Error('not a picture that the builder writes');
+  return built(join('pictures', name.replace(/\.TP4$/, ' Flipped.TP4')));
+}
+
+// The one limit on a file's size, as design/errors.h has it: the builder's file just past it.
+const kMaxDesignBytes = built('Too Large.TD4').length - 1;
+
 const screenshots = resolve(process.env.FLIPWRIGHT_SCREENSHOTS ?? 'build-web/screenshots');
 
 // The table: each design as a file of a name, and what is special about it. A long name is
 // cut to fit before "Mirror" by the window's rule.
 const longName = `${'Ä'.repeat(125)}.TD4`; // 250 bytes of UTF-8 and ".TD4": too long with "Mirror"
 function designTable() {
-  const built = builtDesigns();
   const [v0, v1, v2, maze, liftHill, corkscrew] = ['Version Zero.TD4', 'Long Header.TD4',
     'Version Two.TD4', 'Hedge Maze.TD4', 'Lift Hill.TD4', 'Corkscrew.TD4'].map((name) => built(join('page', name)));
   return [
@@ -49,7 +67,7 @@ function designTable() {
     { name: 'Empty.TD4', bytes: Buffer.alloc(0) },
     { name: 'No End Marker.TD4', bytes: built('No End Marker.TD4') },
     { name: 'Checksum Only.TD4', bytes: built('Checksum Only.TD4') },
-    { name: 'Too Large.TD4', bytes: Buffer.alloc(kMaxDesignBytes + 1, 0x41) },
+    { name: 'Too Large.TD4', bytes: built('Too Large.TD4') },
     // Not a copy of Version Two, which is its own mirror image: a copy of it after it is what
     // its Make Mirror Image writes, and left as it is.
     { name: 'Американские горки.TD4', bytes: v1 },
