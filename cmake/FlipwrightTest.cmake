@@ -48,7 +48,10 @@ function(flipwright_add_test)
   endif()
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING AND FLIPWRIGHT_TEST_LAUNCHER)
-    add_test(NAME ${T_NAME} COMMAND ${FLIPWRIGHT_TEST_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
+    # Through the script, the suite ends with its process, not with Wine's own programs
+    # that it brought up.
+    add_test(NAME ${T_NAME} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gui/win32/wine_suite.sh
+                                    ${FLIPWRIGHT_TEST_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()

@@ -76,8 +76,8 @@ mkdir -p "$shots"
 export FLIPWRIGHT_SCREENSHOTS="Z:${shots//\//\\}"
 
 # One server for every program of the run, and Wine's own background programs (services,
-# the desktop) started first with no output of their own: started by a test, they would
-# hold its output open, and ctest would wait for them to end.
+# the desktop) started first with no output of their own, so that no suite's time goes to
+# starting them. A suite that starts them still ends with its own process (wine_suite.sh).
 suites_started=$SECONDS
 export preset loader wineserver
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
