@@ -117,8 +117,10 @@ void TMainForm::FormCreate() {
     RawData.Clear();
     TrackData.Clear();
     AsOpenedTrackData.Clear();
+    // Every flag of the design's state starts as it does after no Open at all.
     TrackLoaded = false;
     MirrorDone = false;
+    ReverseDone = false;
     View.SetStatusText("");
     // Both dialogs start in the game's track folder when it is known; otherwise they keep
     // the system's default folder.
