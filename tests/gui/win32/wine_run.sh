@@ -103,13 +103,16 @@ set_dpi() {
 screen_at() { echo "$((1024 * $1 / 96))x$((768 * $1 / 96))x24"; }
 
 # The windows' suite again on screens at 150% and 200%: every control at its scaled place,
-# its text whole, the pictures of the scale; screenshots into a folder per scale.
-for dpi in 144 192; do
+# its text whole, the pictures of the scale; screenshots into a folder per scale. And at
+# 200% on a screen no larger than a laptop's, 1280 x 1024, where a dialog must be fitted
+# into the work area, not run off it.
+for run in "144 $(screen_at 144) 144" "192 $(screen_at 192) 192" "192 1280x1024x24 192-small"; do
+  read -r dpi screen folder <<<"$run"
   scaled_started=$SECONDS
   set_dpi "$dpi"
-  export FLIPWRIGHT_TEST_DPI=$dpi FLIPWRIGHT_SCREENSHOTS="Z:${shots//\//\\}\\$dpi"
-  mkdir -p "$shots/$dpi"
-  xvfb-run -a -s "-screen 0 $(screen_at "$dpi")" bash -c '
+  export FLIPWRIGHT_TEST_DPI=$dpi FLIPWRIGHT_SCREENSHOTS="Z:${shots//\//\\}\\$folder"
+  mkdir -p "$shots/$folder"
+  xvfb-run -a -s "-screen 0 $screen" bash -c '
     "$wineserver" -p
     "$loader" reg query "HKCU\Software\Wine" >/dev/null 2>&1 </dev/null
     status=0
@@ -118,10 +121,10 @@ for dpi in 144 192; do
       status=$?
     "$wineserver" -k
     exit $status' || {
-    echo "wine_run: the windows' suite of $preset failed at $dpi DPI" >&2
+    echo "wine_run: the windows' suite of $preset failed at $dpi DPI on a $screen screen" >&2
     exit 1
   }
-  echo "wine_run: the windows' suite passed at $dpi DPI in $((SECONDS - scaled_started)) s"
+  echo "wine_run: the windows' suite passed at $dpi DPI on a $screen screen in $((SECONDS - scaled_started)) s"
 done
 unset FLIPWRIGHT_TEST_DPI
 set_dpi 96
