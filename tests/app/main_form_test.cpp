@@ -439,12 +439,14 @@ TEST_F(MainFormTest, MirrorReverseAndSaveRefuseAFileThatHoldsNoDesign) {
     const WindowSnapshot before = Take();
     const std::vector<std::string> filesBefore = Listing(Dir.Path);
     const std::string status = View.StatusText;
-    for (const auto& [command, run] :
-         {std::pair{"Make Mirror Image", &TMainForm::MirrorButtonClick},
-          std::pair{"Reverse", &TMainForm::ReverseItemClick}}) {
-      SCOPED_TRACE(command);
+    for (const bool mirror : {true, false}) {
+      SCOPED_TRACE(mirror ? "Make Mirror Image" : "Reverse");
       View.Errors.clear();
-      (Form.*run)();
+      if (mirror) {
+        Form.MirrorButtonClick();
+      } else {
+        Form.ReverseItemClick();
+      }
       EXPECT_EQ(View.Errors, std::vector<std::string>{c.Error});
       EXPECT_EQ(Take(), before);
       EXPECT_FALSE(Form.ReverseDone);
