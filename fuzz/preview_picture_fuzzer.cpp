@@ -12,7 +12,7 @@
 #include "design/open_design.h"
 #include "design/preview_picture.h"
 #include "fuzz_check.h"
-#include "mirror/make_mirror_image.h"
+#include "mirror/transform.h"
 #include "scratch_file.h"
 #include "support/preview_pictures.h"
 

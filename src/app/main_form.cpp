@@ -12,7 +12,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "mirror/file_name.h"
-#include "mirror/make_mirror_image.h"
+#include "mirror/transform.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
@@ -245,7 +245,7 @@ void TMainForm::MirrorButtonClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
     const std::string name = MirrorNameThatFits(FileName);
-    ReversedDesign made = Transformed(true, ReverseDone, name);
+    TransformedDesign made = Transformed(true, ReverseDone);
     TrackData = std::move(made.TrackData);
     Design = made.State;
     FileName = name;
@@ -265,7 +265,7 @@ void TMainForm::ReverseItemClick() {
     }
     // A piece without a sure reverse raises the error box and leaves the design as it was.
     const std::string name = MirrorNameThatFits(FileName, kReverseWord);
-    ReversedDesign reversed = Transformed(MirrorDone, true, name);
+    TransformedDesign reversed = Transformed(MirrorDone, true);
     TrackData = std::move(reversed.TrackData);
     Design = reversed.State;
     FileName = name;
@@ -278,10 +278,17 @@ void TMainForm::ReverseItemClick() {
   });
 }
 
-ReversedDesign TMainForm::Transformed(bool mirror, bool reverse, const std::string& path) const {
-  const DesignPicture* picture = Picture ? &*Picture : nullptr;
+TransformedDesign TMainForm::Transformed(bool mirror, bool reverse) const {
+  // The two commute: the order they were done in is in the name alone.
+  std::vector<Transform> done;
+  if (reverse) {
+    done.push_back(Transform::Reverse);
+  }
+  if (mirror) {
+    done.push_back(Transform::Mirror);
+  }
   try {
-    return MakeTransformed(AsOpenedTrackData, AsOpenedDesign, picture, path, mirror, reverse);
+    return TransformDesign(AsOpenedTrackData, AsOpenedDesign, done);
   } catch (const HoldsNoDesign& e) {
     throw DesignError(HoldsNoDesignText(platform::FileName(FileName), e.Reason));
   }
@@ -312,7 +319,8 @@ void TMainForm::SaveItemClick() {
       // The files are made anew from the design as opened, taken through each command done
       // by the one operation every front-end takes, so TrackData keeps the design for a
       // further Save or command: the two commute, so their order changes only the name.
-      const DesignFiles files = Transformed(MirrorDone, ReverseDone, *path).Saved;
+      const DesignFiles files =
+          MadeFiles(Transformed(MirrorDone, ReverseDone), Picture ? &*Picture : nullptr, *path);
       const std::vector<ReplacedFile> replaced = WouldReplace(files);
       if (!replaced.empty() && !View.AskToReplace(ReplaceQuestion(replaced))) {
         start = StartOf("", *path);

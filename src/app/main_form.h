@@ -10,7 +10,7 @@
 #include "design/byte_stream.h"
 #include "design/design_state.h"
 #include "design/preview_picture.h"
-#include "mirror/make_mirror_image.h"
+#include "mirror/transform.h"
 #include "platform/track_folder.h"
 
 namespace flipwright::app {
@@ -104,9 +104,9 @@ class TMainForm {
   // will not go along.
   std::string PictureText() const;
   // The design as opened taken through Make Mirror Image and Reverse as asked, by the one
-  // operation every front-end takes, saved as path; a file that holds no design is refused
+  // operation every front-end takes, in memory; a file that holds no design is refused
   // with the core's reason, naming the open file.
-  ReversedDesign Transformed(bool mirror, bool reverse, const std::string& path) const;
+  TransformedDesign Transformed(bool mirror, bool reverse) const;
   // What the status line adds after a command that made a file's bytes anew, for a design
   // whose checksum did not match, in the core's words for what was made.
   std::string ChecksumNote() const;

@@ -23,8 +23,8 @@
 #include "design/preview_picture.h"
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
-#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
+#include "mirror/transform.h"
 #include "platform/file_system.h"
 
 namespace flipwright::cli {
@@ -78,13 +78,9 @@ MirrorResult MirrorOne(const std::string& file, const std::string& output, Trans
     result.ChecksumMismatch = !ChecksumValid(d);
     const std::optional<DesignPicture> picture = finder.PictureBeside(file);
     const DesignPicture* const beside = picture ? &*picture : nullptr;
-    if (transform == Transform::Mirror) {
-      result.Saved = MakeMirrorImage(d.TrackData, d.State, beside, output).Saved;
-    } else {
-      ReversedDesign reversed = MakeReverse(d.TrackData, d.State, beside, output);
-      result.Saved = std::move(reversed.Saved);
-      result.ChainNote = std::move(reversed.ChainNote);
-    }
+    TransformedDesign made = TransformDesign(d.TrackData, d.State, {transform});
+    result.Saved = MadeFiles(made, beside, output);
+    result.ChainNote = std::move(made.ChainNote);
   } catch (const CannotReverse& e) {
     result.Error = RefusalText(file, e);
   } catch (const HoldsNoDesign& e) {

@@ -21,8 +21,8 @@
 #include "design/track_file.h"
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
-#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
+#include "mirror/transform.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
 #include "preview/element_list.h"
@@ -288,14 +288,12 @@ void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, boo
     return;
   }
   if (choice == ListChoice::Mirrored) {
-    const MirrorImage image =
-        MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
+    const TransformedDesign image = TransformDesign(d.TrackData, d.State, {Transform::Mirror});
     const auto after = rowsOf(image.TrackData, image.State);
     PrintPairs(preview::PairRows(before, after, preview::RowOrder::Kept), json, r.Out);
     return;
   }
-  const ReversedDesign reversed =
-      MakeReverse(d.TrackData, d.State, nullptr, MirrorNameThatFits(file, kReverseWord));
+  const TransformedDesign reversed = TransformDesign(d.TrackData, d.State, {Transform::Reverse});
   const auto after = rowsOf(reversed.TrackData, reversed.State);
   PrintPairs(preview::PairRows(before, after, preview::RowOrder::Reversed), json, r.Out);
   if (!reversed.ChainNote.empty()) {
@@ -324,6 +322,8 @@ void Elements(const std::vector<std::string>& files, bool json, ListChoice choic
       }
     } catch (const CannotReverse& e) {
       r.Fail(RefusalText(file, e));
+    } catch (const HoldsNoDesign& e) {
+      r.Fail(HoldsNoDesignText(file, e.Reason));
     } catch (const DesignError& e) {
       r.Fail(e.what());
     }
@@ -345,13 +345,14 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
                        preview::BuildMazePlan(d.TrackData, d.State)});
     }
     if (choice != PlanChoice::AsOpened) {
-      const MirrorImage image =
-          MakeMirrorImage(d.TrackData, d.State, nullptr, MirrorNameThatFits(file));
-      plans.push_back({preview::MirrorImageTitle(platform::FileName(image.Saved.Files[0].Path)),
+      const TransformedDesign image = TransformDesign(d.TrackData, d.State, {Transform::Mirror});
+      plans.push_back({preview::MirrorImageTitle(platform::FileName(MirrorNameThatFits(file))),
                        preview::BuildMazePlan(image.TrackData, image.State)});
     }
     const std::string svg = preview::PlanSvg(plans);
     WriteOutput(output, std::vector<uint8_t>(svg.begin(), svg.end()), force, r);
+  } catch (const HoldsNoDesign& e) {
+    r.Fail(HoldsNoDesignText(file, e.Reason));
   } catch (const DesignError& e) {
     r.Fail(e.what());
   }

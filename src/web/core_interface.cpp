@@ -24,8 +24,8 @@
 #include "flipwright_version.h"
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
-#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
+#include "mirror/transform.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
 #include "preview/plan_style.h"
@@ -56,7 +56,8 @@ std::vector<Transform> TransformsOf(const std::vector<int32_t>& done) {
 struct Step {
   // The operations done, in the order done: the name holds their words in that order.
   std::vector<int32_t> Done;
-  ReversedDesign Made;                  // the design as opened through those done
+  TransformedDesign Made;               // the design as opened through those done
+  DesignFiles Saved;                    // the files it needs
   std::string MadeName;                 // the name of the design made, as handed out
   std::vector<std::string> PlainPaths;  // its files' names before any number
 };
@@ -76,7 +77,7 @@ struct Opened : Step {
   bool PlacedChanged = false;
   std::optional<int32_t> Undone;
   // What Make Mirror Image would make, which the Design view shows before any is done.
-  std::optional<MirrorImage> Preview;
+  std::optional<TransformedDesign> Preview;
 };
 
 std::map<int32_t, std::unique_ptr<Opened>> OpenDesigns;
@@ -137,12 +138,13 @@ std::string PlainName(const Opened& o, const std::vector<int32_t>& done) {
 
 // Makes o's design through done anew, saved as name; o is left as it was when that throws.
 void Remake(Opened& o, const std::vector<int32_t>& done, const std::string& name) {
-  o.Made = MakeTransformed(o.Design.TrackData, o.Design.State, o.Picture ? &*o.Picture : nullptr,
-                           name, Has(done, kFlipwrightMirror), Has(done, kFlipwrightReverse));
+  TransformedDesign made = TransformDesign(o.Design.TrackData, o.Design.State, TransformsOf(done));
+  o.Saved = MadeFiles(made, o.Picture ? &*o.Picture : nullptr, name);
+  o.Made = std::move(made);
   o.Done = done;
   o.MadeName = name;
   o.PlainPaths.clear();
-  for (const SavedFile& f : o.Made.Saved.Files) {
+  for (const SavedFile& f : o.Saved.Files) {
     o.PlainPaths.push_back(f.Path);
   }
 }
@@ -175,8 +177,12 @@ Now NowOf(Opened& o) {
     return {o.Made.TrackData, o.Made.State, o.MadeName};
   }
   if (!o.Preview) {
-    o.Preview = MirrorImage{o.Design.TrackData, o.Design.State, {}};
-    MirrorDesign(o.Preview->TrackData, o.Preview->State);
+    // A file that holds no design is offered no mirror image: the view shows it as opened.
+    try {
+      o.Preview = TransformDesign(o.Design.TrackData, o.Design.State, {Transform::Mirror});
+    } catch (const HoldsNoDesign&) {
+      o.Preview = TransformedDesign{o.Design.TrackData, o.Design.State, {}, {}};
+    }
   }
   return {o.Preview->TrackData, o.Preview->State, PlainName(o, {kFlipwrightMirror})};
 }
@@ -501,7 +507,7 @@ const char* FlipwrightMadeNotes(int32_t handle) {
 namespace {
 
 const SavedFile* MadeFile(int32_t handle, int32_t file) {
-  const std::vector<SavedFile>& files = Find(handle).Made.Saved.Files;
+  const std::vector<SavedFile>& files = Find(handle).Saved.Files;
   const auto at = static_cast<size_t>(file);
   return file >= 0 && at < files.size() ? &files[at] : nullptr;
 }
@@ -509,7 +515,7 @@ const SavedFile* MadeFile(int32_t handle, int32_t file) {
 }  // namespace
 
 int32_t FlipwrightMadeFileCount(int32_t handle) {
-  return static_cast<int32_t>(Find(handle).Made.Saved.Files.size());
+  return static_cast<int32_t>(Find(handle).Saved.Files.size());
 }
 
 const char* FlipwrightMadeFileName(int32_t handle, int32_t file) {
@@ -543,7 +549,7 @@ void FlipwrightBatchPlace() {
     const Opened& o = Find(in.Handle);
     BatchDesign d{.File = in.Path, .Bytes = o.Read, .Made = std::nullopt, .Outputs = {}};
     if (in.HandedOut && !o.Done.empty()) {
-      const ByteStream& design = o.Made.Saved.Files[0].Bytes;
+      const ByteStream& design = o.Saved.Files[0].Bytes;
       d.Made = DigestOf(design.Data(), design.Size());
       d.Outputs = o.PlainPaths;
     }
@@ -576,9 +582,9 @@ void FlipwrightBatchPlace() {
     if (!designs[i].Made) {
       continue;
     }
-    for (size_t f = 0; f < o.Made.Saved.Files.size(); ++f) {
-      if (o.Made.Saved.Files[f].Path != place.Outputs[f]) {
-        o.Made.Saved.Files[f].Path = place.Outputs[f];
+    for (size_t f = 0; f < o.Saved.Files.size(); ++f) {
+      if (o.Saved.Files[f].Path != place.Outputs[f]) {
+        o.Saved.Files[f].Path = place.Outputs[f];
         o.PlacedChanged = true;
       }
     }

@@ -18,8 +18,8 @@
 #include "app/texts.h"
 #include "design/errors.h"
 #include "design/open_design.h"
-#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
+#include "mirror/transform.h"
 #include "platform/file_system.h"
 #include "support/designs.h"
 #include "support/fake_view.h"
@@ -1247,7 +1247,11 @@ TEST_F(MainFormTest, ReverseTurnsTheRideRoundAndSaveWritesWhatTheOperationGives)
   const OpenedDesign opened = OpenTrackFile(path);
   Form.ReverseItemClick();
   EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
-  const ReversedDesign expected = MakeReverse(opened.TrackData, opened.State, nullptr, "x.TD4");
+  const TransformedDesign expected =
+      TransformDesign(opened.TrackData, opened.State, {Transform::Reverse});
+  const auto fileOf = [](const TransformedDesign& made) {
+    return MadeFiles(made, nullptr, "x.TD4").Files[0].Bytes.Contents();
+  };
   EXPECT_EQ(Form.TrackData, expected.TrackData);
   EXPECT_EQ(View.Caption, "Flipwright - Wild MouseReverse.TD4");
   // The chain lift of "flat to 25 degrees up" now sits on the descent it became.
@@ -1257,20 +1261,20 @@ TEST_F(MainFormTest, ReverseTurnsTheRideRoundAndSaveWritesWhatTheOperationGives)
   EXPECT_TRUE(View.MirrorEnabled());
 
   Save(Dir / "Wild MouseReverse.TD4");
-  EXPECT_EQ(ReadFile(Dir / "Wild MouseReverse.TD4"), expected.Saved.Files[0].Bytes.Contents());
+  EXPECT_EQ(ReadFile(Dir / "Wild MouseReverse.TD4"), fileOf(expected));
   EXPECT_EQ(View.StatusText, "Wild MouseReverse.TD4 saved");
 
   // Then mirrored too: the design and the name of both, whatever the order.
   Form.MirrorButtonClick();
   EXPECT_EQ(View.Caption, "Flipwright - Wild MouseReverseMirror.TD4");
   Save(Dir / "Both.TD4");
-  const MirrorImage both = MakeMirrorImage(expected.TrackData, expected.State, nullptr, "Both.TD4");
-  EXPECT_EQ(ReadFile(Dir / "Both.TD4"), both.Saved.Files[0].Bytes.Contents());
+  EXPECT_EQ(ReadFile(Dir / "Both.TD4"),
+            fileOf(TransformDesign(expected.TrackData, expected.State, {Transform::Mirror})));
   ByteStream mirroredFirst = opened.TrackData;
   DesignState state = opened.State;
   MirrorDesign(mirroredFirst, state);
   EXPECT_EQ(ReadFile(Dir / "Both.TD4"),
-            MakeReverse(mirroredFirst, state, nullptr, "y.TD4").Saved.Files[0].Bytes.Contents());
+            fileOf(TransformDesign(mirroredFirst, state, {Transform::Reverse})));
 
   // A new Open makes it available again.
   Open(path);

@@ -58,10 +58,13 @@ TEST_F(PlayerCli, AFileThatHoldsNoDesignIsNeverWrittenAsOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::WriteFile(Dir / c.name, c.bytes);
-    for (const char* command : {"mirror", "reverse"}) {
-      const test::RunResult r = Cli({command, Dir / c.name});
-      EXPECT_EQ(r.Status, 1) << command;
-      EXPECT_EQ(r.Out, "") << command;
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"mirror"}, {"reverse"}, {"elements", "--mirrored"}, {"elements", "--reversed"}}) {
+      std::vector<std::string> args = command;
+      args.push_back(Dir / c.name);
+      const test::RunResult r = Cli(args);
+      EXPECT_EQ(r.Status, 1) << command[0];
+      EXPECT_EQ(r.Out, "") << command[0];
       EXPECT_NE(r.Err.find(Dir / c.name + " holds no track design: "), std::string::npos) << r.Err;
       EXPECT_NE(r.Err.find(c.reason), std::string::npos) << r.Err;
     }

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -169,11 +168,8 @@ bool WindowHandles(const std::string& good, const std::string& path, const std::
     return false;
   }
   if (tooLargeToSave) {
-    // Make Mirror Image makes the file it would save, and refuses; Save, of the design as
-    // opened, refuses as well.
-    return w.View.Errors.size() == 2 &&
-           std::all_of(w.View.Errors.begin(), w.View.Errors.end(),
-                       [](const std::string& e) { return StartsWith(e, kTooLargeToSave); }) &&
+    // Make Mirror Image is done in memory; Save, which would make the file, refuses.
+    return w.View.Errors.size() == 1 && StartsWith(w.View.Errors[0], kTooLargeToSave) &&
            !fs::exists(saveAs);
   }
   if (!w.View.Errors.empty()) {

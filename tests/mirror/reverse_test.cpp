@@ -11,8 +11,8 @@
 #include "design/element_names.h"
 #include "design/open_design.h"
 #include "design/save_design.h"
-#include "mirror/make_mirror_image.h"
 #include "mirror/mirror.h"
+#include "mirror/transform.h"
 #include "support/designs.h"
 #include "support/preview_pictures.h"
 
@@ -419,15 +419,19 @@ std::vector<Design> DesignsOfTheTests() {
 
 Design Reversed(const Design& file) {
   const OpenedDesign d = OpenTrackBytes(ByteStream(file), "d.TD4");
-  return MakeReverse(d.TrackData, d.State, nullptr, "d.TD4").Saved.Files[0].Bytes.Contents();
+  return MadeFiles(TransformDesign(d.TrackData, d.State, {Transform::Reverse}), nullptr, "d.TD4")
+      .Files[0]
+      .Bytes.Contents();
 }
 
 Design Mirrored(const Design& file) {
   const OpenedDesign d = OpenTrackBytes(ByteStream(file), "d.TD4");
-  return MakeMirrorImage(d.TrackData, d.State, nullptr, "d.TD4").Saved.Files[0].Bytes.Contents();
+  return MadeFiles(TransformDesign(d.TrackData, d.State, {Transform::Mirror}), nullptr, "d.TD4")
+      .Files[0]
+      .Bytes.Contents();
 }
 
-TEST(MakeReverse, TwiceGivesBackTheVeryFileAndCommutesWithTheMirror) {
+TEST(TransformDesign, ReverseTwiceGivesBackTheVeryFileAndCommutesWithTheMirror) {
   int changedByOne = 0;
   int i = 0;
   for (const Design& design : DesignsOfTheTests()) {
@@ -436,58 +440,71 @@ TEST(MakeReverse, TwiceGivesBackTheVeryFileAndCommutesWithTheMirror) {
     changedByOne += once != file ? 1 : 0;
     ASSERT_EQ(Reversed(once), file) << "design " << i;
     ASSERT_EQ(Mirrored(once), Reversed(Mirrored(file))) << "design " << i;
+    // Done together in either order, they make the same file.
+    const OpenedDesign d = OpenTrackBytes(ByteStream(file), "d.TD4");
+    ASSERT_EQ(
+        MadeFiles(TransformDesign(d.TrackData, d.State, {Transform::Mirror, Transform::Reverse}),
+                  nullptr, "d.TD4")
+            .Files[0]
+            .Bytes.Contents(),
+        Mirrored(once))
+        << "design " << i;
   }
   // A reverse that did nothing would pass both alone.
   EXPECT_GT(changedByOne, 200);
 }
 
-class MakeReverseTest : public ::testing::Test {
+class ReverseTest : public ::testing::Test {
  protected:
   const OpenedDesign Coaster = test::OpenedFromFile(
       PatternedDesign(54, false, test::Concat({kLists[0].list, {0xFF, 0}}), {9, 9}));
   const DesignPicture Picture{"Tracks/Wild Mouse.TP4", ByteStream(test::GamePicture(5)), ""};
 };
 
-TEST_F(MakeReverseTest, GivesTheReversedDesignAndThePictureAsItIs) {
-  const ReversedDesign r =
-      MakeReverse(Coaster.TrackData, Coaster.State, &Picture, "Out/Wild MouseReverse.TD4");
+TEST_F(ReverseTest, GivesTheReversedDesignAndThePictureAsItIs) {
+  const TransformedDesign r =
+      TransformDesign(Coaster.TrackData, Coaster.State, {Transform::Reverse});
+  const DesignFiles saved = MadeFiles(r, &Picture, "Out/Wild MouseReverse.TD4");
 
   ByteStream expected = Coaster.TrackData;
   DesignState state = Coaster.State;
   ReverseTrackElements(expected, state);
   EXPECT_EQ(r.TrackData.Contents(), expected.Contents());
   EXPECT_EQ(r.State.ElementCount, Coaster.State.ElementCount);
-  ASSERT_EQ(r.Saved.Files.size(), 2u);
-  EXPECT_EQ(r.Saved.Files[0].Path, "Out/Wild MouseReverse.TD4");
-  EXPECT_EQ(r.Saved.Files[0].Bytes, EncodeTrackFile(expected, Coaster.State.FileVersion));
-  EXPECT_EQ(r.Saved.Files[1].Path, "Out/Wild MouseReverse.TP4");
-  EXPECT_EQ(r.Saved.Files[1].Bytes, Picture.Bytes);
-  EXPECT_TRUE(r.Saved.PictureNote.empty());
+  ASSERT_EQ(saved.Files.size(), 2u);
+  EXPECT_EQ(saved.Files[0].Path, "Out/Wild MouseReverse.TD4");
+  EXPECT_EQ(saved.Files[0].Bytes, EncodeTrackFile(expected, Coaster.State.FileVersion));
+  EXPECT_EQ(saved.Files[1].Path, "Out/Wild MouseReverse.TP4");
+  EXPECT_EQ(saved.Files[1].Bytes, Picture.Bytes);
+  EXPECT_TRUE(saved.PictureNote.empty());
 }
 
 // The lift hill's chain, on 0x06, 0x04 and 0x09, now lies on 0x0C, 0x0A and 0x0F.
-TEST_F(MakeReverseTest, AChainLiftThatNowGoesDownIsTold) {
-  const ReversedDesign r = MakeReverse(Coaster.TrackData, Coaster.State, nullptr, "x.TD4");
+TEST_F(ReverseTest, AChainLiftThatNowGoesDownIsTold) {
+  const TransformedDesign r =
+      TransformDesign(Coaster.TrackData, Coaster.State, {Transform::Reverse});
   EXPECT_EQ(r.ChainNote,
             "The chain lift now sits on 3 pieces that go down (the first is element 3, flat to "
             "25° down); the game may not accept a chain lift on a descent");
 
   // Reversed again, the chain climbs as it did: nothing to tell.
-  EXPECT_EQ(MakeReverse(r.TrackData, r.State, nullptr, "y.TD4").ChainNote, "");
+  EXPECT_EQ(TransformDesign(r.TrackData, r.State, {Transform::Reverse}).ChainNote, "");
 
   const OpenedDesign one = test::OpenedFromFile(
       PatternedDesign(54, false, Records({{0x00, 0x80}, {0x3E, 0x80}, {0x05, 0x00}, {0xFF, 0}})));
-  EXPECT_EQ(MakeReverse(one.TrackData, one.State, nullptr, "z.TD4").ChainNote,
+  EXPECT_EQ(TransformDesign(one.TrackData, one.State, {Transform::Reverse}).ChainNote,
             "The chain lift now sits on 1 piece that goes down (element 1, 60° down to flat); "
             "the game may not accept a chain lift on a descent");
 }
 
-TEST_F(MakeReverseTest, ADesignThatCannotBeReversedMakesNothing) {
+TEST_F(ReverseTest, ADesignThatCannotBeReversedMakesNothing) {
   const OpenedDesign maze = test::OpenedFromFile(test::SmallMaze());
-  EXPECT_THROW(MakeReverse(maze.TrackData, maze.State, &Picture, "m.TD4"), CannotReverse);
+  EXPECT_THROW(TransformDesign(maze.TrackData, maze.State, {Transform::Reverse}), CannotReverse);
   const OpenedDesign twist =
       test::OpenedFromFile(PatternedDesign(51, false, Records({{0x00, 0}, {0x34, 0}, {0xFF, 0}})));
-  EXPECT_THROW(MakeReverse(twist.TrackData, twist.State, &Picture, "t.TD4"), CannotReverse);
+  EXPECT_THROW(
+      TransformDesign(twist.TrackData, twist.State, {Transform::Mirror, Transform::Reverse}),
+      CannotReverse);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "design/open_design.h"
 #include "design/track_file.h"
 #include "mirror/file_name.h"
-#include "mirror/make_mirror_image.h"
+#include "mirror/transform.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
 #include "support/preview_pictures.h"
@@ -69,12 +69,10 @@ std::vector<NamedFile> CliStep(const std::vector<NamedFile>& given, int32_t oper
     picture = DesignPicture{given[1].Name, ByteStream(given[1].Contents), {}};
   }
   const DesignPicture* beside = picture ? &*picture : nullptr;
-  const DesignFiles saved =
-      operation == kFlipwrightMirror
-          ? MakeMirrorImage(d.TrackData, d.State, beside, MirrorNameThatFits(given[0].Name)).Saved
-          : MakeReverse(d.TrackData, d.State, beside,
-                        MirrorNameThatFits(given[0].Name, kReverseWord))
-                .Saved;
+  const Transform transform =
+      operation == kFlipwrightMirror ? Transform::Mirror : Transform::Reverse;
+  const DesignFiles saved = MadeFiles(TransformDesign(d.TrackData, d.State, {transform}), beside,
+                                      MirrorNameThatFits(given[0].Name, WordOf(transform)));
   std::vector<NamedFile> files;
   for (const SavedFile& f : saved.Files) {
     files.push_back({f.Path, f.Bytes.Contents()});

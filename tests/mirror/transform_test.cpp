@@ -1,5 +1,5 @@
 // Make Mirror Image as one operation: the mirrored design's file and its flipped picture.
-#include "mirror/make_mirror_image.h"
+#include "mirror/transform.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(FlipPreviewPicture, ReversesEachRowAndKeepsTheLayout) {
   }
 }
 
-class MakeMirrorImageTest : public ::testing::Test {
+class TransformTest : public ::testing::Test {
  protected:
   const OpenedDesign Coaster = OpenTrackBytes(
       ByteStream(test::TrackFile(test::OrdinaryDesign(54, 40), 2)), "Wild Mouse.TD4");
@@ -47,24 +47,24 @@ class MakeMirrorImageTest : public ::testing::Test {
   }
 };
 
-TEST_F(MakeMirrorImageTest, GivesTheMirroredDesignAndItsFlippedPicture) {
+TEST_F(TransformTest, GivesTheMirroredDesignAndItsFlippedPicture) {
   const DesignPicture picture = PictureOf(GamePicture(5));
   for (const OpenedDesign* d : {&Coaster, &Maze}) {
-    const MirrorImage image =
-        MakeMirrorImage(d->TrackData, d->State, &picture, "Out/Wild MouseMirror.TD4");
-    ASSERT_EQ(image.Saved.Files.size(), 2u);
-    EXPECT_EQ(image.Saved.Files[0].Path, "Out/Wild MouseMirror.TD4");
-    EXPECT_EQ(image.Saved.Files[0].Bytes.Contents(), MirroredFile(*d));
-    EXPECT_EQ(image.Saved.Files[1].Path, "Out/Wild MouseMirror.TP4");
-    EXPECT_EQ(image.Saved.Files[1].Bytes.Contents(), test::FlippedByHand(GamePicture(5)));
-    EXPECT_EQ(image.Saved.PictureNote, "");
+    const TransformedDesign image = TransformDesign(d->TrackData, d->State, {Transform::Mirror});
+    const DesignFiles saved = MadeFiles(image, &picture, "Out/Wild MouseMirror.TD4");
+    ASSERT_EQ(saved.Files.size(), 2u);
+    EXPECT_EQ(saved.Files[0].Path, "Out/Wild MouseMirror.TD4");
+    EXPECT_EQ(saved.Files[0].Bytes.Contents(), MirroredFile(*d));
+    EXPECT_EQ(saved.Files[1].Path, "Out/Wild MouseMirror.TP4");
+    EXPECT_EQ(saved.Files[1].Bytes.Contents(), test::FlippedByHand(GamePicture(5)));
+    EXPECT_EQ(saved.PictureNote, "");
     // What the window and the CLI show of the mirror image is the one written.
     EXPECT_EQ(EncodeTrackFile(image.TrackData, image.State.FileVersion).Contents(),
               MirroredFile(*d));
   }
 }
 
-TEST_F(MakeMirrorImageTest, APictureThatCannotGoAlongIsToldAndLeftOut) {
+TEST_F(TransformTest, APictureThatCannotGoAlongIsToldAndLeftOut) {
   struct Case {
     const char* name;
     const DesignPicture* picture;
@@ -83,17 +83,18 @@ TEST_F(MakeMirrorImageTest, APictureThatCannotGoAlongIsToldAndLeftOut) {
        "only beside a design named *.TD4"},
   };
   for (const Case& c : cases) {
-    const MirrorImage image = MakeMirrorImage(Coaster.TrackData, Coaster.State, c.picture, c.path);
-    ASSERT_EQ(image.Saved.Files.size(), 1u) << c.name;
-    EXPECT_EQ(image.Saved.Files[0].Bytes.Contents(), MirroredFile(Coaster)) << c.name;
-    EXPECT_EQ(image.Saved.PictureNote, c.note) << c.name;
+    const DesignFiles saved = MadeFiles(
+        TransformDesign(Coaster.TrackData, Coaster.State, {Transform::Mirror}), c.picture, c.path);
+    ASSERT_EQ(saved.Files.size(), 1u) << c.name;
+    EXPECT_EQ(saved.Files[0].Bytes.Contents(), MirroredFile(Coaster)) << c.name;
+    EXPECT_EQ(saved.PictureNote, c.note) << c.name;
   }
 }
 
-TEST_F(MakeMirrorImageTest, SavingWithoutAMirrorCarriesThePictureAsItIs) {
+TEST_F(TransformTest, SavingWithoutAMirrorCarriesThePictureAsItIs) {
   const DesignPicture picture = PictureOf(GamePicture(5));
   const DesignFiles files =
-      SavedDesignFiles(Coaster.TrackData, Coaster.State.FileVersion, &picture, "Copy.td4");
+      MadeFiles(TransformDesign(Coaster.TrackData, Coaster.State, {}), &picture, "Copy.td4");
   ASSERT_EQ(files.Files.size(), 2u);
   EXPECT_EQ(files.Files[0].Bytes.Contents(), Coaster.RawData.Contents());
   EXPECT_EQ(files.Files[1].Path, "Copy.TP4");
