@@ -269,14 +269,14 @@ void MainWindow::CreateComponents() {
   }
 
   // Its text comes with the ride type's name; an empty tip is not shown.
-  TTTOOLINFOW rideTypeTool = RideTypeTool();
+  TTTOOLINFOW rideTypeTool = ToolOf(RideTypeEdit);
   wchar_t none[] = L"";
   rideTypeTool.lpszText = none;
   SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&rideTypeTool));
   Focused = SpeedPanel;
   ScaleComponents();
   // The status text's tooltip, shown only where the text is cut for want of screen.
-  TTTOOLINFOW statusTool = StatusTool();
+  TTTOOLINFOW statusTool = ToolOf(StatusBar);
   statusTool.lpszText = none;
   SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&statusTool));
 }
@@ -492,17 +492,17 @@ void MainWindow::SetRideTypeText(const std::string& text) {
   SetWindowTextW(RideTypeEdit, platform::WideText(text).c_str());
 }
 
-TTTOOLINFOW MainWindow::RideTypeTool() const {
+TTTOOLINFOW MainWindow::ToolOf(HWND control) const {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hwnd = Hwnd;
-  tool.uId = reinterpret_cast<UINT_PTR>(RideTypeEdit);
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
   return tool;
 }
 
 void MainWindow::SetRideTypeHint(const std::string& text) {
-  TTTOOLINFOW tool = RideTypeTool();
+  TTTOOLINFOW tool = ToolOf(RideTypeEdit);
   std::wstring tip = platform::WideText(text);
   tool.lpszText = tip.data();
   SendMessageW(Tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -517,15 +517,6 @@ void MainWindow::SetStatusText(const std::string& text) {
   SendMessageW(StatusBar, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(wide.c_str()));
   StatusTextShown = text;
   LayOutStatus();
-}
-
-TTTOOLINFOW MainWindow::StatusTool() const {
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = Hwnd;
-  tool.uId = reinterpret_cast<UINT_PTR>(StatusBar);
-  return tool;
 }
 
 void MainWindow::LayOutStatus() {
@@ -562,7 +553,7 @@ void MainWindow::LayOutStatus() {
   for (const std::string& line : wrapped.Lines) {
     StatusLines.push_back(platform::WideText(line));
   }
-  TTTOOLINFOW tool = StatusTool();
+  TTTOOLINFOW tool = ToolOf(StatusBar);
   std::wstring tip = wrapped.Cut ? platform::WideText(StatusTextShown) : std::wstring();
   tool.lpszText = tip.data();
   SendMessageW(Tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));

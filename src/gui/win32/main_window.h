@@ -83,8 +83,7 @@ class MainWindow : public app::MainFormView {
   void LayOutStatus();
   static LRESULT CALLBACK StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void PaintStatus(HDC dc);
-  TTTOOLINFOW StatusTool() const;    // StatusBar's tool in Tips, without its text
-  TTTOOLINFOW RideTypeTool() const;  // RideTypeEdit's tool in Tips, without its text
+  TTTOOLINFOW ToolOf(HWND control) const;  // control's tool in Tips, without its text
   std::optional<std::string> RunFileDialog(bool save, const std::string& folder,
                                            const std::string& name);
 
