@@ -175,7 +175,11 @@ inline RunResult RunProgram(const std::vector<std::string>& argv) {
   pid_t pid = 0;
   if (!argv.empty() && posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
     int raw = 0;
-    if (::waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) {
+    // Where the spawn cannot tell a failed exec from a start (under valgrind, which
+    // forks for it), the child exits with 127, as POSIX allows: a program that did not
+    // start all the same. No program of the build exits so.
+    constexpr int kExecFailed = 127;
+    if (::waitpid(pid, &raw, 0) == pid && WIFEXITED(raw) && WEXITSTATUS(raw) != kExecFailed) {
       r.Status = WEXITSTATUS(raw);
     }
   }
