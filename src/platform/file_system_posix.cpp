@@ -116,9 +116,16 @@ std::vector<std::string> FilesInFolder(const std::string& folder) {
   }
   const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
   while (const dirent* entry = ::readdir(dir)) {
-    struct stat st {};
     const std::string name = entry->d_name;
-    if (::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    // The listing tells most entries' kind itself: a folder of many designs is then listed
+    // without a look at each. A link, or a file system that does not tell, is looked at.
+    if (entry->d_type == DT_REG) {
+      names.push_back(name);
+      continue;
+    }
+    struct stat st {};
+    if ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+        ::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
       names.push_back(name);
     }
   }
