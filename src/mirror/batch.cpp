@@ -10,7 +10,8 @@
 namespace flipwright {
 
 Digest DigestOf(const uint8_t* data, size_t size) {
-  // FNV-1a: a hit is only ever a candidate pair, whose names and sizes must agree too.
+  // FNV-1a over 64 bits, beside the size: two different files agree by chance once in 2^64,
+  // which at worst leaves one design unmade, and never writes a wrong one.
   uint64_t hash = 0xcbf29ce484222325ULL;
   for (size_t i = 0; i < size; ++i) {
     hash = (hash ^ data[i]) * 0x100000001b3ULL;
