@@ -181,6 +181,10 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
 void Encode(const std::string& file, const std::string& output, std::optional<int> fileVersion,
             bool force, Reporter& r) {
   try {
+    if (HasSequelDesignExtension(output)) {
+      r.Fail(SequelDesignNameText(output));
+      return;
+    }
     ByteStream design;
     design.LoadFromFile(file);
     if (HasPictureExtension(file) || IsPreviewPicture(design.Data(), design.Size())) {

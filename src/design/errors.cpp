@@ -1,6 +1,8 @@
 // The texts of the errors that reading a track design file raises.
 #include "design/errors.h"
 
+#include "platform/file_system.h"
+
 namespace flipwright {
 
 std::string HoldsNoDesignText(const std::string& path, const std::string& reason) {
@@ -13,6 +15,17 @@ std::string CannotOpenText(const std::string& path, const std::string& reason) {
 
 std::string FolderNotADesignText(const std::string& path) {
   return path + " is a folder, not a track design: open the designs in it one by one";
+}
+
+std::string SequelDesignText(const std::string& path) {
+  return platform::FileName(path) +
+         " is a design of RollerCoaster Tycoon 2, which this version cannot read yet";
+}
+
+std::string SequelDesignNameText(const std::string& path) {
+  return platform::FileName(path) +
+         " is the name of a design of RollerCoaster Tycoon 2, which this version cannot write "
+         "yet: a design of RollerCoaster Tycoon is saved as *.TD4";
 }
 
 std::string NoDesignInFolderText(const std::string& path) {

@@ -52,6 +52,10 @@ std::string HoldsNoDesignText(const std::string& path, const std::string& reason
 
 std::string CannotOpenText(const std::string& path, const std::string& reason);
 std::string FolderNotADesignText(const std::string& path);
+// "Black Widow.TD6 is a design of RollerCoaster Tycoon 2, which this version cannot read yet",
+// and its twin for a name a design of the first game would be written under.
+std::string SequelDesignText(const std::string& path);
+std::string SequelDesignNameText(const std::string& path);
 // What a person is told of a folder, given for its designs, that holds none.
 std::string NoDesignInFolderText(const std::string& path);
 std::string TooLargeText(const std::string& path, uint64_t size);

@@ -11,6 +11,11 @@
 namespace flipwright {
 
 void ReadDesign(OpenedDesign& design, const std::string& name) {
+  // Read by the first game's rules, the sequel's lists would be taken for track and
+  // mirrored into a damaged design.
+  if (HasSequelDesignExtension(name)) {
+    throw DesignError(SequelDesignText(name));
+  }
   // Mirrored as a design, a picture would come out as a damaged picture under the very
   // name at which the game looks for the mirror image's picture.
   if (HasPictureExtension(name) || IsPreviewPicture(design.RawData.Data(), design.RawData.Size())) {

@@ -46,6 +46,10 @@ bool HasDesignExtension(const std::string& path) {
   return HasExtension(path, kDesignExtension);
 }
 
+bool HasSequelDesignExtension(const std::string& path) {
+  return HasExtension(path, kSequelDesignExtension);
+}
+
 bool HasPictureExtension(const std::string& path) {
   return HasExtension(path, kPictureExtension);
 }

@@ -34,6 +34,9 @@ inline constexpr uint8_t kPictureSecondMark[2] = {0xFF, 0x7F};
 
 inline constexpr std::string_view kDesignExtension = ".TD4";
 inline constexpr std::string_view kPictureExtension = ".TP4";
+// The sequel's designs: the same run-length code over another body, which the first game's
+// rules would scramble.
+inline constexpr std::string_view kSequelDesignExtension = ".TD6";
 
 // Why size bytes at data are not a preview picture laid out as the game writes one ("it is
 // 100 bytes, not 52000"); empty when they are one.
@@ -46,6 +49,7 @@ inline bool IsPreviewPicture(const uint8_t* data, size_t size) {
 // as the game's file system compares names: without regard to case.
 bool HasDesignExtension(const std::string& path);
 bool HasPictureExtension(const std::string& path);
+bool HasSequelDesignExtension(const std::string& path);
 
 // path with its extension (from the last "." of its name part) replaced by extension, or
 // extension appended where it has none: the picture that goes with a design saved as path

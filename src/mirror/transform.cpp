@@ -48,6 +48,10 @@ TransformedDesign TransformDesign(const ByteStream& TrackData, const DesignState
 
 DesignFiles MadeFiles(const TransformedDesign& made, const DesignPicture* picture,
                       const std::string& path) {
+  // The sequel would take a design of the first game under its extension for its own.
+  if (HasSequelDesignExtension(path)) {
+    throw DesignError(SequelDesignNameText(path));
+  }
   DesignFiles files;
   files.Files.push_back({path, EncodeTrackFile(made.TrackData, made.State.FileVersion)});
   if (picture == nullptr) {

@@ -53,7 +53,8 @@ TransformedDesign TransformDesign(const ByteStream& TrackData, const DesignState
 // of the design as opened (nullptr for none) where it can go along, flipped where the
 // mirror is among what was done and as it is otherwise (a reversed track lies where the
 // original did), under path's name part and the picture's extension; a picture goes
-// along only with a path of the design's extension. Throws EncodedTooLarge.
+// along only with a path of the design's extension. Throws EncodedTooLarge, and DesignError
+// for a path under the sequel's extension.
 DesignFiles MadeFiles(const TransformedDesign& made, const DesignPicture* picture,
                       const std::string& path);
 

@@ -1233,6 +1233,30 @@ TEST_F(PictureTest, APictureIsRefusedAsADesignAndGoesAlongWhenDroppedWithIt) {
             "Wild Mouse.TD4 loaded, with its preview picture; 1 further file was not opened");
 }
 
+// A design of the sequel is not opened by the first game's rules, and a design of the first
+// game is not saved under the sequel's extension; the design on show stays as it was.
+TEST_F(PictureTest, TheSequelsDesignsAreNeitherOpenedNorWritten) {
+  OpenWithPicture();
+  const WindowSnapshot before = Take();
+  for (const char* name : {"Black Widow.TD6", "widow.td6"}) {
+    Open(Put(name, OrdinaryDesign(54, 120)));
+    EXPECT_EQ(View.Errors, std::vector<std::string>{std::string(name) +
+                                                    " is a design of RollerCoaster Tycoon 2, "
+                                                    "which this version cannot read yet"});
+    View.Errors.clear();
+    EXPECT_EQ(Take(), before);
+  }
+  const std::vector<std::string> listed = test::Listing(Dir);
+  Form.MirrorButtonClick();
+  Save(Dir / "Wild MouseMirror.TD6");
+  ASSERT_EQ(View.Errors.size(), 1u);
+  EXPECT_NE(View.Errors[0].find("Wild MouseMirror.TD6 is the name of a design of RollerCoaster "
+                                "Tycoon 2, which this version cannot write yet"),
+            std::string::npos)
+      << View.Errors[0];
+  EXPECT_EQ(test::Listing(Dir), listed);
+}
+
 // A ride of pieces that all have a reverse: flat, 25 degrees up, flat to 25 degrees up, a
 // left quarter turn, each with a flags byte of its own.
 Bytes ReversibleRide() {

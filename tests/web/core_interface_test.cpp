@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -577,6 +578,20 @@ TEST(Operations, AFileThatHoldsNoDesignIsOfferedNothingAndSaysWhy) {
       "its checksum does not match: the mirror image gets a valid one over the same bytes, so "
       "the game will load whatever damage they hold\n");
   FlipwrightClose(h);
+}
+
+// A design of the sequel does not open by the first game's rules, whatever its bytes: its row
+// says why and offers nothing.
+TEST(Operations, ADesignOfTheSequelIsRefusedAndOffersNothing) {
+  for (const char* name : {"Black Widow.TD6", "Tracks/widow.td6"}) {
+    const int32_t h = Open(name, test::TrackFile(kLiftHill, 2));
+    EXPECT_EQ(std::string(FlipwrightOpenError(h)),
+              std::filesystem::path(name).filename().string() +
+                  " is a design of RollerCoaster Tycoon 2, which this version cannot read yet");
+    EXPECT_EQ(FlipwrightMake(h, kFlipwrightMirror), 0) << name;
+    EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << name;
+    FlipwrightClose(h);
+  }
 }
 
 // 12 bytes that decode to 257: 100 whole records and no end marker. Every text the page
