@@ -218,6 +218,10 @@ void TMainForm::LoadDesign(const std::string& path) {
   // Read into a local first: a file that cannot be read, or is refused, must leave the
   // open design, its name and the caption as they were, so that a later Save cannot write
   // the old design over the file that failed.
+  // The window names rides and pieces by the first game's lists alone, for now.
+  if (HasSequelDesignExtension(path)) {
+    throw DesignError(SequelDesignText(path));
+  }
   OpenedDesign opened = OpenTrackFile(path);
   std::optional<DesignPicture> picture = PictureFinder().PictureBeside(path);
   const bool checksumValid = ChecksumValid(opened);

@@ -50,7 +50,7 @@ std::string AlreadyThereText(size_t count, std::string_view made) {
          " this would write";
 }
 
-std::string RefusalText(const std::string& file, const CannotReverse& e) {
+std::string RefusalText(const std::string& file, const CannotTransform& e) {
   return file + ": " + e.what();
 }
 
@@ -63,6 +63,7 @@ namespace {
 struct MirrorResult {
   DesignFiles Saved;
   std::string ChainNote;          // the reverse's
+  std::string LeftOutNote;        // what a transform of the sequel's design left out
   std::string Error;              // a DesignError's text
   std::exception_ptr Unexpected;  // anything else, raised again by the writer
   Digest Bytes;                   // of the file as read; none ({}) where it could not be
@@ -81,7 +82,8 @@ MirrorResult MirrorOne(const std::string& file, const std::string& output, Trans
     TransformedDesign made = TransformDesign(d.TrackData, d.State, {transform});
     result.Saved = MadeFiles(made, beside, output);
     result.ChainNote = std::move(made.ChainNote);
-  } catch (const CannotReverse& e) {
+    result.LeftOutNote = std::move(made.LeftOutNote);
+  } catch (const CannotTransform& e) {
     result.Error = RefusalText(file, e);
   } catch (const HoldsNoDesign& e) {
     result.Error = HoldsNoDesignText(file, e.Reason);
@@ -409,7 +411,8 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
         replacedBy.push_back(existing[k]);
         ++staged;
       }
-      for (const std::string* note : {&result.Saved.PictureNote, &result.ChainNote}) {
+      for (const std::string* note :
+           {&result.Saved.PictureNote, &result.ChainNote, &result.LeftOutNote}) {
         if (!note->empty()) {
           r.Note(file + ": " + *note);
         }

@@ -22,7 +22,7 @@ std::string RefusedText(const std::string& existing, const std::string& output);
 std::string AlreadyThereText(size_t count, std::string_view made);
 
 // A refusal to reverse tells of a piece, not of a file: among many files, say which.
-std::string RefusalText(const std::string& file, const CannotReverse& e);
+std::string RefusalText(const std::string& file, const CannotTransform& e);
 
 platform::Overwrite OverwriteOf(bool force);
 

@@ -18,6 +18,7 @@
 #include "design/preview_picture.h"
 #include "design/rle.h"
 #include "design/save_design.h"
+#include "design/sequel_design.h"
 #include "design/track_file.h"
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
@@ -80,15 +81,20 @@ bool WriteOutput(const std::string& output, const std::vector<uint8_t>& bytes, b
 void PrintText(const std::string& file, const OpenedDesign& d,
                const std::optional<DesignPicture>& picture, std::ostream& out) {
   out << VisibleName(file) << '\n';
-  out << "  ride type:  " << unsigned{d.RideType} << " " << RideTypeName(d.RideType) << '\n';
-  if (d.RideType == kHedgeMaze) {
+  out << "  ride type:  " << unsigned{d.RideType} << " " << DesignRideTypeName(d) << '\n';
+  if (d.State.Format == DesignFormat::Sequel) {
+    const SequelContents holds = CountSequelContents(d.TrackData, ReadSequelLists(d.TrackData));
+    out << (d.RideType == kHedgeMaze ? "  maze:       " : "  elements:   ")
+        << ElementCountText(d.RideType, d.State.ElementCount) << '\n';
+    out << "  holds:      " << SequelContentsText(holds) << '\n';
+  } else if (d.RideType == kHedgeMaze) {
     out << "  maze:       " << ElementCountText(d.RideType, d.State.ElementCount) << ", largest x "
         << unsigned{d.State.MazeMaxX} << ", largest y " << unsigned{d.State.MazeMaxY}
         << ", direction " << unsigned{d.State.MazeDirection} << '\n';
   } else {
     out << "  elements:   " << ElementCountText(d.RideType, d.State.ElementCount) << '\n';
   }
-  out << "  version:    " << FileVersionText(d.State.FileVersion) << '\n';
+  out << "  version:    " << DesignVersionText(d) << '\n';
   out << "  " << kChecksumLabel << ":   "
       << (ChecksumValid(d) ? kChecksumValidText : kChecksumMismatchText) << '\n';
   out << "  size:       " << d.RawData.Size() << " bytes, " << d.TrackData.Size() << " decoded\n";
@@ -120,18 +126,30 @@ void PrintJson(const std::string& file, const OpenedDesign& d,
   j["ChecksumValid"] = ChecksumValid(d);
   j["Truncated"] = d.Truncated;
   j["RideType"] = d.RideType;
-  j["RideTypeName"] = RideTypeName(d.RideType);
+  j["RideTypeName"] = DesignRideTypeName(d);
   j["ElementsOffset"] = d.State.ElementsOffset;
   j["ElementCount"] = d.State.ElementCount;
   // What a person reads of it, as the windows and the page show it.
   j["ElementCountText"] = ElementCountText(d.RideType, d.State.ElementCount);
-  j["FileVersionText"] = FileVersionText(d.State.FileVersion);
+  j["FileVersionText"] = DesignVersionText(d);
+  j["Game"] =
+      d.State.Format == DesignFormat::Sequel ? "RollerCoaster Tycoon 2" : "RollerCoaster Tycoon";
   nlohmann::ordered_json notes = nlohmann::ordered_json::array();
   for (const DesignNote& note : DesignNotes(d)) {
     notes.push_back(std::string(note.Label) + ": " + std::string(note.Text));
   }
   j["Notes"] = notes;
-  if (d.RideType == kHedgeMaze) {
+  if (d.State.Format == DesignFormat::Sequel) {
+    const SequelContents c = CountSequelContents(d.TrackData, ReadSequelLists(d.TrackData));
+    j["Holds"] = {{"EntrancesAndExits", c.EntrancesAndExits},
+                  {"SmallObjects", c.SmallObjects},
+                  {"Walls", c.Walls},
+                  {"Paths", c.Paths},
+                  {"LargeObjects", c.LargeObjects},
+                  {"Banners", c.Banners},
+                  {"OtherKinds", c.OtherKinds}};
+    j["HoldsText"] = SequelContentsText(c);
+  } else if (d.RideType == kHedgeMaze) {
     j["MazeMaxX"] = d.State.MazeMaxX;
     j["MazeMaxY"] = d.State.MazeMaxY;
     j["MazeDirection"] = d.State.MazeDirection;
@@ -165,7 +183,8 @@ void Info(const std::vector<std::string>& files, bool json, Reporter& r) {
 void Decode(const std::string& file, const std::string& output, bool force, Reporter& r) {
   try {
     const OpenedDesign d = OpenTrackFile(file);
-    if (WriteOutput(output, d.TrackData.Contents(), force, r)) {
+    if (WriteOutput(output, d.TrackData.Contents(), force, r) &&
+        d.State.Format == DesignFormat::FirstGame) {
       // encode settles the version from the flags byte, which a version 2 file does not
       // record: say how to get the same file back.
       const unsigned version = d.State.FileVersion;
@@ -181,15 +200,25 @@ void Decode(const std::string& file, const std::string& output, bool force, Repo
 void Encode(const std::string& file, const std::string& output, std::optional<int> fileVersion,
             bool force, Reporter& r) {
   try {
-    if (HasSequelDesignExtension(output)) {
-      r.Fail(SequelDesignNameText(output));
-      return;
-    }
     ByteStream design;
     design.LoadFromFile(file);
     if (HasPictureExtension(file) || IsPreviewPicture(design.Data(), design.Size())) {
       r.Fail(PictureNotADesignText(
           file, platform::ExistingSpelling(WithExtension(file, kDesignExtension))));
+      return;
+    }
+    // The sequel closes every design with one constant; a body it would misread is not
+    // closed as one of its designs.
+    if (HasSequelDesignExtension(output)) {
+      SequelLists lists;
+      if (const std::string fault = SequelLayoutFault(design, lists); !fault.empty()) {
+        r.Fail(file + " is not the body of a design of RollerCoaster Tycoon 2: " + fault);
+      } else if (fileVersion && *fileVersion != kSequelFileVersion) {
+        r.Fail(output + " is a design of RollerCoaster Tycoon 2, which has no file version " +
+               std::to_string(*fileVersion) + ": leave --file-version out");
+      } else {
+        WriteOutput(output, EncodeTrackFile(design, kSequelFileVersion).Contents(), force, r);
+      }
       return;
     }
     // A body without the long header is the first edition's; Added Attractions and Loopy
@@ -282,7 +311,7 @@ void PrintPairs(const std::vector<preview::RowPair<Row>>& pairs, bool json, std:
 namespace {
 
 // The rows that rowsOf reads from the design, as opened or after the choice's command,
-// paired with those before. Throws CannotReverse.
+// paired with those before. Throws CannotTransform.
 template <typename RowsOf>
 void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, bool json,
               ListChoice choice, Reporter& r) {
@@ -295,13 +324,18 @@ void ListRows(const std::string& file, const OpenedDesign& d, RowsOf rowsOf, boo
     const TransformedDesign image = TransformDesign(d.TrackData, d.State, {Transform::Mirror});
     const auto after = rowsOf(image.TrackData, image.State);
     PrintPairs(preview::PairRows(before, after, preview::RowOrder::Kept), json, r.Out);
+    if (!image.LeftOutNote.empty()) {
+      r.Note(file + ": " + image.LeftOutNote);
+    }
     return;
   }
   const TransformedDesign reversed = TransformDesign(d.TrackData, d.State, {Transform::Reverse});
   const auto after = rowsOf(reversed.TrackData, reversed.State);
   PrintPairs(preview::PairRows(before, after, preview::RowOrder::Reversed), json, r.Out);
-  if (!reversed.ChainNote.empty()) {
-    r.Note(file + ": " + reversed.ChainNote);
+  for (const std::string* note : {&reversed.ChainNote, &reversed.LeftOutNote}) {
+    if (!note->empty()) {
+      r.Note(file + ": " + *note);
+    }
   }
 }
 
@@ -324,7 +358,7 @@ void Elements(const std::vector<std::string>& files, bool json, ListChoice choic
       } else {
         ListRows(file, d, preview::TrackElementRows, json, choice, r);
       }
-    } catch (const CannotReverse& e) {
+    } catch (const CannotTransform& e) {
       r.Fail(RefusalText(file, e));
     } catch (const HoldsNoDesign& e) {
       r.Fail(HoldsNoDesignText(file, e.Reason));
@@ -355,6 +389,8 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
     }
     const std::string svg = preview::PlanSvg(plans);
     WriteOutput(output, std::vector<uint8_t>(svg.begin(), svg.end()), force, r);
+  } catch (const CannotTransform& e) {
+    r.Fail(RefusalText(file, e));
   } catch (const HoldsNoDesign& e) {
     r.Fail(HoldsNoDesignText(file, e.Reason));
   } catch (const DesignError& e) {

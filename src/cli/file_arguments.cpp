@@ -82,7 +82,7 @@ std::vector<std::string> DesignArguments(const std::vector<std::string>& argumen
       r.Note(PictureWithoutDesignText(n));
     }
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const std::string& n) { return !HasDesignExtension(n); }),
+                               [](const std::string& n) { return !HasEitherDesignExtension(n); }),
                 names.end());
     if (names.empty()) {
       r.Fail(NoDesignInFolderText(argument));

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "design/design_state.h"
+#include "design/sequel_element_names.h"
+
 namespace flipwright {
 
 // UTF-8 text. Codes of the sequel say so; codes that are no piece of track say that too.
@@ -272,6 +275,11 @@ inline constexpr std::array<std::string_view, 256> kElementNames = {
 
 constexpr std::string_view ElementName(uint8_t type) {
   return kElementNames[type];
+}
+
+// The name of a piece in a design of format: the sequel gave many codes meanings of its own.
+constexpr std::string_view ElementName(uint8_t type, DesignFormat format) {
+  return format == DesignFormat::Sequel ? kSequelElementNames[type] : kElementNames[type];
 }
 
 }  // namespace flipwright

@@ -22,10 +22,15 @@ std::string SequelDesignText(const std::string& path) {
          " is a design of RollerCoaster Tycoon 2, which this version cannot read yet";
 }
 
-std::string SequelDesignNameText(const std::string& path) {
+std::string WrongExtensionText(const std::string& path, DesignFormat format) {
+  if (format == DesignFormat::Sequel) {
+    return platform::FileName(path) +
+           " is not the name of a design of RollerCoaster Tycoon 2: a design of RollerCoaster "
+           "Tycoon 2 is saved as *.TD6";
+  }
   return platform::FileName(path) +
-         " is the name of a design of RollerCoaster Tycoon 2, which this version cannot write "
-         "yet: a design of RollerCoaster Tycoon is saved as *.TD4";
+         " is the name of a design of RollerCoaster Tycoon 2: a design of RollerCoaster Tycoon "
+         "is saved as *.TD4";
 }
 
 std::string NoDesignInFolderText(const std::string& path) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "design/design_state.h"
+
 namespace flipwright {
 
 class DesignError : public std::runtime_error {
@@ -52,10 +54,11 @@ std::string HoldsNoDesignText(const std::string& path, const std::string& reason
 
 std::string CannotOpenText(const std::string& path, const std::string& reason);
 std::string FolderNotADesignText(const std::string& path);
-// "Black Widow.TD6 is a design of RollerCoaster Tycoon 2, which this version cannot read yet",
-// and its twin for a name a design of the first game would be written under.
+// "Black Widow.TD6 is a design of RollerCoaster Tycoon 2, which this version cannot read yet":
+// what a front-end that does not take the sequel's designs says of one.
 std::string SequelDesignText(const std::string& path);
-std::string SequelDesignNameText(const std::string& path);
+// Why a design of format is not written as path, whose extension is the other game's.
+std::string WrongExtensionText(const std::string& path, DesignFormat format);
 // What a person is told of a folder, given for its designs, that holds none.
 std::string NoDesignInFolderText(const std::string& path);
 std::string TooLargeText(const std::string& path, uint64_t size);

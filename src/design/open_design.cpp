@@ -5,21 +5,47 @@
 #include "design/errors.h"
 #include "design/preview_picture.h"
 #include "design/rle.h"
+#include "design/sequel_design.h"
 #include "design/track_file.h"
 #include "platform/file_system.h"
 
 namespace flipwright {
 
-void ReadDesign(OpenedDesign& design, const std::string& name) {
-  // Read by the first game's rules, the sequel's lists would be taken for track and
-  // mirrored into a damaged design.
-  if (HasSequelDesignExtension(name)) {
-    throw DesignError(SequelDesignText(name));
+namespace {
+
+// A design of the sequel is read by its lists' end markers, never by its size, and one whose
+// lists do not close is refused: transformed, its records and what follows them would mix.
+void ReadSequelDesign(OpenedDesign& design, const std::string& name) {
+  design.State.Format = DesignFormat::Sequel;
+  design.State.FileVersion = kSequelFileVersion;
+  if (DecodeRLE(design.RawData, design.TrackData).Truncated) {
+    throw DesignError(
+        CannotOpenText(name, "its run-length code does not end where its checksum begins"));
   }
+  SequelLists lists;
+  if (const std::string fault = SequelLayoutFault(design.TrackData, lists); !fault.empty()) {
+    throw DesignError(CannotOpenText(name, fault));
+  }
+  design.RideType = design.TrackData.Data()[kRideTypeOffset];
+  design.State.ElementsOffset = static_cast<int32_t>(lists.Track);
+  design.State.ElementCount = static_cast<int32_t>(lists.TrackCount);
+}
+
+}  // namespace
+
+void ReadDesign(OpenedDesign& design, const std::string& name) {
   // Mirrored as a design, a picture would come out as a damaged picture under the very
   // name at which the game looks for the mirror image's picture.
   if (HasPictureExtension(name) || IsPreviewPicture(design.RawData.Data(), design.RawData.Size())) {
     throw DesignError(PictureNotADesignText(name, std::nullopt));
+  }
+  if (HasSequelDesignExtension(name)) {
+    try {
+      ReadSequelDesign(design, name);
+    } catch (const DecodedTooLarge& e) {
+      throw DesignError(DecodesTooLargeText(name, e.DecodedSize));
+    }
+    return;
   }
   try {
     design.Truncated = DecodeRLE(design.RawData, design.TrackData).Truncated;
@@ -59,6 +85,20 @@ OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name) {
   return design;
 }
 
+std::string DesignRideTypeName(const OpenedDesign& design) {
+  if (design.State.Format == DesignFormat::Sequel) {
+    return SequelRideTypeName(design.TrackData);
+  }
+  return RideTypeName(design.RideType);
+}
+
+std::string DesignVersionText(const OpenedDesign& design) {
+  if (design.State.Format == DesignFormat::Sequel) {
+    return "RollerCoaster Tycoon 2";
+  }
+  return FileVersionText(design.State.FileVersion);
+}
+
 bool ChecksumValid(const OpenedDesign& design) {
   const ByteStream& raw = design.RawData;
   const size_t body = raw.Size() > 4 ? raw.Size() - 4 : 0;
@@ -80,8 +120,9 @@ std::vector<DesignNote> DesignNotes(const OpenedDesign& design) {
   if (design.Truncated) {
     notes.push_back({kDamagedLabel, kTruncatedText});
   }
-  if (design.RideType != kHedgeMaze && design.TrackData.Size() > 0 &&
-      !HasEndMarker(design.TrackData, design.State)) {
+  // The sequel's lists were read by their end markers, or the design did not open.
+  if (design.State.Format == DesignFormat::FirstGame && design.RideType != kHedgeMaze &&
+      design.TrackData.Size() > 0 && !HasEndMarker(design.TrackData, design.State)) {
     notes.push_back({kDamagedLabel, kNoEndMarkerText});
   }
   return notes;

@@ -57,6 +57,13 @@ std::string ChecksumMismatchMadeText(std::string_view made = "mirror image");
 // Landscapes)".
 std::string FileVersionText(uint8_t FileVersion);
 
+// The ride type as a person reads it, by the list of the design's own game.
+std::string DesignRideTypeName(const OpenedDesign& design);
+
+// The game and edition that wrote the design: FileVersionText for the first game's,
+// "RollerCoaster Tycoon 2" for the sequel's.
+std::string DesignVersionText(const OpenedDesign& design);
+
 struct DesignNote {
   std::string_view Label;
   std::string_view Text;

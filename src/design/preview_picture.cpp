@@ -50,6 +50,10 @@ bool HasSequelDesignExtension(const std::string& path) {
   return HasExtension(path, kSequelDesignExtension);
 }
 
+bool HasEitherDesignExtension(const std::string& path) {
+  return HasDesignExtension(path) || HasSequelDesignExtension(path);
+}
+
 bool HasPictureExtension(const std::string& path) {
   return HasExtension(path, kPictureExtension);
 }
@@ -213,6 +217,11 @@ std::optional<DesignPicture> PictureFinder::PictureBeside(const std::string& des
 }
 
 std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
+  // The sequel keeps no picture beside its designs: a *.TP4 of the same name is another
+  // design's.
+  if (!HasDesignExtension(design)) {
+    return std::nullopt;
+  }
   // The name exactly so spelt is the one the game reads on every system; looking at it
   // alone spares reading a large folder for every design that has its picture.
   const std::string exact = WithExtension(design, kPictureExtension);

@@ -50,6 +50,8 @@ inline bool IsPreviewPicture(const uint8_t* data, size_t size) {
 bool HasDesignExtension(const std::string& path);
 bool HasPictureExtension(const std::string& path);
 bool HasSequelDesignExtension(const std::string& path);
+// A design of either game: what a folder of designs is taken for.
+bool HasEitherDesignExtension(const std::string& path);
 
 // path with its extension (from the last "." of its name part) replaced by extension, or
 // extension appended where it has none: the picture that goes with a design saved as path

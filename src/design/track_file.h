@@ -13,6 +13,8 @@ namespace flipwright {
 inline constexpr uint32_t kVersion2Constant = 120001;      // FileVersion 2
 inline constexpr uint32_t kVersion0And1Constant = 108156;  // FileVersion 0 and 1
 inline constexpr uint8_t kVersionUndetermined = 3;
+// The sequel closes its designs with the Loopy Landscapes constant.
+inline constexpr uint8_t kSequelFileVersion = 2;
 
 uint32_t TrackChecksum(const uint8_t* bytes, size_t n);
 

@@ -10,6 +10,7 @@
 #include "design/contents.h"
 #include "design/element_names.h"
 #include "mirror/reverse_table.h"
+#include "mirror/sequel_tables.h"
 
 namespace flipwright {
 
@@ -136,16 +137,18 @@ constexpr std::array<bool, 256> MakeDescents() {
 
 constexpr std::array<bool, 256> kDescents = MakeDescents();
 
-std::string CannotReverseText(CannotReverse::Why reason, int32_t index, uint8_t type) {
+std::string CannotReverseText(CannotReverse::Why reason, int32_t index, uint8_t type,
+                              DesignFormat format) {
   const std::string element = "element " + std::to_string(index);
   switch (reason) {
     case CannotReverse::Why::NoSureReverse:
-      return "Cannot reverse: " + element + ", " + std::string(ElementName(type)) +
+      return "Cannot reverse: " + element + ", " + std::string(ElementName(type, format)) +
              ", has no reverse that Flipwright can be sure of";
     case CannotReverse::Why::CutShort:
       return "Cannot reverse: the design ends inside " + element +
              ", which cannot be turned round without the rest of its record";
     case CannotReverse::Why::Maze:
+    case CannotReverse::Why::Refused:
       break;
   }
   return "Cannot reverse: a hedge maze has no direction to reverse";
@@ -213,11 +216,18 @@ bool GoesDown(uint8_t type) {
   return kDescents[type];
 }
 
-CannotReverse::CannotReverse(Why reason, int32_t index, uint8_t type)
-    : DesignError(CannotReverseText(reason, index, type)),
+CannotReverse::CannotReverse(Why reason, int32_t index, uint8_t type, DesignFormat format)
+    : CannotTransform(CannotReverseText(reason, index, type, format)),
       Reason(reason),
       Index(index),
       Type(type) {}
+
+CannotReverse::CannotReverse(Why reason, const std::string& text)
+    : CannotTransform("Cannot reverse: " + text), Reason(reason), Index(-1), Type(0) {}
+
+uint16_t MirroredWallsY(uint16_t word) {
+  return static_cast<uint16_t>(kWallTablesY.low[word & 0xFFu] | kWallTablesY.high[word >> 8]);
+}
 
 void ReverseTrackElements(ByteStream& TrackData, const DesignState& state) {
   // The same records as the mirror visits: a list that runs to the end of the data without
@@ -263,11 +273,13 @@ void ReverseDesign(ByteStream& TrackData, DesignState& state) {
 std::string ChainLiftOnDescentNote(const ByteStream& TrackData, const DesignState& state) {
   const ListSpan span = ClipList(TrackData, state, 2, 2);
   const uint8_t* const records = TrackData.Data() + span.begin;
+  const std::array<bool, 256>& descending =
+      state.Format == DesignFormat::Sequel ? kSequelDescents : kDescents;
   size_t descents = 0;
   size_t first = 0;
   for (size_t i = 0; i < span.count; ++i) {
     const uint8_t* record = records + 2 * i;
-    if ((record[1] & kChainLiftFlag) != 0 && kDescents[record[0]]) {
+    if ((record[1] & kChainLiftFlag) != 0 && descending[record[0]]) {
       if (descents++ == 0) {
         first = i;
       }
@@ -278,7 +290,7 @@ std::string ChainLiftOnDescentNote(const ByteStream& TrackData, const DesignStat
   }
   const uint8_t type = records[2 * first];
   const std::string where =
-      "element " + std::to_string(first) + ", " + std::string(ElementName(type));
+      "element " + std::to_string(first) + ", " + std::string(ElementName(type, state.Format));
   return "The chain lift now sits on " +
          (descents == 1
               ? "1 piece that goes down (" + where + ")"

@@ -38,20 +38,35 @@ std::optional<uint8_t> ReverseElementType(uint8_t type);
 // Whether the piece of a type with a reverse goes down somewhere along it.
 bool GoesDown(uint8_t type);
 
-// Why a design is not reversed; what() is what a person reads. Index counts the records
-// from 0, as the element list shows them.
-class CannotReverse : public DesignError {
+// Why a design is neither mirrored nor reversed; what() is what a person reads ("Cannot
+// mirror: ..."), and a caller puts the file's name before it.
+class CannotTransform : public DesignError {
+ public:
+  using DesignError::DesignError;
+};
+
+// Why a design is not reversed. Index counts the records from 0, as the element list shows
+// them.
+class CannotReverse : public CannotTransform {
  public:
   enum class Why {
     NoSureReverse,  // the piece at Index has none
     CutShort,       // the design ends inside the record at Index
     Maze,           // a hedge maze has no direction
+    Refused,        // the design as a whole: its ride or its mode (the text says which)
   };
-  CannotReverse(Why reason, int32_t index, uint8_t type);
+  CannotReverse(Why reason, int32_t index, uint8_t type,
+                DesignFormat format = DesignFormat::FirstGame);
+  // A refusal that names no piece: text is what follows "Cannot reverse: ".
+  CannotReverse(Why reason, const std::string& text);
   Why Reason;
   int32_t Index;
   uint8_t Type;
 };
+
+// A hedge maze tile's wall bits reflected across the x axis (y to -y): top and bottom
+// exchanged.
+uint16_t MirroredWallsY(uint16_t word);
 
 // Puts the first ElementCount records after ElementsOffset, as far as they lie inside the
 // design, in the opposite order, each element type replaced by its reverse and each

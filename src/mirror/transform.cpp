@@ -8,6 +8,7 @@
 #include "design/errors.h"
 #include "design/save_design.h"
 #include "mirror/mirror.h"
+#include "mirror/sequel_transform.h"
 
 namespace flipwright {
 
@@ -26,12 +27,44 @@ ByteStream FlipPreviewPicture(const ByteStream& bytes) {
   return ByteStream(std::move(flipped));
 }
 
+namespace {
+
+bool Among(const std::vector<Transform>& done, Transform transform) {
+  return std::find(done.begin(), done.end(), transform) != done.end();
+}
+
+// The sequel's design reads its lists afresh for each transform, which refuses what it
+// cannot take; what each left out adds up.
+TransformedDesign TransformSequelDesign(const ByteStream& TrackData, const DesignState& State,
+                                        const std::vector<Transform>& done) {
+  TransformedDesign made{TrackData, State, done, {}, {}};
+  SequelLeftOut total;
+  for (const Transform transform : done) {
+    const SequelLeftOut left = transform == Transform::Mirror
+                                   ? MirrorSequelDesign(made.TrackData, made.State)
+                                   : ReverseSequelDesign(made.TrackData, made.State);
+    total.LargeObjects += left.LargeObjects;
+    total.Banners += left.Banners;
+    total.SmallObjects = std::max(total.SmallObjects, left.SmallObjects);
+  }
+  if (Among(done, Transform::Reverse)) {
+    made.ChainNote = ChainLiftOnDescentNote(made.TrackData, made.State);
+  }
+  made.LeftOutNote = LeftOutText(total, Among(done, Transform::Mirror));
+  return made;
+}
+
+}  // namespace
+
 TransformedDesign TransformDesign(const ByteStream& TrackData, const DesignState& State,
                                   const std::vector<Transform>& done) {
+  if (State.Format == DesignFormat::Sequel) {
+    return TransformSequelDesign(TrackData, State, done);
+  }
   if (const std::string reason = NoDesignReason(TrackData); !reason.empty()) {
     throw HoldsNoDesign(reason);
   }
-  TransformedDesign made{TrackData, State, done, {}};
+  TransformedDesign made{TrackData, State, done, {}, {}};
   for (const Transform transform : done) {
     if (transform == Transform::Mirror) {
       MirrorDesign(made.TrackData, made.State);
@@ -39,7 +72,7 @@ TransformedDesign TransformDesign(const ByteStream& TrackData, const DesignState
       ReverseDesign(made.TrackData, made.State);
     }
   }
-  if (std::find(done.begin(), done.end(), Transform::Reverse) != done.end()) {
+  if (Among(done, Transform::Reverse)) {
     // Of the design as it is handed out: a mirrored descent is named as it now turns.
     made.ChainNote = ChainLiftOnDescentNote(made.TrackData, made.State);
   }
@@ -48,9 +81,10 @@ TransformedDesign TransformDesign(const ByteStream& TrackData, const DesignState
 
 DesignFiles MadeFiles(const TransformedDesign& made, const DesignPicture* picture,
                       const std::string& path) {
-  // The sequel would take a design of the first game under its extension for its own.
-  if (HasSequelDesignExtension(path)) {
-    throw DesignError(SequelDesignNameText(path));
+  // Each game takes a file of its extension for a design of its own, whose body it would
+  // misread.
+  if (HasSequelDesignExtension(path) != (made.State.Format == DesignFormat::Sequel)) {
+    throw DesignError(WrongExtensionText(path, made.State.Format));
   }
   DesignFiles files;
   files.Files.push_back({path, EncodeTrackFile(made.TrackData, made.State.FileVersion)});

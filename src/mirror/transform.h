@@ -38,6 +38,7 @@ struct TransformedDesign {
   DesignState State;            // the scan's results as the transforms leave them
   std::vector<Transform> Done;  // in the order done, which names it; none: as opened
   std::string ChainNote;        // after a Reverse, ChainLiftOnDescentNote; else empty
+  std::string LeftOutNote;      // of the sequel's design, LeftOutText; else empty
 };
 
 // The design as opened (its decoded bytes and the scan's results) taken through done, in
@@ -45,7 +46,8 @@ struct TransformedDesign {
 // (design/errors.h) for a file that holds no design (NoDesignReason), even with nothing
 // done, as it would come back as a design with a valid checksum; and CannotReverse
 // (mirror.h), whose text names the first piece without a sure reverse, for a Reverse of a
-// design that cannot be reversed, a hedge maze included. Nothing is made then.
+// design that cannot be reversed, a hedge maze included; and CannotTransform for a design of
+// the sequel that cannot be transformed (sequel_transform.h). Nothing is made then.
 TransformedDesign TransformDesign(const ByteStream& TrackData, const DesignState& State,
                                   const std::vector<Transform>& done);
 

@@ -56,7 +56,7 @@ std::vector<ElementRow> TrackElementRows(const ByteStream& TrackData, const Desi
   std::vector<ElementRow> rows(count);
   const uint8_t* record = count ? TrackData.Data() + state.ElementsOffset : nullptr;
   for (size_t i = 0; i < count; ++i, record += 2) {
-    rows[i] = {static_cast<int32_t>(i), record[0], ElementName(record[0]), record[1]};
+    rows[i] = {static_cast<int32_t>(i), record[0], ElementName(record[0], state.Format), record[1]};
   }
   return rows;
 }

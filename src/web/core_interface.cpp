@@ -181,7 +181,7 @@ Now NowOf(Opened& o) {
     try {
       o.Preview = TransformDesign(o.Design.TrackData, o.Design.State, {Transform::Mirror});
     } catch (const HoldsNoDesign&) {
-      o.Preview = TransformedDesign{o.Design.TrackData, o.Design.State, {}, {}};
+      o.Preview = TransformedDesign{o.Design.TrackData, o.Design.State, {}, {}, {}};
     }
   }
   return {o.Preview->TrackData, o.Preview->State, PlainName(o, {kFlipwrightMirror})};
@@ -247,6 +247,10 @@ int32_t FlipwrightOpen(const char* name, const uint8_t* bytes, uint32_t size) {
   opened->Name = name;
   opened->Read = DigestOf(bytes, size);
   try {
+    // The page names rides and pieces by the first game's lists alone, for now.
+    if (HasSequelDesignExtension(name)) {
+      throw DesignError(SequelDesignText(name));
+    }
     opened->Design = OpenTrackBytes(ByteStream(std::vector<uint8_t>(bytes, bytes + size)), name);
     if (const std::string reason = NoDesignReason(opened->Design.TrackData); !reason.empty()) {
       opened->NoDesign = HoldsNoDesignText(name, reason);

@@ -1251,7 +1251,7 @@ TEST_F(PictureTest, TheSequelsDesignsAreNeitherOpenedNorWritten) {
   Save(Dir / "Wild MouseMirror.TD6");
   ASSERT_EQ(View.Errors.size(), 1u);
   EXPECT_NE(View.Errors[0].find("Wild MouseMirror.TD6 is the name of a design of RollerCoaster "
-                                "Tycoon 2, which this version cannot write yet"),
+                                "Tycoon 2: a design of RollerCoaster Tycoon is saved as *.TD4"),
             std::string::npos)
       << View.Errors[0];
   EXPECT_EQ(test::Listing(Dir), listed);

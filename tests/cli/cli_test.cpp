@@ -62,13 +62,13 @@ TEST_F(Cli, InfoJsonReportsWhatOpenLearns) {
       "FileVersion": 2, "ChecksumValid": true, "Truncated": false, "RideType": 54,
       "RideTypeName": "Steel Wild Mouse Roller Coaster", "ElementsOffset": 56,
       "ElementCount": 3, "ElementCountText": "3 Track Elements",
-      "FileVersionText": "2 (Loopy Landscapes)", "Notes": [], "PreviewPicture": null})json");
+      "FileVersionText": "2 (Loopy Landscapes)", "Game": "RollerCoaster Tycoon", "Notes": [], "PreviewPicture": null})json");
   wildMouse["file"] = Dir / "Wild Mouse.TD4";
   nlohmann::json maze = nlohmann::json::parse(R"json({
       "size": 34, "DecodedSize": 212,
       "FileVersion": 1, "ChecksumValid": true, "Truncated": false, "RideType": 20,
       "RideTypeName": "Hedge Maze", "ElementsOffset": 196, "ElementCount": 3,
-      "ElementCountText": "3 Maze Entries", "FileVersionText": "1 (Added Attractions)",
+      "ElementCountText": "3 Maze Entries", "FileVersionText": "1 (Added Attractions)", "Game": "RollerCoaster Tycoon",
       "Notes": [], "MazeMaxX": 10, "MazeMaxY": 7, "MazeDirection": 1, "PreviewPicture": null})json");
   maze["file"] = Dir / "maze.td4";
   EXPECT_EQ(lines[0], wildMouse);

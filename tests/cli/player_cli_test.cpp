@@ -198,53 +198,5 @@ TEST_F(PlayerCli, PicturesWithoutTheirDesignsAreToldTruly) {
   EXPECT_EQ(folder.Out, "HurricaneMirror.TD4 saved\nHurricaneMirror.TP4 saved\n");
 }
 
-// A design of the sequel is refused by every command that reads a design, in any case of
-// its extension, and nothing is written; no design of the first game goes out under it.
-TEST_F(PlayerCli, TheSequelsDesignsAreRefusedNotReadAsTheFirstGames) {
-  // Bytes the first game's rules would read: the extension alone must refuse them.
-  test::WriteFile(Dir / "Black Widow.TD6", kViper);
-  test::WriteFile(Dir / "widow.td6", kViper);
-  test::WriteFile(Dir / "Viper.TD4", kViper);
-  const std::vector<std::string> before = Listing(Dir);
-  const std::string widow = (Dir / "Black Widow.TD6");
-  const std::string lower = (Dir / "widow.td6");
-  const std::string out = (Dir / "out");
-  struct Case {
-    std::vector<std::string> args;
-    std::string file;
-  };
-  const Case cases[] = {
-      {{"info", widow}, widow},
-      {{"info", "--json", lower}, lower},
-      {{"elements", widow}, widow},
-      {{"elements", "--reversed", lower}, lower},
-      {{"mirror", widow}, widow},
-      {{"mirror", "--force", lower}, lower},
-      {{"reverse", widow}, widow},
-      {{"decode", widow, "-o", out}, widow},
-      {{"plan", lower, "-o", out}, lower},
-  };
-  for (const Case& c : cases) {
-    const test::RunResult r = Cli(c.args);
-    EXPECT_EQ(r.Status, 1) << c.args[0];
-    EXPECT_EQ(r.Err, "flipwright-cli: " + std::filesystem::path(c.file).filename().string() +
-                         " is a design of RollerCoaster Tycoon 2, which this version cannot "
-                         "read yet\n")
-        << c.args[0];
-    EXPECT_EQ(Listing(Dir), before) << c.args[0];
-  }
-  const std::string asSequel = (Dir / "Viper.TD6");
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"mirror", (Dir / "Viper.TD4"), "-o", asSequel},
-        std::vector<std::string>{"encode", (Dir / "Viper.TD4"), "-o", asSequel}}) {
-    const test::RunResult r = Cli(args);
-    EXPECT_EQ(r.Status, 1) << args[0];
-    EXPECT_NE(r.Err.find("Viper.TD6 is the name of a design of RollerCoaster Tycoon 2"),
-              std::string::npos)
-        << r.Err;
-    EXPECT_EQ(Listing(Dir), before) << args[0];
-  }
-}
-
 }  // namespace
 }  // namespace flipwright

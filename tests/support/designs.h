@@ -8,6 +8,8 @@
 //   MazeDesign, MazeEntry, SmallMaze: mazes
 //   TrackFile              the whole file that Save writes for a design in a file version
 //   OpenedFromFile         a design opened through the core from the file that holds it
+//   SequelDesign, SequelScenery, SequelEntrance, SequelMazeDesign: designs of the sequel
+//                          (*.TD6), built from their lists; OpenedSequel opens one
 // The tests, the fuzzers' seeds and the benchmarks all build their designs here.
 #pragma once
 
@@ -15,12 +17,16 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "design/byte_stream.h"
 #include "design/contents.h"
 #include "design/open_design.h"
 #include "design/save_design.h"
+#include "design/sequel_design.h"
+#include "design/track_file.h"
 #include "support/test_files.h"
 
 namespace flipwright::test {
@@ -139,6 +145,76 @@ inline Bytes TrackFile(const Bytes& design, uint8_t FileVersion) {
 // later step takes, scanned the one way every front-end scans.
 inline OpenedDesign OpenedFromFile(const Bytes& design) {
   return OpenTrackBytes(ByteStream(TrackFile(design, 2)), "design.TD4");
+}
+
+// A scenery record of the sequel: kind in the low nibble of the object's first byte (its
+// high nibble and the name's other 15 bytes patterned from tag), then x, y, z, flags and
+// two colours.
+inline Bytes SequelScenery(uint8_t kind, int8_t x, int8_t y, uint8_t flags, uint8_t tag = 1,
+                           int8_t z = 2) {
+  Bytes r(kSceneryRecordBytes);
+  r[0] = static_cast<uint8_t>((tag << 4) | (kind & 0x0F));
+  for (size_t i = 1; i < kSceneryPlaceOffset; ++i) {
+    r[i] = static_cast<uint8_t>('A' + (tag + i) % 26);
+  }
+  r[16] = static_cast<uint8_t>(x);
+  r[17] = static_cast<uint8_t>(y);
+  r[18] = static_cast<uint8_t>(z);
+  r[19] = flags;
+  r[20] = static_cast<uint8_t>(0x20 + tag);
+  r[21] = static_cast<uint8_t>(0x40 + tag);
+  return r;
+}
+
+// An entrance or exit of a tracked ride: z, flags (bits 0-1 its direction, bit 7 an exit),
+// x and y in 1/32 of a tile.
+inline Bytes SequelEntrance(int8_t z, uint8_t flags, int16_t x, int16_t y) {
+  const auto ux = static_cast<uint16_t>(x);
+  const auto uy = static_cast<uint16_t>(y);
+  return {static_cast<uint8_t>(z),         flags,
+          static_cast<uint8_t>(ux & 0xFF), static_cast<uint8_t>(ux >> 8),
+          static_cast<uint8_t>(uy & 0xFF), static_cast<uint8_t>(uy >> 8)};
+}
+
+// The sequel's header: no byte zero (so that a transform that strays into it shows), the
+// ride type at 0, the operating mode at 6, byte 7 as the sequel writes it (colour scheme
+// 1) and the vehicle's name at 0x74, padded with spaces.
+inline Bytes SequelHeader(uint8_t rideType, uint8_t mode, std::string_view vehicle = "ZZTOP") {
+  Bytes h(kSequelHeaderBytes);
+  for (size_t i = 0; i < h.size(); ++i) {
+    h[i] = Patterned(i);
+  }
+  h[kRideTypeOffset] = rideType;
+  h[kSequelModeOffset] = mode;
+  h[kFlagsOffset] = kSequelFlagsMark | 0x01;
+  for (size_t i = 0; i < kSequelVehicleBytes; ++i) {
+    h[kSequelVehicleOffset + i] = i < vehicle.size() ? static_cast<uint8_t>(vehicle[i]) : ' ';
+  }
+  return h;
+}
+
+// A tracked ride of the sequel: track records (without the end marker), entrances,
+// scenery, each list closed by its end marker, then rest (what follows the last list).
+inline Bytes SequelDesign(uint8_t rideType, uint8_t mode, const Bytes& track,
+                          std::initializer_list<Bytes> entrances,
+                          std::initializer_list<Bytes> scenery, const Bytes& rest = {},
+                          std::string_view vehicle = "ZZTOP") {
+  Bytes end = {kSequelListEnd};
+  return Concat({SequelHeader(rideType, mode, vehicle), track, end, Concat(entrances), end,
+                 Concat(scenery), end, rest});
+}
+
+// A hedge maze of the sequel: its records (MazeEntry; entrance and exit among them), the
+// four zero bytes that end them, then scenery and rest as above.
+inline Bytes SequelMazeDesign(std::initializer_list<Bytes> records,
+                              std::initializer_list<Bytes> scenery, const Bytes& rest = {}) {
+  return Concat({SequelHeader(kHedgeMaze, 0x0B), Concat(records), Bytes(4, 0), Concat(scenery),
+                 Bytes{kSequelListEnd}, rest});
+}
+
+// A design of the sequel opened from the file the sequel writes for body.
+inline OpenedDesign OpenedSequel(const Bytes& body, const std::string& name = "design.TD6") {
+  return OpenTrackBytes(ByteStream(TrackFile(body, kSequelFileVersion)), name);
 }
 
 }  // namespace flipwright::test
