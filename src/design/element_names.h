@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "design/design_state.h"
-#include "design/sequel_element_names.h"
 
 namespace flipwright {
 
@@ -276,6 +275,33 @@ inline constexpr std::array<std::string_view, 256> kElementNames = {
 constexpr std::string_view ElementName(uint8_t type) {
   return kElementNames[type];
 }
+
+// What a code means in a design of the sequel, from the first game's name of it: "in the
+// sequel only: X" and "...; in the sequel: X" are X, every other name the sequel kept.
+constexpr std::string_view SequelMeaning(uint8_t type) {
+  constexpr std::string_view kOnly = "in the sequel only: ";
+  constexpr std::string_view kThere = "; in the sequel: ";
+  // The first game names this code by its ride alone.
+  if (type == 0x65) {
+    return "inverted vertical up to flat quarter loop (4D coaster)";
+  }
+  const std::string_view name = kElementNames[type];
+  if (name.starts_with(kOnly)) {
+    return name.substr(kOnly.size());
+  }
+  if (const size_t at = name.find(kThere); at != std::string_view::npos) {
+    return name.substr(at + kThere.size());
+  }
+  return name;
+}
+
+inline constexpr std::array<std::string_view, 256> kSequelElementNames = [] {
+  std::array<std::string_view, 256> names{};
+  for (unsigned t = 0; t < 256; ++t) {
+    names[t] = SequelMeaning(static_cast<uint8_t>(t));
+  }
+  return names;
+}();
 
 // The name of a piece in a design of format: the sequel gave many codes meanings of its own.
 constexpr std::string_view ElementName(uint8_t type, DesignFormat format) {

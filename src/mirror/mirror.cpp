@@ -10,7 +10,7 @@
 #include "design/contents.h"
 #include "design/element_names.h"
 #include "mirror/reverse_table.h"
-#include "mirror/sequel_tables.h"
+#include "mirror/sequel_reverse_table.h"
 
 namespace flipwright {
 
@@ -33,22 +33,39 @@ constexpr ElementRange kExchangingRanges[] = {
     {199, 200, Exchange::OddUp},  {211, 212, Exchange::OddUp},
 };
 
-constexpr std::array<uint8_t, 256> MakeCounterparts() {
+// The sequel's own pairs besides the first game's: banked slopes, curved lift hills, and the
+// banked, diagonal-bank and vertical turns it added at the top of the codes. Codes 0x6E-0x7B
+// mean other pieces in each game, so a design is mirrored by its own game's table.
+constexpr ElementRange kSequelExchangingRanges[] = {
+    {0x6E, 0x6F, Exchange::LowBit},
+    {0x73, 0x74, Exchange::OddUp},
+    {0xD1, 0xD2, Exchange::OddUp},
+    {0xD9, 0xFC, Exchange::OddUp},
+};
+
+// t's partner among ranges, or t where no range holds it.
+template <size_t N>
+constexpr unsigned Exchanged(unsigned t, const ElementRange (&ranges)[N]) {
+  for (const ElementRange& range : ranges) {
+    if (t >= range.first && t <= range.last) {
+      return range.rule == Exchange::LowBit ? t ^ 1u : (t & 1u) != 0 ? t + 1 : t - 1;
+    }
+  }
+  return t;
+}
+
+constexpr std::array<uint8_t, 256> MakeCounterparts(bool sequel) {
   std::array<uint8_t, 256> table{};
   for (unsigned t = 0; t < 256; ++t) {
-    unsigned mirrored = t;
-    for (const ElementRange& range : kExchangingRanges) {
-      if (t < range.first || t > range.last) {
-        continue;
-      }
-      mirrored = range.rule == Exchange::LowBit ? t ^ 1u : (t & 1u) != 0 ? t + 1 : t - 1;
-    }
-    table[t] = static_cast<uint8_t>(mirrored);
+    const unsigned mirrored = Exchanged(t, kExchangingRanges);
+    table[t] = static_cast<uint8_t>(sequel && mirrored == t ? Exchanged(t, kSequelExchangingRanges)
+                                                            : mirrored);
   }
   return table;
 }
 
-constexpr std::array<uint8_t, 256> kCounterparts = MakeCounterparts();
+constexpr std::array<uint8_t, 256> kCounterparts = MakeCounterparts(false);
+constexpr std::array<uint8_t, 256> kSequelCounterparts = MakeCounterparts(true);
 
 // New wall bit for each old one. Table X is table Y with the word's two bytes exchanged.
 constexpr std::array<uint8_t, 16> kWallBitsY = {5,  4,  2,  7,  1, 0, 14, 3,
@@ -84,6 +101,8 @@ constexpr WallTables kWallTablesY = MakeWallTables(false);
 constexpr WallTables kWallTablesX = MakeWallTables(true);
 
 static_assert(kCounterparts[16] == 17 && kCounterparts[81] == 82 && kCounterparts[212] == 211);
+static_assert(kSequelCounterparts[0x6E] == 0x6F && kSequelCounterparts[0x74] == 0x73 &&
+              kSequelCounterparts[0xFC] == 0xFB && kCounterparts[0x6E] == 0x6E);
 static_assert(kWallTablesX.low[0x08] == 0x8000 && kWallTablesX.low[0x80] == 0x0800);
 
 // Where the list starts and how far it may reach, clipped to the design: a list cut short
@@ -158,6 +177,10 @@ std::string CannotReverseText(CannotReverse::Why reason, int32_t index, uint8_t 
 
 uint8_t MirrorElementType(uint8_t type) {
   return kCounterparts[type];
+}
+
+uint8_t MirrorElementType(uint8_t type, DesignFormat format) {
+  return format == DesignFormat::Sequel ? kSequelCounterparts[type] : kCounterparts[type];
 }
 
 void MirrorTrackElements(ByteStream& TrackData, const DesignState& state) {

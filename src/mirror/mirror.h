@@ -14,8 +14,10 @@
 
 namespace flipwright {
 
-// The mirror counterpart of a track element type; its own inverse.
+// The mirror counterpart of a track element type; its own inverse. The first game's, and
+// format's.
 uint8_t MirrorElementType(uint8_t type);
+uint8_t MirrorElementType(uint8_t type, DesignFormat format);
 
 // Exchanges the element type of each of the first ElementCount records after
 // ElementsOffset for its counterpart. Writes nothing at or past the design's end.

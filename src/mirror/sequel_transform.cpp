@@ -9,7 +9,7 @@
 #include "design/element_names.h"
 #include "design/sequel_design.h"
 #include "mirror/mirror.h"
-#include "mirror/sequel_tables.h"
+#include "mirror/sequel_reverse_table.h"
 
 namespace flipwright {
 namespace {
@@ -168,8 +168,8 @@ Transformed Rebuild(const ByteStream& source, const SequelLists& lists, Move mov
     for (size_t i = 0; i < n; ++i) {
       const size_t from = move == Move::Mirror ? i : ReversedFrom(i, n);
       const uint8_t piece = track[from * kSequelTrackRecordBytes];
-      const uint8_t moved =
-          move == Move::Mirror ? kSequelCounterparts[piece] : kSequelReverses[piece];
+      const uint8_t moved = move == Move::Mirror ? MirrorElementType(piece, DesignFormat::Sequel)
+                                                 : kSequelReverses[piece];
       if (moved == kNoReverse) {
         throw CannotReverse(CannotReverse::Why::NoSureReverse, static_cast<int32_t>(from), piece,
                             DesignFormat::Sequel);

@@ -10,7 +10,7 @@
 #include "design/track_file.h"
 #include "mirror/mirror.h"
 #include "mirror/reverse_table.h"
-#include "mirror/sequel_tables.h"
+#include "mirror/sequel_reverse_table.h"
 #include "mirror/transform.h"
 #include "support/designs.h"
 
@@ -151,8 +151,8 @@ TEST(SequelReverse, TheWholeDesignTurnsHalfRound) {
 TEST(SequelTables, TheMirrorAndTheReverseAreInvolutionsThatCommute) {
   int reversible = 0;
   for (unsigned t = 0; t < 0xFF; ++t) {
-    const uint8_t m = kSequelCounterparts[t];
-    EXPECT_EQ(kSequelCounterparts[m], t) << t;
+    const uint8_t m = MirrorElementType(static_cast<uint8_t>(t), DesignFormat::Sequel);
+    EXPECT_EQ(MirrorElementType(m, DesignFormat::Sequel), t) << t;
     const uint8_t r = kSequelReverses[t];
     EXPECT_EQ(kSequelReverses[m] == kNoReverse, r == kNoReverse) << t;
     if (r == kNoReverse) {
@@ -160,7 +160,7 @@ TEST(SequelTables, TheMirrorAndTheReverseAreInvolutionsThatCommute) {
     }
     ++reversible;
     EXPECT_EQ(kSequelReverses[r], t) << t;
-    EXPECT_EQ(kSequelReverses[m], kSequelCounterparts[r]) << t;
+    EXPECT_EQ(kSequelReverses[m], MirrorElementType(r, DesignFormat::Sequel)) << t;
   }
   // As the sequel's table of pieces gives them.
   EXPECT_EQ(reversible, 201);

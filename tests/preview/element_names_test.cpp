@@ -53,6 +53,33 @@ TEST(ElementNames, EveryExchangedCodeHasItsNameWithLeftAndRightExchanged) {
   EXPECT_GT(exchanged, 0);
 }
 
+// The sequel's names and its own mirror table: every code it exchanges is a left/right pair
+// by its names, and every left/right pair of its pieces is exchanged.
+TEST(ElementNames, TheSequelsMirrorExchangesExactlyItsLeftRightPairs) {
+  std::map<std::string, unsigned> pieces;
+  for (unsigned code = 0; code < 255; ++code) {
+    pieces.emplace(ElementName(static_cast<uint8_t>(code), DesignFormat::Sequel), code);
+  }
+  int exchanged = 0;
+  for (const auto& [name, code] : pieces) {
+    const uint8_t counterpart = MirrorElementType(static_cast<uint8_t>(code), DesignFormat::Sequel);
+    const std::string other = ExchangeLeftRight(name);
+    const auto found = pieces.find(other);
+    if (other == name || found == pieces.end()) {
+      EXPECT_EQ(counterpart, code) << name;
+      continue;
+    }
+    ++exchanged;
+    EXPECT_EQ(counterpart, found->second) << name;
+  }
+  // The first game's 58 pairs and the sequel's 21, each counted from both sides.
+  EXPECT_EQ(exchanged, 2 * (58 + 21));
+  // Codes the two games read differently.
+  EXPECT_EQ(ElementName(0x6E, DesignFormat::Sequel), "25° up left banked");
+  EXPECT_EQ(ElementName(0x7B, DesignFormat::Sequel), "cable lift hill");
+  EXPECT_EQ(ElementName(0xD9, DesignFormat::Sequel), "left quarter turn (3 tiles) 25° up banked");
+}
+
 TEST(ElementNames, NoCodeTheMirrorKeepsIsHalfOfALeftRightPairOfClassicPieces) {
   std::map<std::string, unsigned> classic;
   for (unsigned code = 0; code < 256; ++code) {
