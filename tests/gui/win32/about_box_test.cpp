@@ -168,7 +168,7 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
 // Moved to a screen of another scale, the box takes the size Windows suggests and is made
 // anew at that scale, keeping what was typed into the memo.
 TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
-  const int dpi = TestDpi() == 192 ? 144 : 192;
+  const int dpi = AnotherDpi();
   HWND box = nullptr;
   RECT suggested{};
   ModalScript script(
@@ -176,11 +176,9 @@ TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
        [&] {
          HWND memo = GetDlgItem(box, IDC_MEMO1);
          SetWindowTextA(memo, "typed");
-         RECT frame;
-         GetWindowRect(box, &frame);
-         suggested = {frame.left - 10, frame.top - 10, frame.left + 600, frame.top + 500};
-         SendMessageW(box, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
-                      reinterpret_cast<LPARAM>(&suggested));
+         suggested = MoveToScreenOfDpi(box, dpi, [](const RECT& frame) {
+           return RECT{frame.left - 10, frame.top - 10, frame.left + 600, frame.top + 500};
+         });
          return true;
        },
        [&] {

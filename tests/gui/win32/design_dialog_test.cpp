@@ -120,6 +120,14 @@ class DesignDialogTest : public WindowTest {
     Command(IDM_OPENITEM);
     Click(IDC_MIRRORBUTTON);
   }
+
+  // A ride of three pieces, two of them turns, whose lists the mirror changes in rows 0 and 2.
+  void OpenAndMirrorTheTurningRide() {
+    std::vector<uint8_t> ride(56, 0);
+    ride[0] = 54;
+    ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
+    OpenAndMirror("Wild Mouse.TD4", ride, 2);
+  }
 };
 
 TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
@@ -144,10 +152,7 @@ TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
 }
 
 TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
-  std::vector<uint8_t> ride(56, 0);
-  ride[0] = 54;
-  ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
-  OpenAndMirror("Wild Mouse.TD4", ride, 2);
+  OpenAndMirrorTheTurningRide();
 
   HWND box = nullptr;
   RECT small{};
@@ -252,21 +257,16 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
 // Moved to a screen of another scale, the dialog takes the size Windows suggests and lays
 // its panes out again in fonts and rows of that scale.
 TEST_F(DesignDialogTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
-  std::vector<uint8_t> ride(56, 0);
-  ride[0] = 54;
-  ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
-  OpenAndMirror("Wild Mouse.TD4", ride, 2);
-  const int dpi = TestDpi() == 192 ? 144 : 192;
+  OpenAndMirrorTheTurningRide();
+  const int dpi = AnotherDpi();
   HWND box = nullptr;
   RECT suggested{};
   ModalScript script(
       {[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
        [&] {
-         RECT frame;
-         GetWindowRect(box, &frame);
-         suggested = {frame.left / 2, frame.top / 2, frame.left / 2 + 900, frame.top / 2 + 600};
-         SendMessageW(box, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
-                      reinterpret_cast<LPARAM>(&suggested));
+         suggested = MoveToScreenOfDpi(box, dpi, [](const RECT& frame) {
+           return RECT{frame.left / 2, frame.top / 2, frame.left / 2 + 900, frame.top / 2 + 600};
+         });
          return true;
        },
        [&] {

@@ -215,16 +215,14 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
 // itself out again, and draws in fonts and glyphs made for that scale; and back.
 TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
   const int first = TestDpi();
-  const int second = first == 192 ? 144 : 192;
+  const int second = AnotherDpi();
   for (const int dpi : {second, first}) {
-    RECT frame;
-    GetWindowRect(Main(), &frame);
     // Windows suggests the frame at the new scale where the window stands.
-    RECT suggested{frame.left, frame.top,
-                   frame.left + app::ScaledPixels(frame.right - frame.left, dpi * 96 / first),
-                   frame.top + app::ScaledPixels(frame.bottom - frame.top, dpi * 96 / first)};
-    SendMessageW(Main(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    const RECT suggested = MoveToScreenOfDpi(Main(), dpi, [&](const RECT& frame) {
+      return RECT{frame.left, frame.top,
+                  frame.left + app::ScaledPixels(frame.right - frame.left, dpi * 96 / first),
+                  frame.top + app::ScaledPixels(frame.bottom - frame.top, dpi * 96 / first)};
+    });
     Pump(Window(), 50);
     ExpectTheFormAsLaidOut(Window(), dpi);
     RECT now;
