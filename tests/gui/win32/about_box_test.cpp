@@ -159,7 +159,7 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
                         return true;
                       },
                       press(VK_TAB), focusOn(IDOK), press(VK_RETURN)});
-  Command(IDM_ABOUT1);  // returns when the box has closed
+  Command(CommandId("About1"));  // returns when the box has closed
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(Main()));
@@ -196,7 +196,7 @@ TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
          ClickAt(GetDlgItem(box, IDOK));
          return true;
        }});
-  Command(IDM_ABOUT1);
+  Command(CommandId("About1"));
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
 }
@@ -220,7 +220,7 @@ TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowin
                        SendMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
                        return true;
                      }});
-  Command(IDM_ABOUT1);
+  Command(CommandId("About1"));
   EXPECT_TRUE(first.Finished());
   EXPECT_FALSE(IsWindow(box));
 
@@ -231,7 +231,7 @@ TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowin
                         ClickAt(GetDlgItem(box, IDOK));
                         return true;
                       }});
-  Command(IDM_ABOUT1);
+  Command(CommandId("About1"));
   EXPECT_TRUE(second.Finished());
   EXPECT_EQ(shownAgain, "a\r\n" + filled);
 }

@@ -117,8 +117,8 @@ class DesignDialogTest : public WindowTest {
   void OpenAndMirror(const std::string& name, const std::vector<uint8_t>& design, uint8_t version) {
     WriteFile(Track(name), TrackFile(design, version));
     TheAnswers().Dialogs.push_back({Track(name)});
-    Command(IDM_OPENITEM);
-    Click(IDC_MIRRORBUTTON);
+    Command(CommandId("OpenItem"));
+    Click(CommandId("MirrorButton"));
   }
 
   // A ride of three pieces, two of them turns, whose lists the mirror changes in rows 0 and 2.
@@ -138,17 +138,17 @@ TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
   EXPECT_STREQ(text, "&View");
   HMENU view = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(view), 1);
-  EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(IDM_DESIGNITEM));
+  EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(CommandId("DesignItem")));
   GetMenuStringA(view, 0, text, sizeof text, MF_BYPOSITION);
   EXPECT_STREQ(text, "&Design...");
-  EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
-  Command(IDM_DESIGNITEM);  // disabled, as the menu would refuse it: nothing shows
+  EXPECT_FALSE(ItemEnabled(CommandId("DesignItem")));
+  Command(CommandId("DesignItem"));  // disabled, as the menu would refuse it: nothing shows
   EXPECT_EQ(ShownDialogOwnedBy(Main()), nullptr);
 
   WriteFile(Track("maze.TD4"), TrackFile(test::KnownPlanMaze(), 0));
   TheAnswers().Dialogs.push_back({Track("maze.TD4")});
-  Command(IDM_OPENITEM);
-  EXPECT_TRUE(ItemEnabled(IDM_DESIGNITEM));
+  Command(CommandId("OpenItem"));
+  EXPECT_TRUE(ItemEnabled(CommandId("DesignItem")));
 }
 
 TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
@@ -196,7 +196,7 @@ TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
                         PressKeys({VK_RETURN});  // Close is the default button
                         return true;
                       }});
-  Command(IDM_DESIGNITEM);  // returns when the dialog has closed
+  Command(CommandId("DesignItem"));  // returns when the dialog has closed
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(Main()));
@@ -249,7 +249,7 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
          PressKeys({VK_ESCAPE});
          return true;
        }});
-  Command(IDM_DESIGNITEM);
+  Command(CommandId("DesignItem"));
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
 }
@@ -280,7 +280,7 @@ TEST_F(DesignDialogTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
          PressKeys({VK_ESCAPE});
          return true;
        }});
-  Command(IDM_DESIGNITEM);
+  Command(CommandId("DesignItem"));
   EXPECT_TRUE(script.Finished());
 }
 
