@@ -1,10 +1,14 @@
 # One helper declares every GoogleTest executable, so all suites are built and registered alike.
-#   flipwright_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [OWN_MAIN])
+#   flipwright_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [OWN_MAIN]
+#                       [ENVIRONMENT VAR=value ...])
+#   flipwright_add_test_run(NAME name SUITE suite ENVIRONMENT VAR=value ...)
 # A suite links the shared test main (tests/support/test_main.cpp) unless it brings its own
 # (OWN_MAIN), as one that must set up its toolkit before the tests run; either ends with
 # support/suite_result.h's SuiteResult, so that a suite whose tests skipped themselves
-# shows as skipped in ctest's summary. Shared test code lives in tests/support/ and is
-# included as "support/...".
+# shows as skipped in ctest's summary. ENVIRONMENT is what the suite needs to run at all.
+# flipwright_add_test_run runs a suite once more with further settings (the Qt suite on a
+# screen of another scale): its environment, launcher and skip code stay the suite's.
+# Shared test code lives in tests/support/ and is included as "support/...".
 
 # Debian packages GoogleTest's libraries for the host only; a cross build compiles the
 # sources of Debian's googletest package instead, once, into its own build folder.
@@ -28,8 +32,33 @@ endif()
 # here.
 set(FLIPWRIGHT_SKIPPED_SUITE 77)
 
+# The one place a suite becomes a ctest test.
+function(flipwright_register_test name suite)
+  if(CMAKE_CROSSCOMPILING AND FLIPWRIGHT_TEST_LAUNCHER)
+    # Through the script, the suite ends with its process, not with Wine's own programs
+    # that it brought up.
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gui/win32/wine_suite.sh
+                                  ${FLIPWRIGHT_TEST_LAUNCHER} $<TARGET_FILE:${suite}>)
+  else()
+    add_test(NAME ${name} COMMAND ${suite})
+  endif()
+  set(environment "FLIPWRIGHT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  if(CMAKE_CROSSCOMPILING)
+    # Wine names Windows files as Unix ones through the Unix locale: under the C locale of a
+    # fresh machine or a container, it cannot make a file named in another script.
+    list(APPEND environment "LANG=C.UTF-8" "LC_ALL=C.UTF-8")
+  endif()
+  get_target_property(own ${suite} FLIPWRIGHT_TEST_ENVIRONMENT)
+  if(own)
+    list(APPEND environment ${own})
+  endif()
+  list(APPEND environment ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE
+                                          ${FLIPWRIGHT_SKIPPED_SUITE})
+endfunction()
+
 function(flipwright_add_test)
-  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT TARGET GTest::gtest)
     find_package(GTest REQUIRED)
   endif()
@@ -47,20 +76,11 @@ function(flipwright_add_test)
     target_link_libraries(${T_NAME} PRIVATE flipwright_test_main)
   endif()
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  if(CMAKE_CROSSCOMPILING AND FLIPWRIGHT_TEST_LAUNCHER)
-    # Through the script, the suite ends with its process, not with Wine's own programs
-    # that it brought up.
-    add_test(NAME ${T_NAME} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gui/win32/wine_suite.sh
-                                    ${FLIPWRIGHT_TEST_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
-  else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  endif()
-  set(environment "FLIPWRIGHT_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  if(CMAKE_CROSSCOMPILING)
-    # Wine names Windows files as Unix ones through the Unix locale: under the C locale of a
-    # fresh machine or a container, it cannot make a file named in another script.
-    list(APPEND environment "LANG=C.UTF-8" "LC_ALL=C.UTF-8")
-  endif()
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${environment}" SKIP_RETURN_CODE
-                                                 ${FLIPWRIGHT_SKIPPED_SUITE})
+  set_target_properties(${T_NAME} PROPERTIES FLIPWRIGHT_TEST_ENVIRONMENT "${T_ENVIRONMENT}")
+  flipwright_register_test(${T_NAME} ${T_NAME})
+endfunction()
+
+function(flipwright_add_test_run)
+  cmake_parse_arguments(T "" "NAME;SUITE" "ENVIRONMENT" ${ARGN})
+  flipwright_register_test(${T_NAME} ${T_SUITE} ${T_ENVIRONMENT})
 endfunction()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (preset fuzz, build-fuzz/) and runs every one of them for a
+# Builds the fuzz targets (preset fuzz, in its build folder) and runs every one of them for a
 # bounded time on a corpus seeded from small designs, two at a time. Prints the executions
 # of each target and in total; fails when any target finds a crash, whose input is then in
-# build-fuzz/artifacts/.
+# the build folder's artifacts/.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]       (default 60)
 # FLIPWRIGHT_FUZZ_BUILD_DIR overrides the build folder, FLIPWRIGHT_FUZZ_JOBS the number of
 # targets run at once.
@@ -10,13 +10,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"
 jobs="${FLIPWRIGHT_FUZZ_JOBS:-2}"
-build="${FLIPWRIGHT_FUZZ_BUILD_DIR:-build-fuzz}"
-
-if [ -n "${FLIPWRIGHT_FUZZ_BUILD_DIR:-}" ]; then
-  cmake --preset fuzz -B "$build" >/dev/null
-else
-  cmake --preset fuzz >/dev/null
-fi
+# shellcheck source=stage-common.sh
+. scripts/stage-common.sh
+build=$(preset_build_dir fuzz)
+configure_preset fuzz
 cmake --build "$build" --target flipwright_fuzzers
 
 bin="$build/bin"

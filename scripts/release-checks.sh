@@ -21,7 +21,7 @@ release_version() {
 }
 
 # Writes DIR/Wild Mouse.TD4, the design check_info expects (a Steel Wild Mouse with three
-# track elements), and its preview picture, with the tests' builder of build/.
+# track elements), and its preview picture, with the tests' builder of the native build.
 #   make_wild_mouse DIR
 make_wild_mouse() {
   cmake --build "$flipwright_build" --target make_test_designs >/dev/null &&
@@ -48,7 +48,6 @@ check_zip_programs() (
   loader=$1 run_dir=$2 design=$3 version=$4 shot_tool=${5:-} shot=${6:-}
   # The window starts in its own folder; the tool is found from here.
   [ -z "$shot_tool" ] || shot_tool=$(realpath "$shot_tool")
-  export LANG=C.UTF-8 LC_ALL=C.UTF-8
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   WINEPREFIX=$(mktemp -d /tmp/flipwright-zip-wine.XXXXXX)
   trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT

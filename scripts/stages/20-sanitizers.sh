@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # CI stage: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (preset asan, build-asan/, configured and built here), every report fatal. Needs the
+# (preset asan, configured and built here in its folder), every report fatal. Needs the
 # base and qt package lists (scripts/deps.sh). FLIPWRIGHT_ASAN_BUILD_DIR overrides the
 # build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-build="${FLIPWRIGHT_ASAN_BUILD_DIR:-build-asan}"
-if [ -n "${FLIPWRIGHT_ASAN_BUILD_DIR:-}" ]; then
-  cmake --preset asan -B "$build" >/dev/null
-else
-  cmake --preset asan >/dev/null
-fi
+# shellcheck source=../stage-common.sh
+. scripts/stage-common.sh
+build=$(preset_build_dir asan)
+configure_preset asan
 cmake --build "$build" -j"$(nproc)"
 # The test preset sets the same options; they are repeated so that running the suite
 # from this build folder by hand reports alike.

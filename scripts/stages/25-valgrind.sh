@@ -12,7 +12,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 # shellcheck source=../stage-common.sh
 . scripts/stage-common.sh
 build=$flipwright_build
-cmake --preset default -B "$build" >/dev/null
+configure_preset default
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 build="$(cd "$build" && pwd)"

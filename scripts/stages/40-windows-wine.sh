@@ -2,7 +2,7 @@
 # The Windows build (preset windows-x86) and its tests under Wine, in a fresh prefix on a
 # virtual display: the core, logic and CLI suites as Windows programs, the registry
 # look-up, and the real windows of flipwright.exe driven through their messages, with
-# screenshots into build-windows-x86/screenshots/; the windows' suite and the walk again on
+# screenshots into screenshots/ of the windows-x86 build folder; the windows' suite and the walk again on
 # screens at 150% and 200% (144 and 192 dots per inch), their screenshots in 144/ and 192/.
 #
 # Where the kernel cannot run 32-bit programs (so neither the 32-bit Wine loader), the
@@ -11,13 +11,10 @@
 # 32-bit programs themselves in a virtual machine.
 #
 # Needs the wine and qt package lists (scripts/deps.sh); builds what it runs, the native
-# screenshot tool in build/ among it.
+# screenshot tool of the native build among it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-# Wine names Windows files as Unix ones through the locale, which a fresh machine leaves unset.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
 started=$SECONDS
-root=$PWD
 
 # No identifier of ours in the Windows code may be a name that the Windows headers define as
 # a macro for its ...A or ...W function: as a member or a local it is silently renamed, and
@@ -26,27 +23,28 @@ bash tests/gui/win32/check_macro_names.sh
 
 # shellcheck source=../stage-common.sh
 . scripts/stage-common.sh
+shipped=$(preset_build_dir windows-x86)
 wine32=/usr/lib/wine/wine
 wine64=/usr/lib/wine/wine64
 if runs_32bit_programs; then
   preset=windows-x86
   loader=$wine32
-  cmake --preset windows-x86 >/dev/null
+  configure_preset windows-x86
   cmake --build --preset windows-x86
 else
   preset=windows-x64
   loader=$wine64
   echo "note: this kernel cannot run 32-bit programs: the tests and the walk run here on the 64-bit twin, and on the 32-bit programs in a virtual machine (stage 70)"
-  cmake --preset windows-x86 >/dev/null
+  configure_preset windows-x86
   cmake --build --preset windows-x86 --target flipwright flipwright-cli
-  cmake --preset windows-x64 >/dev/null
+  configure_preset windows-x64
   cmake --build --preset windows-x64
 fi
 
 # The shipped programs: 32-bit, needing nothing beside them and nothing newer than XP.
-scripts/check-xp-imports.sh build-windows-x86/bin/flipwright.exe build-windows-x86/bin/flipwright-cli.exe
+scripts/check-xp-imports.sh "$shipped/bin/flipwright.exe" "$shipped/bin/flipwright-cli.exe"
 
-cmake --preset default >/dev/null
+configure_preset default
 cmake --build "$flipwright_build" --target flipwright-xshot >/dev/null
-bash tests/gui/win32/wine_run.sh "$preset" "$loader" "$root/build-windows-x86/screenshots"
-echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $root/build-windows-x86/screenshots"
+bash tests/gui/win32/wine_run.sh "$preset" "$loader" "$shipped/screenshots"
+echo "Windows stage ($preset tests) passed in $((SECONDS - started)) s; screenshots in $shipped/screenshots"

@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 # shellcheck source=../stage-common.sh
 . scripts/stage-common.sh
 build=$flipwright_build
-cmake --preset default -B "$build" >/dev/null
+configure_preset default
 cmake --build "$build" --target flipwright flipwright-cli flipwright-xshot >/dev/null
 rm -rf "$build/screenshots"
 # Installed as a player installs it, so that the walk can open a design through the entry.

@@ -9,17 +9,14 @@
 # release and wine package lists (scripts/deps.sh); builds what it checks.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-# Wine names Windows files as Unix ones through the locale, which a fresh machine leaves unset.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
 started=$SECONDS
-root=$PWD
 
 # shellcheck source=../release-checks.sh
 . scripts/release-checks.sh
 fail() { release_fail "$@"; }
 version=$(release_version)
-zip=$root/build-windows-x86/Flipwright-$version-win32.zip
-deb=$root/$flipwright_build/flipwright_${version}_amd64.deb
+zip=$(preset_build_dir windows-x86)/Flipwright-$version-win32.zip
+deb=$flipwright_build/flipwright_${version}_amd64.deb
 
 work=$(mktemp -d /tmp/flipwright-packages.XXXXXX)
 target=$work/debian
@@ -71,11 +68,12 @@ else
   loader=/usr/lib/wine/wine64
   echo "note: this kernel cannot run 32-bit programs; here their 64-bit twins run in the" \
     "zip's programs' place, and stage 70 runs the zip's own in a virtual machine"
-  cmake --preset windows-x64 >/dev/null
+  configure_preset windows-x64
   cmake --build --preset windows-x64 --target flipwright flipwright-cli
   run_dir=$work/Flipwright-x64
   mkdir "$run_dir"
-  cp build-windows-x64/bin/flipwright.exe build-windows-x64/bin/flipwright-cli.exe \
+  twin=$(preset_build_dir windows-x64)/bin
+  cp "$twin/flipwright.exe" "$twin/flipwright-cli.exe" \
     "$unpacked/README.txt" "$unpacked/LICENSE.txt" "$run_dir/"
 fi
 check_zip_programs "$loader" "$run_dir" "$designs/Wild Mouse.TD4" "$version"

@@ -5,7 +5,7 @@
 # with its real Open and Save dialogs and its error box (its saved files held against
 # flipwright-cli.exe mirror's), and the release zip's two programs from a folder that holds
 # only the zip's contents. The screenshots come back into
-# build-windows-x86/screenshots-vm32/.
+# screenshots-vm32/ of the windows-x86 build folder.
 #
 # Where the kernel runs 32-bit code, stage 40 and stage 60 run these programs themselves,
 # and this stage has nothing to add.
@@ -16,7 +16,6 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 started=$SECONDS
 root=$PWD
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # shellcheck source=../stage-common.sh
 . scripts/stage-common.sh
@@ -28,16 +27,17 @@ fi
 # shellcheck source=../release-checks.sh
 . scripts/release-checks.sh
 version=$(release_version)
+shipped=$(preset_build_dir windows-x86)
 
 # What the machine runs: every suite of the shipped build, the native screenshot tool, the
 # zip as the release workflow makes it, and a design for the zip's CLI to read.
-cmake --preset windows-x86 >/dev/null
+configure_preset windows-x86
 cmake --build --preset windows-x86
-scripts/check-xp-imports.sh build-windows-x86/bin/flipwright.exe build-windows-x86/bin/flipwright-cli.exe
-cmake --preset default >/dev/null
+scripts/check-xp-imports.sh "$shipped/bin/flipwright.exe" "$shipped/bin/flipwright-cli.exe"
+configure_preset default
 cmake --build "$flipwright_build" --target flipwright-xshot flipwright-cli >/dev/null
 cmake --workflow --preset release-win32 >/dev/null
-zip=build-windows-x86/Flipwright-$version-win32.zip
+zip=$shipped/Flipwright-$version-win32.zip
 [ -f "$zip" ] || { echo "vm32 stage: the release workflow made no $zip" >&2; exit 1; }
 vm=$root/build-vm32
 rm -rf "$vm/zip"
@@ -50,7 +50,7 @@ machine_started=$SECONDS
 scripts/vm32/vm.sh build "$vm"
 machine_seconds=$((SECONDS - machine_started))
 
-shots=$root/build-windows-x86/screenshots-vm32
+shots=$shipped/screenshots-vm32
 cat >"$vm/job.sh" <<EOF
 set -euo pipefail
 cd $(printf %q "$root")

@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # CI stage: the page. Builds flipwright.html (cmake --workflow --preset release-web, the
-# core compiled by emscripten into build-web/, with a cache of its own in build-web/em-cache
-# that starts as a copy of Debian's built system libraries) and flipwright-cli (default preset), then runs the
-# page's tests in headless chromium (tests/web/, playwright-core from its lockfile), which
-# leave screenshots in build-web/screenshots/. Needs the base and web package lists
-# (scripts/deps.sh).
+# core compiled by emscripten into the web preset's folder, with a cache of its own in its
+# em-cache/ that starts as a copy of Debian's built system libraries) and flipwright-cli
+# (default preset), then runs the page's tests in headless chromium (tests/web/,
+# playwright-core from its lockfile), which leave screenshots in the web folder's
+# screenshots/. Needs the base and web package lists (scripts/deps.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-# Chromium names a download through the locale, which a fresh machine leaves unset: a name
-# in another script would be saved as "download".
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # shellcheck source=../stage-common.sh
 . scripts/stage-common.sh
 build=$flipwright_build
-logs=build-web/step-logs
+web=$(preset_build_dir web)
+logs=$web/step-logs
 mkdir -p "$logs"
 
 # Runs a build step quietly; when it fails, says which and shows what it said.
@@ -28,14 +26,14 @@ step() {
   fi
 }
 
-step "configure the native build" cmake --preset default -B "$build"
+step "configure the native build" configure_preset default
 step "build flipwright-cli" cmake --build "$build" --target flipwright-cli make_test_designs
 started=$SECONDS
 step "build flipwright.html" cmake --workflow --preset release-web
-echo "flipwright.html built in $((SECONDS - started)) s: $(stat -c %s build-web/flipwright.html) bytes"
+echo "flipwright.html built in $((SECONDS - started)) s: $(stat -c %s "$web/flipwright.html") bytes"
 step "install the tests' npm packages" bash -c 'cd tests/web && npm ci --silent'
-rm -rf build-web/screenshots
-FLIPWRIGHT_PAGE=build-web/flipwright.html FLIPWRIGHT_CLI="$build/bin/flipwright-cli" \
+rm -rf "$web/screenshots"
+FLIPWRIGHT_PAGE="$web/flipwright.html" FLIPWRIGHT_CLI="$build/bin/flipwright-cli" \
   FLIPWRIGHT_MAKE_TEST_DESIGNS="$build/bin/make_test_designs" \
-  FLIPWRIGHT_SCREENSHOTS=build-web/screenshots timeout 600 node --test tests/web/page.test.mjs
-ls build-web/screenshots
+  FLIPWRIGHT_SCREENSHOTS="$web/screenshots" timeout 600 node --test tests/web/page.test.mjs
+ls "$web/screenshots"

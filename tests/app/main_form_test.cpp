@@ -343,29 +343,48 @@ TEST_F(MainFormTest, CancelledOpenOnlyEmptiesTheStatusLine) {
   EXPECT_EQ(View.Log, (std::vector<std::string>{"status:", "open dialog", "repaint"}));
 }
 
-TEST_F(MainFormTest, FailedOpenKeepsTheOpenDesignAndItsName) {
-  for (const RefusedFile& r : RefusedFiles()) {
-    if (r.NeedsUnprivileged) {
-      continue;  // refused or not by who runs the test; the hostile suites drop the power
+// The two roads to a file, the Open dialog's answer and a name given to the window (its
+// command line, a drop), refuse it alike.
+struct OpenRoad {
+  const char* Label;
+  std::function<void(const std::string& path)> Open;
+};
+
+TEST_F(MainFormTest, FailedOrRefusedOpenKeepsTheOpenDesignItsNameAndTheDialogsFolders) {
+  const OpenRoad roads[] = {
+      {"the Open dialog", [this](const std::string& path) { Open(path); }},
+      {"OpenFile", [this](const std::string& path) { Form.OpenFile(path); }},
+  };
+  for (const OpenRoad& road : roads) {
+    const std::filesystem::path refused = Dir.Path / road.Label;  // each road's own files
+    std::filesystem::create_directory(refused);
+    for (const RefusedFile& r : RefusedFiles()) {
+      if (r.NeedsUnprivileged) {
+        continue;  // refused or not by who runs the test; the hostile suites drop the power
+      }
+      SCOPED_TRACE(std::string(road.Label) + ": " + r.Name);
+      const std::string path = r.Make(refused.string());
+      OpenWildMouse();
+      Form.MirrorButtonClick();
+      View.Errors.clear();
+      View.Log.clear();
+      const WindowSnapshot before = Take();
+      const std::string openDir = Form.OpenDialogInitialDir;
+      const std::string saveDir = Form.SaveDialogInitialDir;
+      road.Open(path);
+
+      ASSERT_EQ(View.Errors.size(), 1u);
+      EXPECT_EQ(View.Errors[0].rfind(r.Error(path), 0), 0u) << View.Errors[0];
+      EXPECT_EQ(Take(), before);  // name, caption, boxes, design and flags as they were
+      EXPECT_EQ(View.StatusText, "");
+      EXPECT_EQ(View.Log.back(), "error");  // no closing repaint
+      EXPECT_EQ(Form.OpenDialogInitialDir, openDir);
+      EXPECT_EQ(Form.SaveDialogInitialDir, saveDir);
+
+      // A Save now offers the design's own name, not the file that failed.
+      Save(std::nullopt);
+      EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Wild MouseMirror.TD4"));
     }
-    SCOPED_TRACE(r.Name);
-    const std::string path = r.Make(Dir.Path.string());
-    OpenWildMouse();
-    Form.MirrorButtonClick();
-    View.Errors.clear();
-    View.Log.clear();
-    const WindowSnapshot before = Take();
-    Open(path);
-
-    ASSERT_EQ(View.Errors.size(), 1u);
-    EXPECT_EQ(View.Errors[0].rfind(r.Error(path), 0), 0u) << View.Errors[0];
-    EXPECT_EQ(Take(), before);  // name, caption, boxes, design and flags as they were
-    EXPECT_EQ(View.StatusText, "");
-    EXPECT_EQ(View.Log.back(), "error");  // no closing repaint
-
-    // A Save now offers the design's own name, not the file that failed.
-    Save(std::nullopt);
-    EXPECT_EQ(View.SaveDialogCalls.back(), Offered(Dir.Path.string(), "Wild MouseMirror.TD4"));
   }
 }
 
@@ -918,30 +937,6 @@ TEST_F(MainFormTest, OpenFromTheDialogKeepsTheTrackFolderForBothDialogs) {
   Open(Put("Elsewhere/Wild Mouse.TD4", OrdinaryDesign(54, 120)));
   EXPECT_EQ(Form.OpenDialogInitialDir, Dir.Path.string());
   EXPECT_EQ(Form.SaveDialogInitialDir, Dir.Path.string());
-}
-
-TEST_F(MainFormTest, FailedOrRefusedOpenFileChangesNothing) {
-  for (const RefusedFile& r : RefusedFiles()) {
-    if (r.NeedsUnprivileged) {
-      continue;  // refused or not by who runs the test; the hostile suites drop the power
-    }
-    SCOPED_TRACE(r.Name);
-    const std::string path = r.Make(Dir.Path.string());
-    OpenWildMouse();
-    Form.MirrorButtonClick();
-    View.Errors.clear();
-    View.Log.clear();
-    const WindowSnapshot before = Take();
-    const std::string openDir = Form.OpenDialogInitialDir;
-    Form.OpenFile(path);
-
-    ASSERT_EQ(View.Errors.size(), 1u);
-    EXPECT_EQ(View.Errors[0].rfind(r.Error(path), 0), 0u) << View.Errors[0];
-    EXPECT_EQ(Take(), before);
-    EXPECT_EQ(Form.OpenDialogInitialDir, openDir);
-    EXPECT_EQ(Form.SaveDialogInitialDir, openDir);
-    EXPECT_EQ(View.Log.back(), "error");
-  }
 }
 
 TEST_F(MainFormTest, OpenFilesOpensTheFirstAndCountsTheOthers) {

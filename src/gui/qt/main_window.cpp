@@ -473,17 +473,18 @@ void MainWindow::TakeFocusBack() {
 
 std::optional<std::string> MainWindow::RunOpenDialog(const std::string& folder,
                                                      const std::string& name) {
-  const auto path = OpenDialog().Execute(Text(folder), Text(name));
-  TakeFocusBack();
-  if (!path) {
-    return std::nullopt;
-  }
-  return Bytes(*path);
+  return RunFileDialog(OpenDialog(), folder, name);
 }
 
 std::optional<std::string> MainWindow::RunSaveDialog(const std::string& folder,
                                                      const std::string& name) {
-  const auto path = SaveDialog().Execute(Text(folder), Text(name));
+  return RunFileDialog(SaveDialog(), folder, name);
+}
+
+std::optional<std::string> MainWindow::RunFileDialog(TrackFileDialog& dialog,
+                                                     const std::string& folder,
+                                                     const std::string& name) {
+  const auto path = dialog.Execute(Text(folder), Text(name));
   TakeFocusBack();
   if (!path) {
     return std::nullopt;

@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow, public app::MainFormView {
   void SetHint(const QString& hint);     // passed on to TMainForm::SetApplicationHint
   void Run(const app::CommandRow& row);  // the handler of row
   void TakeFocusBack();
+  std::optional<std::string> RunFileDialog(TrackFileDialog& dialog, const std::string& folder,
+                                           const std::string& name);
   // The window's height for a status area of height pixels, fitted into the screen's
   // available area, growing downwards from where the window stands.
   void FitHeight(int statusHeight);

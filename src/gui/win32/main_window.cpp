@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,47 +49,41 @@ std::wstring DialogFilter(const char* filter) {
   return text;
 }
 
-// The identifier each component goes by, as a menu item or a child window, in WM_COMMAND.
-constexpr std::pair<std::string_view, int> kIds[] = {
-    {"OpenItem", IDM_OPENITEM},
-    {"SaveItem", IDM_SAVEITEM},
-    {"ExitItem", IDM_EXITITEM},
-    {"DesignItem", IDM_DESIGNITEM},
-    {"ReverseItem", IDM_REVERSEITEM},
-    {"About1", IDM_ABOUT1},
+// The identifiers of the components that run no command, which resource.h numbers apart
+// from the commands'.
+constexpr std::pair<std::string_view, int> kOtherIds[] = {
     {"SpeedPanel", IDC_SPEEDPANEL},
-    {"OpenBtn", IDC_OPENBTN},
-    {"SaveBtn", IDC_SAVEBTN},
-    {"ExitBtn", IDC_EXITBTN},
     {"StatusBar", IDC_STATUSBAR},
     {"RideTypeEdit", IDC_RIDETYPEEDIT},
     {"NumTrackElementsEdit", IDC_NUMTRACKELEMENTSEDIT},
-    {"MirrorButton", IDC_MIRRORBUTTON},
 };
+static_assert(kFirstCommandId + static_cast<int>(std::size(app::kMainFormCommands)) <=
+                      IDC_SPEEDPANEL &&
+                  kFirstCommandId > IDCANCEL,
+              "the commands' identifiers run into the other components' or the dialog keys'");
 
+// The identifier each component goes by, as a menu item or a child window, in WM_COMMAND.
 constexpr int IdOf(std::string_view component) {
-  for (const auto& [name, id] : kIds) {
+  for (const auto& [name, id] : kOtherIds) {
     if (name == component) {
       return id;
     }
   }
-  throw std::invalid_argument("a component without an identifier");
+  return CommandId(component);
 }
 
 // The command whose component has identifier id, or null: the edit boxes' notifications,
 // the dialog keys' IDOK and IDCANCEL, the menus themselves and the system menu have none.
 const app::CommandRow* CommandWithId(WORD id) {
-  for (const auto& [name, known] : kIds) {
-    if (known != id) {
-      continue;
-    }
-    for (const app::CommandRow& row : app::kMainFormCommands) {
-      if (row.Component == name) {
-        return &row;
-      }
-    }
+  if (id < kFirstCommandId ||
+      static_cast<size_t>(id - kFirstCommandId) >= std::size(app::kMainFormCommands)) {
+    return nullptr;
   }
-  return nullptr;
+  const app::CommandRow& row = app::kMainFormCommands[id - kFirstCommandId];
+  const bool sends = row.Kind == app::CommandKind::MenuItem ||
+                     row.Kind == app::CommandKind::ToolButton ||
+                     row.Kind == app::CommandKind::PushButton;
+  return sends ? &row : nullptr;
 }
 
 // The menu bar, built by walking the commands. An item with a shortcut shows it after a
@@ -247,7 +240,6 @@ void MainWindow::CreateComponents() {
             IdOf(row.Component));
     }
   }
-  MirrorButton = GetDlgItem(Hwnd, IDC_MIRRORBUTTON);
   // The status bar keeps the system's font, and its place: the control would otherwise
   // move itself to the bottom of its parent.
   const app::Bounds bar = app::PlaceOf(app::kMainFormLayout, "StatusBar");
@@ -358,11 +350,15 @@ HWND MainWindow::Control(int id) const {
       return RideTypeEdit;
     case IDC_NUMTRACKELEMENTSEDIT:
       return NumTrackElementsEdit;
-    case IDC_MIRRORBUTTON:
-      return MirrorButton;
-    default:
-      // The tool buttons, the panel's children.
-      return SpeedPanel != nullptr ? GetDlgItem(SpeedPanel, id) : nullptr;
+    default: {
+      // A command's button, a child of the parent its row names; a menu item is no control.
+      const app::CommandRow* row = CommandWithId(static_cast<WORD>(id));
+      if (row == nullptr || row->Kind == app::CommandKind::MenuItem) {
+        return nullptr;
+      }
+      const HWND parent = row->Parent == "MainForm" ? Hwnd : Control(IdOf(row->Parent));
+      return parent != nullptr ? GetDlgItem(parent, id) : nullptr;
+    }
   }
 }
 

@@ -8,11 +8,13 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/main_form.h"
 #include "app/scaling.h"
 #include "app/view.h"
@@ -20,6 +22,16 @@
 #include "gui/win32/system_calls.h"
 
 namespace flipwright::gui {
+
+// The identifier a command's component goes by, as a menu item or a control, in WM_COMMAND:
+// its row's place in app::kMainFormCommands after kFirstCommandId, so that a new command is
+// its row alone here too. The components that run no command have theirs in resource.h. A
+// name that is no command's stops the build in a constant expression, as app::CommandOf.
+inline constexpr WORD kFirstCommandId = 1001;
+constexpr WORD CommandId(std::string_view component) {
+  return static_cast<WORD>(kFirstCommandId +
+                           (&app::CommandOf(component) - std::begin(app::kMainFormCommands)));
+}
 
 class MainWindow : public app::MainFormView {
  public:
@@ -33,7 +45,8 @@ class MainWindow : public app::MainFormView {
   bool Create(app::TMainForm& form, AboutBox& about);
 
   HWND Handle() const { return Hwnd; }
-  // A component by its identifier from resource.h (the tool buttons included), or null.
+  // A control by its identifier (CommandId's for a command's, resource.h's for the others),
+  // or null.
   HWND Control(int id) const;
   HMENU Menu() const { return MainMenu; }
   // The DPI the window is laid out, lettered and pictured for.
@@ -105,7 +118,6 @@ class MainWindow : public app::MainFormView {
   HWND StatusBar = nullptr;
   HWND RideTypeEdit = nullptr;
   HWND NumTrackElementsEdit = nullptr;
-  HWND MirrorButton = nullptr;
   HWND Tips = nullptr;
   WNDPROC StatusBarOwnProc = nullptr;  // the status bar's own, which draws one line
   std::string StatusTextShown;

@@ -4,23 +4,13 @@
 
 #define IDI_FLIPWRIGHT 1
 
-// Menu items, numbered apart from IDOK and IDCANCEL, which the dialog keys send.
-#define IDM_OPENITEM 1001
-#define IDM_SAVEITEM 1002
-#define IDM_EXITITEM 1003
-#define IDM_ABOUT1 1004
-#define IDM_DESIGNITEM 1005
-#define IDM_REVERSEITEM 1006
-
-// Controls of the main window.
+// The main window's controls that run no command. The commands' menu items and buttons are
+// numbered from 1001 by their rows in app/commands.h (CommandId in main_window.h), below
+// these and apart from IDOK and IDCANCEL, which the dialog keys send.
 #define IDC_SPEEDPANEL 2001
-#define IDC_OPENBTN 2002
-#define IDC_SAVEBTN 2003
-#define IDC_EXITBTN 2004
 #define IDC_STATUSBAR 2005
 #define IDC_RIDETYPEEDIT 2006
 #define IDC_NUMTRACKELEMENTSEDIT 2007
-#define IDC_MIRRORBUTTON 2008
 
 // Controls of the about box; its OK button is IDOK.
 #define IDC_PANEL1 3001

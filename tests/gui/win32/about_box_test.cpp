@@ -159,7 +159,7 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
                         return true;
                       },
                       press(VK_TAB), focusOn(IDOK), press(VK_RETURN)});
-  Command(IDM_ABOUT1);  // returns when the box has closed
+  Command(CommandId("About1"));  // returns when the box has closed
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(Main()));
@@ -168,7 +168,7 @@ TEST_F(WindowTest, TheAboutBoxShowsAsLaidOutAndEnterOnOkClosesIt) {
 // Moved to a screen of another scale, the box takes the size Windows suggests and is made
 // anew at that scale, keeping what was typed into the memo.
 TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
-  const int dpi = TestDpi() == 192 ? 144 : 192;
+  const int dpi = AnotherDpi();
   HWND box = nullptr;
   RECT suggested{};
   ModalScript script(
@@ -176,11 +176,9 @@ TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
        [&] {
          HWND memo = GetDlgItem(box, IDC_MEMO1);
          SetWindowTextA(memo, "typed");
-         RECT frame;
-         GetWindowRect(box, &frame);
-         suggested = {frame.left - 10, frame.top - 10, frame.left + 600, frame.top + 500};
-         SendMessageW(box, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
-                      reinterpret_cast<LPARAM>(&suggested));
+         suggested = MoveToScreenOfDpi(box, dpi, [](const RECT& frame) {
+           return RECT{frame.left - 10, frame.top - 10, frame.left + 600, frame.top + 500};
+         });
          return true;
        },
        [&] {
@@ -198,7 +196,7 @@ TEST_F(WindowTest, TheAboutBoxMovedToAScreenOfAnotherScaleLaysItselfOutAgain) {
          ClickAt(GetDlgItem(box, IDOK));
          return true;
        }});
-  Command(IDM_ABOUT1);
+  Command(CommandId("About1"));
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
 }
@@ -222,7 +220,7 @@ TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowin
                        SendMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
                        return true;
                      }});
-  Command(IDM_ABOUT1);
+  Command(CommandId("About1"));
   EXPECT_TRUE(first.Finished());
   EXPECT_FALSE(IsWindow(box));
 
@@ -233,7 +231,7 @@ TEST_F(WindowTest, EnterInTheMemoIsALineBreakAndWhatIsTypedStaysForTheNextShowin
                         ClickAt(GetDlgItem(box, IDOK));
                         return true;
                       }});
-  Command(IDM_ABOUT1);
+  Command(CommandId("About1"));
   EXPECT_TRUE(second.Finished());
   EXPECT_EQ(shownAgain, "a\r\n" + filled);
 }

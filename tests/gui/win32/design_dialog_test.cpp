@@ -117,8 +117,16 @@ class DesignDialogTest : public WindowTest {
   void OpenAndMirror(const std::string& name, const std::vector<uint8_t>& design, uint8_t version) {
     WriteFile(Track(name), TrackFile(design, version));
     TheAnswers().Dialogs.push_back({Track(name)});
-    Command(IDM_OPENITEM);
-    Click(IDC_MIRRORBUTTON);
+    Command(CommandId("OpenItem"));
+    Click(CommandId("MirrorButton"));
+  }
+
+  // A ride of three pieces, two of them turns, whose lists the mirror changes in rows 0 and 2.
+  void OpenAndMirrorTheTurningRide() {
+    std::vector<uint8_t> ride(56, 0);
+    ride[0] = 54;
+    ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
+    OpenAndMirror("Wild Mouse.TD4", ride, 2);
   }
 };
 
@@ -130,24 +138,21 @@ TEST_F(DesignDialogTest, ViewMenuSitsBetweenFileAndHelpAndWaitsForADesign) {
   EXPECT_STREQ(text, "&View");
   HMENU view = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(view), 1);
-  EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(IDM_DESIGNITEM));
+  EXPECT_EQ(GetMenuItemID(view, 0), static_cast<UINT>(CommandId("DesignItem")));
   GetMenuStringA(view, 0, text, sizeof text, MF_BYPOSITION);
   EXPECT_STREQ(text, "&Design...");
-  EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
-  Command(IDM_DESIGNITEM);  // disabled, as the menu would refuse it: nothing shows
+  EXPECT_FALSE(ItemEnabled(CommandId("DesignItem")));
+  Command(CommandId("DesignItem"));  // disabled, as the menu would refuse it: nothing shows
   EXPECT_EQ(ShownDialogOwnedBy(Main()), nullptr);
 
   WriteFile(Track("maze.TD4"), TrackFile(test::KnownPlanMaze(), 0));
   TheAnswers().Dialogs.push_back({Track("maze.TD4")});
-  Command(IDM_OPENITEM);
-  EXPECT_TRUE(ItemEnabled(IDM_DESIGNITEM));
+  Command(CommandId("OpenItem"));
+  EXPECT_TRUE(ItemEnabled(CommandId("DesignItem")));
 }
 
 TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
-  std::vector<uint8_t> ride(56, 0);
-  ride[0] = 54;
-  ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
-  OpenAndMirror("Wild Mouse.TD4", ride, 2);
+  OpenAndMirrorTheTurningRide();
 
   HWND box = nullptr;
   RECT small{};
@@ -191,7 +196,7 @@ TEST_F(DesignDialogTest, ARideShowsBothListsWithTheChangedRowsMarked) {
                         PressKeys({VK_RETURN});  // Close is the default button
                         return true;
                       }});
-  Command(IDM_DESIGNITEM);  // returns when the dialog has closed
+  Command(CommandId("DesignItem"));  // returns when the dialog has closed
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(Main()));
@@ -244,7 +249,7 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
          PressKeys({VK_ESCAPE});
          return true;
        }});
-  Command(IDM_DESIGNITEM);
+  Command(CommandId("DesignItem"));
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(IsWindow(box));
 }
@@ -252,21 +257,16 @@ TEST_F(DesignDialogTest, AMazeShowsItsPlanAsOpenedAndItsMirrorImage) {
 // Moved to a screen of another scale, the dialog takes the size Windows suggests and lays
 // its panes out again in fonts and rows of that scale.
 TEST_F(DesignDialogTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
-  std::vector<uint8_t> ride(56, 0);
-  ride[0] = 54;
-  ride.insert(ride.end(), {0x10, 0x05, 0x00, 0x00, 0x2A, 0x00, 0xFF, 0x00});
-  OpenAndMirror("Wild Mouse.TD4", ride, 2);
-  const int dpi = TestDpi() == 192 ? 144 : 192;
+  OpenAndMirrorTheTurningRide();
+  const int dpi = AnotherDpi();
   HWND box = nullptr;
   RECT suggested{};
   ModalScript script(
       {[&] { return (box = ShownDialogOwnedBy(Main())) != nullptr; },
        [&] {
-         RECT frame;
-         GetWindowRect(box, &frame);
-         suggested = {frame.left / 2, frame.top / 2, frame.left / 2 + 900, frame.top / 2 + 600};
-         SendMessageW(box, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
-                      reinterpret_cast<LPARAM>(&suggested));
+         suggested = MoveToScreenOfDpi(box, dpi, [](const RECT& frame) {
+           return RECT{frame.left / 2, frame.top / 2, frame.left / 2 + 900, frame.top / 2 + 600};
+         });
          return true;
        },
        [&] {
@@ -280,7 +280,7 @@ TEST_F(DesignDialogTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
          PressKeys({VK_ESCAPE});
          return true;
        }});
-  Command(IDM_DESIGNITEM);
+  Command(CommandId("DesignItem"));
   EXPECT_TRUE(script.Finished());
 }
 

@@ -295,6 +295,21 @@ int TestDpi() {
   return dpi != nullptr && std::atoi(dpi) > 0 ? std::atoi(dpi) : 96;
 }
 
+int AnotherDpi() {
+  return TestDpi() == 192 ? 144 : 192;
+}
+
+RECT MoveToScreenOfDpi(HWND window, int dpi,
+                       const std::function<RECT(const RECT& frame)>& suggest) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  RECT suggested = suggest(frame);
+  const RECT told = suggested;  // the window may write into what it is handed
+  SendMessageW(window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  return told;
+}
+
 RECT LaidOut(std::span<const app::Placement> layout, std::string_view component, int dpi) {
   const app::Bounds b = app::ScaledPlaceOf(layout, component, dpi);
   return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};

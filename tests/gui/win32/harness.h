@@ -104,6 +104,13 @@ std::string StatusText(HWND statusBar);
 // The DPI the run is for: $FLIPWRIGHT_TEST_DPI, which the stage sets where it gives Wine
 // another scale, else 96. The windows are held against their layout at this DPI.
 int TestDpi();
+// The scale a test moves a window to from the run's: 192, or 144 where the run is at 192.
+int AnotherDpi();
+// Tells window that it now stands on a screen of dpi, as Windows does once it has been moved
+// there (WM_DPICHANGED, which the headers of older systems lack), with the frame Windows
+// suggests for it: suggest's of its frame now, which is returned for the test to hold the
+// window to.
+RECT MoveToScreenOfDpi(HWND window, int dpi, const std::function<RECT(const RECT& frame)>& suggest);
 
 // A control's position and size in its parent's client area.
 RECT PlaceOf(HWND hwnd);

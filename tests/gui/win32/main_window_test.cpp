@@ -114,12 +114,12 @@ LOGFONTW FontOf(HWND control) {
 const std::map<std::string_view, int> kMainFormIds = {
     {"MainForm", 0},
     {"SpeedPanel", IDC_SPEEDPANEL},
-    {"OpenBtn", IDC_OPENBTN},
-    {"SaveBtn", IDC_SAVEBTN},
-    {"ExitBtn", IDC_EXITBTN},
+    {"OpenBtn", CommandId("OpenBtn")},
+    {"SaveBtn", CommandId("SaveBtn")},
+    {"ExitBtn", CommandId("ExitBtn")},
     {"RideTypeEdit", IDC_RIDETYPEEDIT},
     {"NumTrackElementsEdit", IDC_NUMTRACKELEMENTSEDIT},
-    {"MirrorButton", IDC_MIRRORBUTTON},
+    {"MirrorButton", CommandId("MirrorButton")},
     {"StatusBar", IDC_STATUSBAR},
 };
 
@@ -152,13 +152,15 @@ void ExpectTheFormAsLaidOut(MainWindow& window, int dpi) {
     EXPECT_EQ(r.bottom, expected.bottom) << name;
   }
   const app::FontSpec form = app::ScaledFont({"System", 13}, dpi);
-  for (int id : {IDC_RIDETYPEEDIT, IDC_NUMTRACKELEMENTSEDIT, IDC_MIRRORBUTTON}) {
+  for (const int id :
+       {IDC_RIDETYPEEDIT, IDC_NUMTRACKELEMENTSEDIT, int{CommandId("MirrorButton")}}) {
     const LOGFONTW font = FontOf(window.Control(id));
     EXPECT_EQ(platform::Utf8Text(font.lfFaceName), form.Face) << "control " << id;
     EXPECT_EQ(font.lfHeight, -form.Pixels) << "control " << id;
   }
   // The push button's frame and focus rectangle take 3 pixels a side at 96 DPI.
-  const TextRoom caption = TextRoomOf(window.Control(IDC_MIRRORBUTTON), app::ScaledPixels(3, dpi));
+  const TextRoom caption =
+      TextRoomOf(window.Control(CommandId("MirrorButton")), app::ScaledPixels(3, dpi));
   EXPECT_GT(caption.Text, 0);
   EXPECT_LE(caption.Text, caption.Room) << "the caption of MirrorButton is cut";
   // The status line's letters fit its height.
@@ -193,17 +195,18 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
     EXPECT_NE(GetWindowLongA(Control(id), GWL_STYLE) & ES_READONLY, 0) << "control " << id;
     EXPECT_EQ(TextOf(Control(id)), "");
   }
-  EXPECT_EQ(TextOf(Control(IDC_MIRRORBUTTON)), "Make Mirror Image");
+  EXPECT_EQ(TextOf(Control(CommandId("MirrorButton"))), "Make Mirror Image");
   EXPECT_EQ(Status(), "");
   EXPECT_NE(SendMessageA(Control(IDC_STATUSBAR), SB_ISSIMPLE, 0, 0), 0);
 
   // No design: nothing to save or mirror.
-  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
-  EXPECT_FALSE(ItemEnabled(IDM_SAVEITEM));
-  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
-  EXPECT_TRUE(Enabled(IDC_OPENBTN));
-  EXPECT_TRUE(Enabled(IDC_EXITBTN));
-  for (const UINT id : {UINT{IDM_OPENITEM}, UINT{IDM_EXITITEM}, UINT{IDM_ABOUT1}}) {
+  EXPECT_FALSE(Enabled(CommandId("SaveBtn")));
+  EXPECT_FALSE(ItemEnabled(CommandId("SaveItem")));
+  EXPECT_FALSE(Enabled(CommandId("MirrorButton")));
+  EXPECT_TRUE(Enabled(CommandId("OpenBtn")));
+  EXPECT_TRUE(Enabled(CommandId("ExitBtn")));
+  for (const UINT id :
+       {UINT{CommandId("OpenItem")}, UINT{CommandId("ExitItem")}, UINT{CommandId("About1")}}) {
     EXPECT_TRUE(ItemEnabled(id)) << "item " << id;
   }
 
@@ -215,24 +218,22 @@ TEST_F(WindowTest, StartsAsTheFormIsLaidOut) {
 // itself out again, and draws in fonts and glyphs made for that scale; and back.
 TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
   const int first = TestDpi();
-  const int second = first == 192 ? 144 : 192;
+  const int second = AnotherDpi();
   for (const int dpi : {second, first}) {
-    RECT frame;
-    GetWindowRect(Main(), &frame);
     // Windows suggests the frame at the new scale where the window stands.
-    RECT suggested{frame.left, frame.top,
-                   frame.left + app::ScaledPixels(frame.right - frame.left, dpi * 96 / first),
-                   frame.top + app::ScaledPixels(frame.bottom - frame.top, dpi * 96 / first)};
-    SendMessageW(Main(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    const RECT suggested = MoveToScreenOfDpi(Main(), dpi, [&](const RECT& frame) {
+      return RECT{frame.left, frame.top,
+                  frame.left + app::ScaledPixels(frame.right - frame.left, dpi * 96 / first),
+                  frame.top + app::ScaledPixels(frame.bottom - frame.top, dpi * 96 / first)};
+    });
     Pump(Window(), 50);
     ExpectTheFormAsLaidOut(Window(), dpi);
     RECT now;
     GetWindowRect(Main(), &now);
     EXPECT_EQ(now.left, suggested.left);
     EXPECT_EQ(now.top, suggested.top);
-    ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
-    ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
+    ExpectGlyph(Control(CommandId("OpenBtn")), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
+    ExpectGlyph(Control(CommandId("SaveBtn")), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
     // The caption's and the task bar's icons of the new scale.
     for (const auto& [which, at96] :
          {std::pair<WPARAM, int>{ICON_SMALL, 16}, std::pair<WPARAM, int>{ICON_BIG, 32}}) {
@@ -255,7 +256,7 @@ TEST_F(WindowTest, MovedToAScreenOfAnotherScaleItLaysItselfOutAgain) {
 TEST_F(WindowTest, TabMovesThroughTheBoxesAndTheButtonInOrder) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);  // so that MirrorButton is enabled and takes part
+  Command(CommandId("OpenItem"));  // so that MirrorButton is enabled and takes part
   SetFocus(Control(IDC_SPEEDPANEL));
   std::vector<HWND> visited;
   for (int i = 0; i < 4; ++i) {
@@ -266,7 +267,8 @@ TEST_F(WindowTest, TabMovesThroughTheBoxesAndTheButtonInOrder) {
     visited.push_back(GetFocus());
   }
   const std::vector<HWND> expected = {Control(IDC_RIDETYPEEDIT), Control(IDC_NUMTRACKELEMENTSEDIT),
-                                      Control(IDC_MIRRORBUTTON), Control(IDC_RIDETYPEEDIT)};
+                                      Control(CommandId("MirrorButton")),
+                                      Control(IDC_RIDETYPEEDIT)};
   EXPECT_EQ(visited, expected);
 }
 
@@ -302,11 +304,11 @@ TEST_F(WindowTest, TheMenuHasTheItemsWithTheirAccessKeysAndShortcut) {
     ++i;
   }
   EXPECT_EQ(i, GetMenuItemCount(file));
-  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(IDM_OPENITEM));
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(CommandId("OpenItem")));
   EXPECT_EQ(MenuText(file, static_cast<UINT>(GetMenuItemCount(file) - 1)), "E&xit\tAlt+X");
   HMENU help = GetSubMenu(bar, 2);
   ASSERT_EQ(GetMenuItemCount(help), 1);
-  EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(IDM_ABOUT1));
+  EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(CommandId("About1")));
   EXPECT_EQ(MenuText(help, 0), "&About...");
 }
 
@@ -323,8 +325,9 @@ std::string ToolText(HWND tips, HWND owner, HWND control) {
 }
 
 TEST_F(WindowTest, TheToolButtonsHaveTheShortHintsAsTooltips) {
-  const std::pair<int, const char*> tips[] = {
-      {IDC_OPENBTN, "Open"}, {IDC_SAVEBTN, "Save"}, {IDC_EXITBTN, "Exit"}};
+  const std::pair<int, const char*> tips[] = {{CommandId("OpenBtn"), "Open"},
+                                              {CommandId("SaveBtn"), "Save"},
+                                              {CommandId("ExitBtn"), "Exit"}};
   for (const auto& [id, text] : tips) {
     EXPECT_EQ(ToolText(Window().ToolTips(), Control(IDC_SPEEDPANEL), Control(id)), text)
         << "button " << id;
@@ -353,15 +356,15 @@ void ExpectGlyph(HWND button, pictures::XpmLines glyph, int image) {
 
 TEST_F(WindowTest, ToolButtonsShowTheirPictureWhenEnabledAndTheGreyTwinWhenDisabled) {
   const int dpi = Window().Dpi();
-  ExpectGlyph(Control(IDC_OPENBTN), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
-  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
-  ExpectGlyph(Control(IDC_EXITBTN), pictures::ExitBtnGlyph.ForDpi(dpi), 0);
+  ExpectGlyph(Control(CommandId("OpenBtn")), pictures::OpenBtnGlyph.ForDpi(dpi), 0);
+  ExpectGlyph(Control(CommandId("SaveBtn")), pictures::SaveBtnGlyph.ForDpi(dpi), 1);
+  ExpectGlyph(Control(CommandId("ExitBtn")), pictures::ExitBtnGlyph.ForDpi(dpi), 0);
 
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Click(IDC_OPENBTN);
-  UpdateWindow(Control(IDC_SAVEBTN));
-  ExpectGlyph(Control(IDC_SAVEBTN), pictures::SaveBtnGlyph.ForDpi(dpi), 0);
+  Click(CommandId("OpenBtn"));
+  UpdateWindow(Control(CommandId("SaveBtn")));
+  ExpectGlyph(Control(CommandId("SaveBtn")), pictures::SaveBtnGlyph.ForDpi(dpi), 0);
 }
 
 TEST_F(WindowTest, TheIconIsDrawnFromThePictureData) {
@@ -410,8 +413,8 @@ struct Route {
 
 class Walk : public WindowTest, public ::testing::WithParamInterface<Route> {
  protected:
-  void Open() { GetParam().Menu ? Command(IDM_OPENITEM) : Click(IDC_OPENBTN); }
-  void Save() { GetParam().Menu ? Command(IDM_SAVEITEM) : Click(IDC_SAVEBTN); }
+  void Open() { GetParam().Menu ? Command(CommandId("OpenItem")) : Click(CommandId("OpenBtn")); }
+  void Save() { GetParam().Menu ? Command(CommandId("SaveItem")) : Click(CommandId("SaveBtn")); }
 };
 
 TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
@@ -438,16 +441,16 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   EXPECT_EQ(ToolText(Window().ToolTips(), Main(), Control(IDC_RIDETYPEEDIT)), kWildMouseType);
   EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "120 Track Elements");
   EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded");
-  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
-  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
-  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(CommandId("SaveBtn")));
+  EXPECT_TRUE(ItemEnabled(CommandId("SaveItem")));
+  EXPECT_TRUE(Enabled(CommandId("MirrorButton")));
 
-  Click(IDC_MIRRORBUTTON);
+  Click(CommandId("MirrorButton"));
   EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");
   EXPECT_EQ(Status(), "Mirror version done");
-  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
-  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
-  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_FALSE(Enabled(CommandId("MirrorButton")));
+  EXPECT_TRUE(Enabled(CommandId("SaveBtn")));
+  EXPECT_TRUE(ItemEnabled(CommandId("SaveItem")));
   EXPECT_FALSE(std::filesystem::exists(Track("Wild MouseMirror.TD4")));  // memory only
   if (GetParam().Menu) {
     SaveScreenshot(Main(), "main-window-mirrored");
@@ -470,8 +473,8 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
 
   EXPECT_EQ(Caption(), "Flipwright - Wild MouseMirror.TD4");
   EXPECT_EQ(Status(), "Wild MouseMirror.TD4 saved");
-  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
-  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(CommandId("SaveBtn")));
+  EXPECT_FALSE(Enabled(CommandId("MirrorButton")));
   EXPECT_TRUE(TheAnswers().Boxes.empty());
 
   const std::string byCli = Temp / "cli.TD4";
@@ -496,46 +499,46 @@ INSTANTIATE_TEST_SUITE_P(Routes, Walk,
 TEST_F(WindowTest, ACancelledDialogEmptiesTheStatusLineAndChangesNothingElse) {
   WriteFile(Track("loop.td4"), TrackFile(OrdinaryDesign(54, 5), 2));
   TheAnswers().Dialogs.push_back({Track("loop.td4")});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(Status(), "loop.td4 loaded");
 
   TheAnswers().Dialogs.push_back({std::nullopt});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(Caption(), "Flipwright - loop.td4");
   EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "5 Track Elements");
-  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(CommandId("MirrorButton")));
 
-  Click(IDC_MIRRORBUTTON);
+  Click(CommandId("MirrorButton"));
   TheAnswers().Dialogs.push_back({std::nullopt});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(Caption(), "Flipwright - loopMirror.td4");
   EXPECT_FALSE(std::filesystem::exists(Track("loopMirror.td4")));
-  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
+  EXPECT_TRUE(Enabled(CommandId("SaveBtn")));
 }
 
 TEST_F(WindowTest, AFailedReadIsShownInTheErrorBoxAndTheProgramGoesOn) {
   const std::string missing = Track("gone.TD4");
   TheAnswers().Dialogs.push_back({missing});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   const MessageBoxRequest box = TheAnswers().Boxes[0];
   EXPECT_EQ(box.Caption, "Flipwright");
   EXPECT_NE(box.Text.find(missing), std::string::npos) << box.Text;
   EXPECT_EQ(box.Type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_EQ(box.Owner, Main());
-  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(Enabled(CommandId("SaveBtn")));
   EXPECT_TRUE(IsWindow(Main()));
 }
 
 TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   const std::string nowhere = GameFolder + "\\No Such Folder\\x.TD4";
   TheAnswers().Dialogs.push_back({nowhere});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
   EXPECT_NE(TheAnswers().Boxes[0].Text.find(nowhere), std::string::npos);
@@ -548,9 +551,9 @@ TEST_F(WindowTest, ASaveThatCannotBeWrittenIsShownInTheErrorBox) {
 TEST_F(WindowTest, ASaveDialogThatRefusesItsNameIsShownInTheErrorBox) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   TheAnswers().Dialogs.push_back({std::nullopt, FNERR_INVALIDFILENAME});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 2u);
   EXPECT_TRUE(TheAnswers().Asked[1].Save);
   EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Wild Mouse.TD4");
@@ -571,7 +574,7 @@ TEST_F(WindowTest, TheOpenDialogsAnswerComesBackWholeHoweverLong) {
   }
   path += "\\Wild Mouse.TD4";
   TheAnswers().Dialogs.push_back({path});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   EXPECT_NE(TheAnswers().Boxes[0].Text.find(path), std::string::npos);
   EXPECT_EQ(Caption(), "Flipwright");
@@ -597,12 +600,12 @@ TEST_F(WindowTest, ADesignWhosePathIs255CharactersLongIsMirroredAndSavedBesideIt
   WriteFile(design, TrackFile(OrdinaryDesign(54, 9), 2));
 
   TheAnswers().Dialogs.push_back({design});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(Status(), "Long Ride.TD4 loaded");
-  Click(IDC_MIRRORBUTTON);
+  Click(CommandId("MirrorButton"));
   const std::string mirrored = folder + "\\Long RideMirror.TD4";
   TheAnswers().Dialogs.push_back({mirrored});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 2u);
   EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Long RideMirror.TD4");
   EXPECT_EQ(TheAnswers().Asked[1].InitialDir, folder);
@@ -612,7 +615,7 @@ TEST_F(WindowTest, ADesignWhosePathIs255CharactersLongIsMirroredAndSavedBesideIt
 
   // The same design saved where paths are short: what went to the long path must match.
   TheAnswers().Dialogs.push_back({Track("short.TD4")});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(Status(), "short.TD4 saved");
   EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"Long Ride.TD4", "Long RideMirror.TD4"}));
   EXPECT_EQ(ReadNamed(platform::Utf8Text(platform::WidePath(mirrored))),
@@ -621,7 +624,7 @@ TEST_F(WindowTest, ADesignWhosePathIs255CharactersLongIsMirroredAndSavedBesideIt
 
 TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
   TheAnswers().Dialogs.push_back({std::nullopt, CDERR_MEMALLOCFAILURE});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   EXPECT_EQ(TheAnswers().Boxes[0].Caption, "Flipwright");
   EXPECT_EQ(TheAnswers().Boxes[0].Text, app::FileDialogFailed(CDERR_MEMALLOCFAILURE).what());
@@ -630,7 +633,7 @@ TEST_F(WindowTest, ADialogThatCannotBeShownIsAnError) {
 TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhenItCloses) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(Status(), "Wild Mouse.TD4 loaded");
 
   std::vector<std::string> seen;
@@ -681,29 +684,29 @@ TEST_F(WindowTest, TheMenuShowsEachItemsHintWhileHighlightedAndEmptiesTheLineWhe
 TEST_F(WindowTest, APaintChangesNoEnabledStateAndNoFocus) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);
-  SetFocus(Control(IDC_MIRRORBUTTON));
-  ASSERT_EQ(GetFocus(), Control(IDC_MIRRORBUTTON));
+  Command(CommandId("OpenItem"));
+  SetFocus(Control(CommandId("MirrorButton")));
+  ASSERT_EQ(GetFocus(), Control(CommandId("MirrorButton")));
 
   // Flags that no refresh has applied yet: the paint leaves everything as it was.
   Front->Form().MirrorDone = true;
   Front->Form().TrackLoaded = false;
   RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   Pump(Window(), 50);
-  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
-  EXPECT_EQ(GetFocus(), Control(IDC_MIRRORBUTTON));
-  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
-  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_TRUE(Enabled(CommandId("MirrorButton")));
+  EXPECT_EQ(GetFocus(), Control(CommandId("MirrorButton")));
+  EXPECT_TRUE(Enabled(CommandId("SaveBtn")));
+  EXPECT_TRUE(ItemEnabled(CommandId("SaveItem")));
 
   // Restored from the task bar, the window applies them before it is painted again.
   ShowWindow(Main(), SW_MINIMIZE);
   Pump(Window(), 50);
   ShowWindow(Main(), SW_RESTORE);
   Pump(Window(), 50);
-  EXPECT_FALSE(Enabled(IDC_MIRRORBUTTON));
-  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
-  EXPECT_FALSE(ItemEnabled(IDM_SAVEITEM));
-  EXPECT_FALSE(ItemEnabled(IDM_DESIGNITEM));
+  EXPECT_FALSE(Enabled(CommandId("MirrorButton")));
+  EXPECT_FALSE(Enabled(CommandId("SaveBtn")));
+  EXPECT_FALSE(ItemEnabled(CommandId("SaveItem")));
+  EXPECT_FALSE(ItemEnabled(CommandId("DesignItem")));
 }
 
 TEST_F(WindowTest, ShowingTheWindowAppliesTheEnablingRule) {
@@ -711,9 +714,9 @@ TEST_F(WindowTest, ShowingTheWindowAppliesTheEnablingRule) {
   Front->Form().TrackLoaded = true;
   ShowWindow(Main(), SW_SHOWNORMAL);
   Pump(Window(), 50);
-  EXPECT_TRUE(Enabled(IDC_SAVEBTN));
-  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
-  EXPECT_TRUE(ItemEnabled(IDM_SAVEITEM));
+  EXPECT_TRUE(Enabled(CommandId("SaveBtn")));
+  EXPECT_TRUE(Enabled(CommandId("MirrorButton")));
+  EXPECT_TRUE(ItemEnabled(CommandId("SaveItem")));
 }
 
 enum class ExitBy { AltX, ExitItem, ExitBtnClick };
@@ -723,8 +726,8 @@ class Exit : public WindowTest, public ::testing::WithParamInterface<ExitBy> {};
 TEST_P(Exit, EndsTheProgramAtOnceAlsoWithAnUnsavedMirror) {
   WriteFile(Track("Wild Mouse.TD4"), TrackFile(OrdinaryDesign(54, 3), 2));
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);
-  Click(IDC_MIRRORBUTTON);
+  Command(CommandId("OpenItem"));
+  Click(CommandId("MirrorButton"));
   SetForegroundWindow(Main());
   Pump(Window(), 50);
   switch (GetParam()) {
@@ -732,10 +735,10 @@ TEST_P(Exit, EndsTheProgramAtOnceAlsoWithAnUnsavedMirror) {
       PressKeys({VK_MENU, 'X'});
       break;
     case ExitBy::ExitItem:
-      Command(IDM_EXITITEM);
+      Command(CommandId("ExitItem"));
       break;
     case ExitBy::ExitBtnClick:
-      ClickAt(Control(IDC_EXITBTN));
+      ClickAt(Control(CommandId("ExitBtn")));
       break;
   }
   bool quit = false;
@@ -767,7 +770,7 @@ TEST_F(WindowTest, AClickOnAToolButtonRunsItsCommand) {
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
   SetForegroundWindow(Main());
   Pump(Window(), 50);
-  ClickAt(Control(IDC_OPENBTN));
+  ClickAt(Control(CommandId("OpenBtn")));
   EXPECT_TRUE(PumpUntil(Window(), [&] { return Status() == "Wild Mouse.TD4 loaded"; }));
   // The speed button takes no focus from the control that had it.
   EXPECT_EQ(GetFocus(), Control(IDC_SPEEDPANEL));
@@ -812,7 +815,7 @@ TEST_F(WrongTypeKey, IsShownInTheErrorBoxAtStartUpAndTheProgramGoesOn) {
   EXPECT_EQ(TheAnswers().Boxes[0].Text, "Invalid data type for 'Path'");
   EXPECT_EQ(Caption(), "Flipwright");
   TheAnswers().Dialogs.push_back({std::nullopt});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 1u);
   EXPECT_EQ(TheAnswers().Asked[0].InitialDir, std::nullopt);
 }
@@ -825,7 +828,7 @@ class NoKey : public WindowTest {
 TEST_F(NoKey, IsNoErrorAndLeavesTheDialogsInTheDefaultFolder) {
   EXPECT_TRUE(TheAnswers().Boxes.empty());
   TheAnswers().Dialogs.push_back({std::nullopt});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 1u);
   EXPECT_EQ(TheAnswers().Asked[0].InitialDir, std::nullopt);
 }
@@ -865,7 +868,7 @@ class TodaysEditions : public WindowTest, public ::testing::WithParamInterface<E
 TEST_P(TodaysEditions, TheFirstOpenDialogStartsWhereTheGameSavedItsDesigns) {
   EXPECT_TRUE(TheAnswers().Boxes.empty());
   TheAnswers().Dialogs.push_back({std::nullopt});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 1u);
   EXPECT_EQ(TheAnswers().Asked[0].InitialDir, Expected);
 }
@@ -909,11 +912,11 @@ TEST_F(WindowTest, ADesignDroppedOnTheWindowOpensAndBothDialogsMoveBesideIt) {
   EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), kWildMouseType);
   EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "120 Track Elements");
   EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded; 1 further file was not opened");
-  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(CommandId("MirrorButton")));
   EXPECT_TRUE(TheAnswers().Boxes.empty());
 
   TheAnswers().Dialogs.push_back({});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 1u);
   EXPECT_EQ(TheAnswers().Asked[0].InitialDir, folder);
 }
@@ -926,7 +929,7 @@ TEST_F(WindowTest, ADroppedFolderGetsTheErrorBoxNamingItAndChangesNothing) {
   EXPECT_EQ(TheAnswers().Boxes[0].Text, FolderNotADesignText(folder));
   EXPECT_EQ(Caption(), "Flipwright");
   EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), "");
-  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(Enabled(CommandId("SaveBtn")));
 }
 
 // The Tracks folder as the game keeps it: a picture dropped alone is refused in the core's
@@ -942,13 +945,13 @@ TEST_F(WindowTest, APictureGoesWithItsDesignAndIsNeverOpenedAlone) {
   EXPECT_EQ(TheAnswers().Boxes[0].Text,
             "Wild Mouse.TP4 is the preview picture of a track design, not a design: open Wild "
             "Mouse.TD4");
-  EXPECT_FALSE(Enabled(IDC_SAVEBTN));
+  EXPECT_FALSE(Enabled(CommandId("SaveBtn")));
 
   SendMessageA(Main(), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({picture, design})), 0);
   EXPECT_EQ(Status(), "Wild Mouse.TD4 loaded, with its preview picture");
-  Click(IDC_MIRRORBUTTON);
+  Click(CommandId("MirrorButton"));
   TheAnswers().Dialogs.push_back({Track("Wild MouseMirror.TD4")});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   EXPECT_EQ(Status(), "Wild MouseMirror.TD4 saved with its preview picture");
   EXPECT_EQ(test::ReadFile(Track("Wild MouseMirror.TP4")),
             test::FlippedByHand(test::GamePicture(6)));
@@ -1010,10 +1013,10 @@ TEST_F(WindowTest, EveryStatusTextIsShownWholeOnAsManyLinesAsItTakes) {
   RECT before;
   GetWindowRect(Main(), &before);
   TheAnswers().Dialogs.push_back({Track("Wild Mouse.TD4")});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   ExpectShownWhole(Window(), "Wild Mouse.TD4 loaded, with its preview picture");
 
-  Command(IDM_REVERSEITEM);
+  Command(CommandId("ReverseItem"));
   const std::string reversed = Status();
   EXPECT_EQ(reversed.rfind("Reverse version done; ", 0), 0u) << reversed;
   EXPECT_NE(reversed.find("chain lift"), std::string::npos) << reversed;
@@ -1027,7 +1030,7 @@ TEST_F(WindowTest, EveryStatusTextIsShownWholeOnAsManyLinesAsItTakes) {
   SaveScreenshot(Main(), "main-window-status-whole");
 
   TheAnswers().Dialogs.push_back({Track("Wild MouseReverse.TD4")});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ExpectShownWhole(Window(),
                    "Wild MouseReverse.TD4 saved; Wild MouseReverse.TP4 already exists "
                    "and is left as it is");
@@ -1050,11 +1053,11 @@ TEST_F(WindowTest, SaveAsksBeforeReplacingAndAFileWithNoDesignIsNotMirrored) {
   WriteFile(Track("vipermirror.td4"), {7, 7, 7});
   WriteFile(Track("vipermirror.tp4"), {7, 7, 7});
   TheAnswers().Dialogs.push_back({Track("Viper.TD4")});
-  Command(IDM_OPENITEM);
-  Click(IDC_MIRRORBUTTON);
+  Command(CommandId("OpenItem"));
+  Click(CommandId("MirrorButton"));
   TheAnswers().Dialogs.push_back({Track("ViperMirror.TD4")});
   TheAnswers().BoxReplies.push_back(IDYES);
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 1u);
   EXPECT_EQ(TheAnswers().Boxes[0].Text,
             "vipermirror.td4 and its preview picture vipermirror.tp4 already exist. To the game, "
@@ -1076,7 +1079,7 @@ TEST_F(WindowTest, SaveAsksBeforeReplacingAndAFileWithNoDesignIsNotMirrored) {
   TheAnswers().Dialogs.push_back({});
   TheAnswers().BoxReplies.push_back(IDNO);
   const std::vector<uint8_t> saved = ReadFile(Track("ViperMirror.TD4"));
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 2u);
   EXPECT_EQ(TheAnswers().Boxes[1].Text.substr(0, TheAnswers().Boxes[1].Text.find(" already")),
             listed[2] + " and its preview picture " + listed[3]);
@@ -1086,14 +1089,14 @@ TEST_F(WindowTest, SaveAsksBeforeReplacingAndAFileWithNoDesignIsNotMirrored) {
 
   WriteFile(Track("zero.TD4"), {});
   TheAnswers().Dialogs.push_back({Track("zero.TD4")});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   EXPECT_EQ(Status(), "zero.TD4 loaded");
-  Click(IDC_MIRRORBUTTON);
+  Click(CommandId("MirrorButton"));
   ASSERT_EQ(TheAnswers().Boxes.size(), 3u);
   EXPECT_EQ(TheAnswers().Boxes[2].Text, "zero.TD4 holds no track design: it is empty");
   EXPECT_EQ(TheAnswers().Boxes[2].Type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_EQ(Caption(), "Flipwright - zero.TD4");
-  EXPECT_TRUE(Enabled(IDC_MIRRORBUTTON));
+  EXPECT_TRUE(Enabled(CommandId("MirrorButton")));
 }
 
 // Open, Reverse and Save through the real window write what flipwright-cli reverse writes.
@@ -1103,14 +1106,14 @@ TEST_F(WindowTest, OpenReverseAndSaveWriteWhatTheCommandLineWrites) {
       design,
       TrackFile(test::MakeDesign(54, 0, {0x00, 0x01, 0x04, 0x02, 0x10, 0x03, 0xFF, 0x00}), 2));
   TheAnswers().Dialogs.push_back({design});
-  Command(IDM_OPENITEM);
-  EXPECT_TRUE(ItemEnabled(IDM_REVERSEITEM));
-  Command(IDM_REVERSEITEM);
+  Command(CommandId("OpenItem"));
+  EXPECT_TRUE(ItemEnabled(CommandId("ReverseItem")));
+  Command(CommandId("ReverseItem"));
   EXPECT_EQ(Caption(), "Flipwright - LoopReverse.TD4");
   EXPECT_EQ(Status(), "Reverse version done");
-  EXPECT_FALSE(ItemEnabled(IDM_REVERSEITEM));
+  EXPECT_FALSE(ItemEnabled(CommandId("ReverseItem")));
   TheAnswers().Dialogs.push_back({Track("LoopReverse.TD4")});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 2u);
   EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "LoopReverse.TD4");
   const std::string out = (Temp.Path / "cli").string();
@@ -1132,7 +1135,7 @@ TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
   const std::string mirrorName = Utf8(GetParam().Mirrored);
   WriteNamed(Track(name), TrackFile(OrdinaryDesign(54, 7), 2));
   TheAnswers().Dialogs.push_back({Track(name)});
-  Command(IDM_OPENITEM);
+  Command(CommandId("OpenItem"));
   EXPECT_TRUE(TheAnswers().Boxes.empty())
       << (TheAnswers().Boxes.empty() ? "" : TheAnswers().Boxes[0].Text);
   EXPECT_EQ(Status(), name + " loaded");
@@ -1140,17 +1143,17 @@ TEST_P(UnicodeName, OpensMirrorsAndSavesUnderItsRealName) {
   EXPECT_EQ(TextOf(Control(IDC_NUMTRACKELEMENTSEDIT)), "7 Track Elements");
   SaveScreenshot(Main(), std::string("main-window-name-") + GetParam().Label);
 
-  Click(IDC_MIRRORBUTTON);
+  Click(CommandId("MirrorButton"));
   EXPECT_EQ(Caption(), "Flipwright - " + mirrorName);
   TheAnswers().Dialogs.push_back({Track(mirrorName)});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(TheAnswers().Asked.size(), 2u);
   EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, mirrorName);
   EXPECT_EQ(Status(), mirrorName + " saved");
   EXPECT_EQ(NamesIn(GameFolder + "\\Tracks"), (std::vector<std::string>{name, mirrorName}));
   // The same design saved under a plain name: what went to the real name must match.
   TheAnswers().Dialogs.push_back({Track("plain.TD4")});
-  Command(IDM_SAVEITEM);
+  Command(CommandId("SaveItem"));
   ASSERT_EQ(Status(), "plain.TD4 saved");
   const test::Bytes written = ReadNamed(Track(mirrorName));
   EXPECT_FALSE(written.empty());

@@ -16,9 +16,9 @@ preset=$1
 loader=$2
 shots=$3
 
-# Wine makes Windows names into Unix names through the locale: under the C locale it cannot
-# make a file named in another script, whatever the machine was set up with.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The UTF-8 locale Wine makes Windows names into Unix names through, and the build folders.
+# shellcheck source=../../../scripts/stage-common.sh
+. scripts/stage-common.sh
 wineserver=/usr/lib/wine/wineserver
 step_log=$(mktemp /tmp/flipwright-wine-step.XXXXXX)
 # Runs a set-up step quietly, and on failure says which step it was and what it printed.
@@ -143,7 +143,7 @@ mkdir -p "$tracks" "$WINEPREFIX/drive_c/cli"
   head -c 55 /dev/zero
   printf '\x01\x00\x05\x00\x09\x01\x11\x02\x2a\x03\xff\x00\x10\x20'
 } >"$WINEPREFIX/drive_c/cli/ride.bin"
-exes=build-$preset/bin
+exes=$(preset_build_dir "$preset")/bin
 step "flipwright-cli.exe encode" "$loader" "$exes/flipwright-cli.exe" encode 'C:\cli\ride.bin' \
   -o "$FLIPWRIGHT_GAME_PATH\Tracks\Wild Mouse.TD4"
 step "flipwright-cli.exe mirror" "$loader" "$exes/flipwright-cli.exe" mirror \
@@ -164,7 +164,8 @@ rm "$WINEPREFIX/drive_c/cli/$name"
 "$wineserver" -w
 # The walk at 100%, 150% and 200%, each from the design alone in the track folder; the
 # screenshots at the other scales in a folder per scale.
-export tracks exes
+xshot=$flipwright_build/bin/flipwright-xshot
+export tracks exes xshot
 for dpi in 96 144 192; do
   echo "wine_run: walk through $exes/flipwright.exe with the real dialogs at $dpi DPI"
   set_dpi "$dpi"
@@ -176,7 +177,7 @@ for dpi in 96 144 192; do
     "$wineserver" -p
     status=0
     bash tests/gui/win32/wine_session.sh "$loader" "$exes" "$tracks" "$WINEPREFIX/drive_c/cli" \
-      build/bin/flipwright-xshot "$walk_shots" || status=$?
+      "$xshot" "$walk_shots" || status=$?
     "$wineserver" -k
     exit $status' || {
     echo "wine_run: the walk through $exes/flipwright.exe failed at $dpi DPI" >&2
