@@ -244,7 +244,7 @@ void TMainForm::LoadDesign(const std::string& path) {
 void TMainForm::MirrorButtonClick() {
   Guarded(View, [&] {
     View.SetStatusText("");
-    const std::string name = MirrorNameThatFits(FileName);
+    const std::string name = MadeNameThatFits(FileName, kMirrorWord);
     TransformedDesign made = Transformed(true, ReverseDone);
     TrackData = std::move(made.TrackData);
     Design = made.State;
@@ -264,7 +264,7 @@ void TMainForm::ReverseItemClick() {
       return;
     }
     // A piece without a sure reverse raises the error box and leaves the design as it was.
-    const std::string name = MirrorNameThatFits(FileName, kReverseWord);
+    const std::string name = MadeNameThatFits(FileName, kReverseWord);
     TransformedDesign reversed = Transformed(MirrorDone, true);
     TrackData = std::move(reversed.TrackData);
     Design = reversed.State;
