@@ -223,6 +223,8 @@ void TMainForm::LoadDesign(const std::string& path) {
   const bool checksumValid = ChecksumValid(opened);
 
   FileName = path;
+  NamedAs = path;
+  DoneSinceNamed.clear();
   View.SetCaption(CaptionText());
   RawData = std::move(opened.RawData);
   TrackData = std::move(opened.TrackData);
@@ -242,38 +244,34 @@ void TMainForm::LoadDesign(const std::string& path) {
 }
 
 void TMainForm::MirrorButtonClick() {
-  Guarded(View, [&] {
-    View.SetStatusText("");
-    const std::string name = MadeNameThatFits(FileName, kMirrorWord);
-    TransformedDesign made = Transformed(true, ReverseDone);
-    TrackData = std::move(made.TrackData);
-    Design = made.State;
-    FileName = name;
-    View.SetCaption(CaptionText());
-    MirrorDone = true;
-    View.SetStatusText(std::string(DoneStatusText(Transform::Mirror)) + ChecksumNote());
-    Refresh();
-  });
+  TransformClick(Transform::Mirror);
 }
 
 void TMainForm::ReverseItemClick() {
+  TransformClick(Transform::Reverse);
+}
+
+void TMainForm::TransformClick(Transform transform) {
   Guarded(View, [&] {
     View.SetStatusText("");
+    const bool reverse = transform == Transform::Reverse;
     // A key of a disabled item may still reach here on some systems: nothing to reverse.
-    if (!TrackLoaded || IsMaze(TrackData) || ReverseDone) {
+    if (reverse && (!TrackLoaded || IsMaze(TrackData) || ReverseDone)) {
       return;
     }
     // A piece without a sure reverse raises the error box and leaves the design as it was.
-    const std::string name = MadeNameThatFits(FileName, kReverseWord);
-    TransformedDesign reversed = Transformed(MirrorDone, true);
-    TrackData = std::move(reversed.TrackData);
-    Design = reversed.State;
-    FileName = name;
+    TransformedDesign made = Transformed(MirrorDone || !reverse, ReverseDone || reverse);
+    std::vector<Transform> done = DoneSinceNamed;
+    done.push_back(transform);
+    TrackData = std::move(made.TrackData);
+    Design = made.State;
+    FileName = MadeName(NamedAs, done);
+    DoneSinceNamed = std::move(done);
     View.SetCaption(CaptionText());
-    ReverseDone = true;
-    View.SetStatusText(std::string(DoneStatusText(Transform::Reverse)) +
-                       (reversed.ChainNote.empty() ? "" : "; " + reversed.ChainNote) +
-                       ChecksumNote());
+    (reverse ? ReverseDone : MirrorDone) = true;
+    // The chain lift is the reverse's to tell: a mirror after it moves no lift.
+    const std::string chain = reverse && !made.ChainNote.empty() ? "; " + made.ChainNote : "";
+    View.SetStatusText(std::string(DoneStatusText(transform)) + chain + ChecksumNote());
     Refresh();
   });
 }
@@ -327,6 +325,8 @@ void TMainForm::SaveItemClick() {
         continue;
       }
       FileName = *path;
+      NamedAs = *path;
+      DoneSinceNamed.clear();
       View.SetCaption(CaptionText());
       View.SetStatusText(platform::FileName(FileName) + kSavedSuffix + SaveFiles(files, replaced) +
                          ChecksumNote());

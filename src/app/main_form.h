@@ -72,6 +72,10 @@ class TMainForm {
   // up a state directly.
   std::string ProgramName;
   std::string FileName;
+  // The name the design was opened or last saved under, and what was done to it since, in
+  // the order done: FileName is their MadeName, as every front-end names what was made.
+  std::string NamedAs;
+  std::vector<Transform> DoneSinceNamed;
   ByteStream RawData;
   ByteStream TrackData;
   DesignState Design;  // FileVersion and the scan's results
@@ -107,6 +111,9 @@ class TMainForm {
   // operation every front-end takes, in memory; a file that holds no design is refused
   // with the core's reason, naming the open file.
   TransformedDesign Transformed(bool mirror, bool reverse) const;
+  // Make Mirror Image's and Reverse's steps: the design as opened taken through what was
+  // done and transform, named after it, and the status line's words for it.
+  void TransformClick(Transform transform);
   // What the status line adds after a command that made a file's bytes anew, for a design
   // whose checksum did not match, in the core's words for what was made.
   std::string ChecksumNote() const;
