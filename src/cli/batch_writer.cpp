@@ -24,6 +24,7 @@
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
+#include "mirror/replacing.h"
 #include "mirror/transform.h"
 #include "platform/file_system.h"
 
@@ -375,32 +376,29 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
       r.Note(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
                           files[*place.NamedAfter], done));
     }
-    // What is there already: the very bytes are left; another file of the name is replaced
-    // only with --force, and a design and its picture are written both or neither.
+    // What is there already: the very bytes are left, and another file of the name is
+    // replaced only with --force (mirror/replacing.h).
     std::vector<std::optional<std::string>> existing;
-    std::vector<bool> there;
-    std::optional<std::string> clash;
+    std::vector<FileThere> there;
     for (const SavedFile& f : saved) {
       existing.push_back(destinations.Existing(f.Path));
-      there.push_back(existing.back() && HoldsBytes(*existing.back(), f.Bytes));
-      if (existing.back() && !there.back() && !force && !clash) {
-        clash = *existing.back();
-      }
+      there.push_back({existing.back(), existing.back() && HoldsBytes(*existing.back(), f.Bytes)});
     }
-    if (clash) {
-      const size_t k = static_cast<size_t>(std::find(existing.begin(), existing.end(), clash) -
-                                           existing.begin());
-      r.Fail(RefusedText(*clash, saved[k].Path));
+    const Writing writing = WritingOver(there, force ? Consent::Forced : Consent::NotForced);
+    if (writing.RefusedBy) {
+      const size_t k = *writing.RefusedBy;
+      r.Fail(RefusedText(*existing[k], saved[k].Path));
       continue;
     }
-    if (std::all_of(there.begin(), there.end(), [](bool b) { return b; })) {
+    if (std::all_of(writing.Files.begin(), writing.Files.end(),
+                    [](Fate f) { return f == Fate::Kept; })) {
       ++alreadyThere;
       continue;
     }
     size_t staged = 0;
     try {
       for (size_t k = 0; k < saved.size(); ++k) {
-        if (there[k]) {
+        if (!writing.Writes(k)) {
           continue;
         }
         const SavedFile& f = saved[k];
