@@ -141,6 +141,6 @@ for cache in warm cold; do
       "${#files[@]}" "$cache" "$best_mirror" "$best_cp" "$ratio" "$goal" "$met"
   else
     printf '%s cache: cp %.3f s, mirror %.3f s, ratio %.2f (goal at most %s)\n' "$cache" \
-      "$best_cp" "$best_mirror" "$ratio"
+      "$best_cp" "$best_mirror" "$ratio" "$goal"
   fi
 done
