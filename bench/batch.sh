@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times `flipwright-cli mirror --out-dir` over a folder of designs against `cp` of the same
 # files, in the same run on the same disk, with the designs in the page cache (warm) and
-# dropped from it (cold), and prints the ratios (goal: at most 2).
+# dropped from it (cold), and prints the ratios (goal: at most 1.25 warm, 2 cold).
 #   bench/batch.sh [build-dir] [file-count]
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -133,12 +133,14 @@ printf 'files: %d (%s bytes of names on one command line, ARG_MAX %s%s)\n' "${#f
 for cache in warm cold; do
   measure "$cache"
   ratio=$(calc "$best_mirror / $best_cp")
-  met=$(awk "BEGIN { print ($ratio <= 2) ? \"yes\" : \"NO\" }")
+  goal=2
+  [ "$cache" = warm ] && goal=1.25
+  met=$(awk "BEGIN { print ($ratio <= $goal) ? \"yes\" : \"NO\" }")
   if [ -n "${FLIPWRIGHT_BENCH_TSV:-}" ]; then
-    printf 'mirror --out-dir, %d designs, %s cache (s)\t%.3f\t%.3f\t%.2f\t<= 2\t%s\n' \
-      "${#files[@]}" "$cache" "$best_mirror" "$best_cp" "$ratio" "$met"
+    printf 'mirror --out-dir, %d designs, %s cache (s)\t%.3f\t%.3f\t%.2f\t<= %s\t%s\n' \
+      "${#files[@]}" "$cache" "$best_mirror" "$best_cp" "$ratio" "$goal" "$met"
   else
-    printf '%s cache: cp %.3f s, mirror %.3f s, ratio %.2f (goal at most 2)\n' "$cache" \
-      "$best_cp" "$best_mirror" "$ratio"
+    printf '%s cache: cp %.3f s, mirror %.3f s, ratio %.2f (goal at most %s)\n' "$cache" \
+      "$best_cp" "$best_mirror" "$ratio" "$goal"
   fi
 done

@@ -12,6 +12,7 @@
 #include "design/errors.h"
 #include "design/open_design.h"
 #include "mirror/file_name.h"
+#include "mirror/replacing.h"
 #include "mirror/transform.h"
 #include "platform/file_system.h"
 #include "platform/whole_file.h"
@@ -227,6 +228,8 @@ void TMainForm::LoadDesign(const std::string& path) {
   const bool checksumValid = ChecksumValid(opened);
 
   FileName = path;
+  NamedAs = path;
+  DoneSinceNamed.clear();
   View.SetCaption(CaptionText());
   RawData = std::move(opened.RawData);
   TrackData = std::move(opened.TrackData);
@@ -246,38 +249,34 @@ void TMainForm::LoadDesign(const std::string& path) {
 }
 
 void TMainForm::MirrorButtonClick() {
-  Guarded(View, [&] {
-    View.SetStatusText("");
-    const std::string name = MirrorNameThatFits(FileName);
-    TransformedDesign made = Transformed(true, ReverseDone);
-    TrackData = std::move(made.TrackData);
-    Design = made.State;
-    FileName = name;
-    View.SetCaption(CaptionText());
-    MirrorDone = true;
-    View.SetStatusText(std::string(DoneStatusText(Transform::Mirror)) + ChecksumNote());
-    Refresh();
-  });
+  TransformClick(Transform::Mirror);
 }
 
 void TMainForm::ReverseItemClick() {
+  TransformClick(Transform::Reverse);
+}
+
+void TMainForm::TransformClick(Transform transform) {
   Guarded(View, [&] {
     View.SetStatusText("");
+    const bool reverse = transform == Transform::Reverse;
     // A key of a disabled item may still reach here on some systems: nothing to reverse.
-    if (!TrackLoaded || IsMaze(TrackData) || ReverseDone) {
+    if (reverse && (!TrackLoaded || IsMaze(TrackData) || ReverseDone)) {
       return;
     }
     // A piece without a sure reverse raises the error box and leaves the design as it was.
-    const std::string name = MirrorNameThatFits(FileName, kReverseWord);
-    TransformedDesign reversed = Transformed(MirrorDone, true);
-    TrackData = std::move(reversed.TrackData);
-    Design = reversed.State;
-    FileName = name;
+    TransformedDesign made = Transformed(MirrorDone || !reverse, ReverseDone || reverse);
+    std::vector<Transform> done = DoneSinceNamed;
+    done.push_back(transform);
+    TrackData = std::move(made.TrackData);
+    Design = made.State;
+    FileName = MadeName(NamedAs, done);
+    DoneSinceNamed = std::move(done);
     View.SetCaption(CaptionText());
-    ReverseDone = true;
-    View.SetStatusText(std::string(DoneStatusText(Transform::Reverse)) +
-                       (reversed.ChainNote.empty() ? "" : "; " + reversed.ChainNote) +
-                       ChecksumNote());
+    (reverse ? ReverseDone : MirrorDone) = true;
+    // The chain lift is the reverse's to tell: a mirror after it moves no lift.
+    const std::string chain = reverse && !made.ChainNote.empty() ? "; " + made.ChainNote : "";
+    View.SetStatusText(std::string(DoneStatusText(transform)) + chain + ChecksumNote());
     Refresh();
   });
 }
@@ -325,15 +324,21 @@ void TMainForm::SaveItemClick() {
       // further Save or command: the two commute, so their order changes only the name.
       const DesignFiles files =
           MadeFiles(Transformed(MirrorDone, ReverseDone), Picture ? &*Picture : nullptr, *path);
-      const std::vector<ReplacedFile> replaced = WouldReplace(files);
-      if (!replaced.empty() && !View.AskToReplace(ReplaceQuestion(replaced))) {
+      const std::vector<FileThere> there = WhatIsThere(files);
+      const std::vector<ReplacedFile> replaced =
+          Replaced(files, there, WritingOver(there, Consent::Agreed));
+      const bool agreed = replaced.empty() || View.AskToReplace(ReplaceQuestion(replaced));
+      const Writing writing = WritingOver(there, agreed ? Consent::Agreed : Consent::Declined);
+      if (writing.RefusedBy) {
         start = StartOf("", *path);
         continue;
       }
       FileName = *path;
+      NamedAs = *path;
+      DoneSinceNamed.clear();
       View.SetCaption(CaptionText());
-      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix + SaveFiles(files, replaced) +
-                         ChecksumNote());
+      View.SetStatusText(platform::FileName(FileName) + kSavedSuffix +
+                         SaveFiles(files, there, writing) + ChecksumNote());
       break;
     }
     Refresh();
@@ -350,27 +355,32 @@ std::string TMainForm::PictureText() const {
   return std::string(", ") + std::string(kWithPictureText);
 }
 
-std::vector<ReplacedFile> TMainForm::WouldReplace(const DesignFiles& files) {
+std::vector<FileThere> TMainForm::WhatIsThere(const DesignFiles& files) {
   // Looked up without regard to case: to the game an existing "vipermirror.td4" is the file
-  // "ViperMirror.TD4" would replace, and one must not be written beside the other. The
-  // picture is replaced only with its design; one that stands there without that design is
-  // not the player's to lose unasked, and SaveFiles leaves it.
-  std::vector<ReplacedFile> replaced;
-  const std::optional<std::string> design = platform::ExistingSpelling(files.Files[0].Path);
-  if (!design) {
-    return replaced;
+  // "ViperMirror.TD4" would replace, and one must not be written beside the other. Save
+  // writes what the player asked for, so the bytes there are not compared.
+  std::vector<FileThere> there;
+  for (const SavedFile& f : files.Files) {
+    there.push_back({platform::ExistingSpelling(f.Path), false});
   }
-  replaced.push_back({*design, files.Files[0].Path});
-  if (files.WithPicture()) {
-    if (const auto picture = platform::ExistingSpelling(files.Files[1].Path)) {
-      replaced.push_back({*picture, files.Files[1].Path});
+  return there;
+}
+
+std::vector<ReplacedFile> TMainForm::Replaced(const DesignFiles& files,
+                                              const std::vector<FileThere>& there,
+                                              const Writing& writing) {
+  std::vector<ReplacedFile> replaced;
+  for (size_t i = 0; i < files.Files.size() && !writing.RefusedBy; ++i) {
+    if (writing.Files[i] == Fate::Replaced) {
+      replaced.push_back({*there[i].Spelt, files.Files[i].Path});
     }
   }
   return replaced;
 }
 
-std::string TMainForm::SaveFiles(const DesignFiles& files,
-                                 const std::vector<ReplacedFile>& replaced) {
+std::string TMainForm::SaveFiles(const DesignFiles& files, const std::vector<FileThere>& there,
+                                 const Writing& writing) {
+  const std::vector<ReplacedFile> replaced = Replaced(files, there, writing);
   const SavedFile& design = files.Files[0];
   platform::WholeFileBatch batch;
   batch.Stage(design.Path, design.Bytes.Data(), design.Bytes.Size(), platform::Overwrite::Allowed,
@@ -378,20 +388,21 @@ std::string TMainForm::SaveFiles(const DesignFiles& files,
   std::string note = files.PictureNote.empty() ? "" : "; " + files.PictureNote;
   if (files.WithPicture()) {
     const SavedFile& p = files.Files[1];
-    const std::optional<std::string> there =
-        replaced.empty() ? platform::ExistingSpelling(p.Path) : std::nullopt;
-    try {
-      if (there) {
-        throw platform::TargetExists(*there);
+    if (writing.Files[1] == Fate::Left) {
+      note = "; " + PictureLeftText(*there[1].Spelt);
+    } else {
+      try {
+        // One that came since it was looked for is left as well.
+        batch.Stage(p.Path, p.Bytes.Data(), p.Bytes.Size(),
+                    writing.Files[1] == Fate::Replaced ? platform::Overwrite::Allowed
+                                                       : platform::Overwrite::Never,
+                    ReplacesOtherSpelling(replaced, p.Path));
+        note = std::string(" ") + std::string(kWithPictureText);
+      } catch (const platform::TargetExists&) {
+        note = "; " + PictureLeftText(p.Path);
+      } catch (const platform::FileWriteError& e) {
+        note = std::string("; ") + e.what();
       }
-      batch.Stage(p.Path, p.Bytes.Data(), p.Bytes.Size(),
-                  replaced.empty() ? platform::Overwrite::Never : platform::Overwrite::Allowed,
-                  ReplacesOtherSpelling(replaced, p.Path));
-      note = std::string(" ") + std::string(kWithPictureText);
-    } catch (const platform::TargetExists&) {
-      note = "; " + PictureLeftText(there ? *there : p.Path);
-    } catch (const platform::FileWriteError& e) {
-      note = std::string("; ") + e.what();
     }
   }
   const std::vector<platform::WholeFileBatch::Outcome> outcomes = batch.Commit();

@@ -10,6 +10,7 @@
 #include "design/byte_stream.h"
 #include "design/design_state.h"
 #include "design/preview_picture.h"
+#include "mirror/replacing.h"
 #include "mirror/transform.h"
 #include "platform/track_folder.h"
 
@@ -72,6 +73,10 @@ class TMainForm {
   // up a state directly.
   std::string ProgramName;
   std::string FileName;
+  // The name the design was opened or last saved under, and what was done to it since, in
+  // the order done: FileName is their MadeName, as every front-end names what was made.
+  std::string NamedAs;
+  std::vector<Transform> DoneSinceNamed;
   ByteStream RawData;
   ByteStream TrackData;
   DesignState Design;  // FileVersion and the scan's results
@@ -107,14 +112,22 @@ class TMainForm {
   // operation every front-end takes, in memory; a file that holds no design is refused
   // with the core's reason, naming the open file.
   TransformedDesign Transformed(bool mirror, bool reverse) const;
+  // Make Mirror Image's and Reverse's steps: the design as opened taken through what was
+  // done and transform, named after it, and the status line's words for it.
+  void TransformClick(Transform transform);
   // What the status line adds after a command that made a file's bytes anew, for a design
   // whose checksum did not match, in the core's words for what was made.
   std::string ChecksumNote() const;
-  // The files that exist where Save would write files, the design first.
-  static std::vector<ReplacedFile> WouldReplace(const DesignFiles& files);
-  // Save's writes of files, replacing what replaced names (the player has agreed);
-  // what the status line adds on the picture.
-  std::string SaveFiles(const DesignFiles& files, const std::vector<ReplacedFile>& replaced);
+  // What stands where Save would write files, the design first.
+  static std::vector<FileThere> WhatIsThere(const DesignFiles& files);
+  // The files that writing replaces, as spelt there and as saved.
+  static std::vector<ReplacedFile> Replaced(const DesignFiles& files,
+                                            const std::vector<FileThere>& there,
+                                            const Writing& writing);
+  // Save's writes of files over what is there, as writing (the player's answer given)
+  // says; what the status line adds on the picture.
+  std::string SaveFiles(const DesignFiles& files, const std::vector<FileThere>& there,
+                        const Writing& writing);
   // OpenFiles' steps: the first of paths loaded, the rest counted. False if it failed.
   bool OpenFromOutside(const std::vector<std::string>& paths);
 

@@ -24,6 +24,7 @@
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
+#include "mirror/replacing.h"
 #include "mirror/transform.h"
 #include "platform/file_system.h"
 
@@ -60,7 +61,7 @@ platform::Overwrite OverwriteOf(bool force) {
 
 namespace {
 
-struct MirrorResult {
+struct TransformResult {
   DesignFiles Saved;
   std::string ChainNote;          // the reverse's
   std::string LeftOutNote;        // what a transform of the sequel's design left out
@@ -70,9 +71,9 @@ struct MirrorResult {
   bool ChecksumMismatch = false;  // the design's stored checksum did not match it
 };
 
-MirrorResult MirrorOne(const std::string& file, const std::string& output, Transform transform,
-                       PictureFinder& finder) {
-  MirrorResult result;
+TransformResult TransformOne(const std::string& file, const std::string& output,
+                             Transform transform, PictureFinder& finder) {
+  TransformResult result;
   try {
     const OpenedDesign d = OpenTrackFile(file);
     result.Bytes = DigestOf(d.RawData.Data(), d.RawData.Size());
@@ -101,18 +102,18 @@ MirrorResult MirrorOne(const std::string& file, const std::string& output, Trans
 // overlaps the system calls that write another, and a flush of the disk no longer stops
 // the reading. The writer takes each result in the order of the files, so what is
 // reported, and when, is as if one file were done after the other.
-class MirroredFiles {
+class TransformedFiles {
  public:
-  using Result = MirrorResult;
+  using Result = TransformResult;
 
-  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
-                Transform transform)
+  TransformedFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
+                   Transform transform)
       : Files(files), Outputs(outputs), Kind(transform), Results(files.size()), Worker([this] {
           Run();
         }) {}
-  MirroredFiles(const MirroredFiles&) = delete;
-  MirroredFiles& operator=(const MirroredFiles&) = delete;
-  ~MirroredFiles() {
+  TransformedFiles(const TransformedFiles&) = delete;
+  TransformedFiles& operator=(const TransformedFiles&) = delete;
+  ~TransformedFiles() {
     {
       const std::lock_guard<std::mutex> lock(Mutex);
       Stopping = true;
@@ -145,7 +146,7 @@ class MirroredFiles {
 
   void Run() {
     for (size_t i = 0; i < Results.size(); ++i) {
-      Result result = MirrorOne(Files[i], Outputs[i], Kind, Finder);
+      Result result = TransformOne(Files[i], Outputs[i], Kind, Finder);
       std::unique_lock<std::mutex> lock(Mutex);
       Results[i] = std::move(result);
       Done = i + 1;
@@ -180,13 +181,13 @@ class MirroredFiles {
 };
 #else
 // Without threads, each file in turn, when the writer takes it.
-class MirroredFiles {
+class TransformedFiles {
  public:
-  using Result = MirrorResult;
-  MirroredFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
-                Transform transform)
+  using Result = TransformResult;
+  TransformedFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
+                   Transform transform)
       : Files(files), Outputs(outputs), Kind(transform) {}
-  Result Take(size_t i) { return MirrorOne(Files[i], Outputs[i], Kind, Finder); }
+  Result Take(size_t i) { return TransformOne(Files[i], Outputs[i], Kind, Finder); }
 
  private:
   const std::vector<std::string>& Files;
@@ -196,11 +197,11 @@ class MirroredFiles {
 };
 #endif
 
-std::string MirrorOutput(const std::string& file, const MirrorTarget& target, Transform transform) {
+std::string OutputOf(const std::string& file, const OutputTarget& target, Transform transform) {
   if (target.Output) {
     return *target.Output;
   }
-  const std::string named = MirrorNameThatFits(file, WordOf(transform));
+  const std::string named = MadeNameThatFits(file, WordOf(transform));
   if (target.OutDir) {
     return platform::JoinPath(*target.OutDir, platform::FileName(named));
   }
@@ -251,7 +252,7 @@ class Destinations {
   std::map<std::string, platform::FolderNames> Folders;
 };
 
-void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget& target, bool force,
+void WriteTransformed(const std::vector<std::string>& given, const OutputTarget& target, bool force,
                       Transform transform, Reporter& r) {
   if (target.OutDir) {
     const platform::PathKind kind = platform::KindOfPath(*target.OutDir);
@@ -286,16 +287,16 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
   constexpr size_t kKeptBytes = size_t{64} << 20;
   std::vector<std::string> outputs;
   for (const std::string& file : files) {
-    outputs.push_back(MirrorOutput(file, target, transform));
+    outputs.push_back(OutputOf(file, target, transform));
   }
-  std::vector<MirroredFiles::Result> results(files.size());
+  std::vector<TransformedFiles::Result> results(files.size());
   std::vector<bool> kept(files.size(), true);
   std::vector<BatchDesign> batch(files.size());
   {
-    MirroredFiles mirrored(files, outputs, transform);
+    TransformedFiles mirrored(files, outputs, transform);
     size_t keptBytes = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-      MirroredFiles::Result result = mirrored.Take(i);
+      TransformedFiles::Result result = mirrored.Take(i);
       if (result.Unexpected) {
         std::rethrow_exception(result.Unexpected);
       }
@@ -356,13 +357,13 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
       r.Out << VisibleName(LeftAsItIsText(file, files[*place.MadeFrom], made)) << '\n';
       continue;
     }
-    MirroredFiles::Result& result = results[at];
+    TransformedFiles::Result& result = results[at];
     if (!result.Error.empty()) {
       r.Fail(result.Error);
       continue;
     }
     if (!kept[at]) {
-      result = MirrorOne(file, outputs[at], transform, pictures);
+      result = TransformOne(file, outputs[at], transform, pictures);
       if (result.Unexpected) {
         std::rethrow_exception(result.Unexpected);
       }
@@ -377,32 +378,29 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
       r.Note(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
                           files[*place.NamedAfter], done));
     }
-    // What is there already: the very bytes are left; another file of the name is replaced
-    // only with --force, and a design and its picture are written both or neither.
+    // What is there already: the very bytes are left, and another file of the name is
+    // replaced only with --force (mirror/replacing.h).
     std::vector<std::optional<std::string>> existing;
-    std::vector<bool> there;
-    std::optional<std::string> clash;
+    std::vector<FileThere> there;
     for (const SavedFile& f : saved) {
       existing.push_back(destinations.Existing(f.Path));
-      there.push_back(existing.back() && HoldsBytes(*existing.back(), f.Bytes));
-      if (existing.back() && !there.back() && !force && !clash) {
-        clash = *existing.back();
-      }
+      there.push_back({existing.back(), existing.back() && HoldsBytes(*existing.back(), f.Bytes)});
     }
-    if (clash) {
-      const size_t k = static_cast<size_t>(std::find(existing.begin(), existing.end(), clash) -
-                                           existing.begin());
-      r.Fail(RefusedText(*clash, saved[k].Path));
+    const Writing writing = WritingOver(there, force ? Consent::Forced : Consent::NotForced);
+    if (writing.RefusedBy) {
+      const size_t k = *writing.RefusedBy;
+      r.Fail(RefusedText(*existing[k], saved[k].Path));
       continue;
     }
-    if (std::all_of(there.begin(), there.end(), [](bool b) { return b; })) {
+    if (std::all_of(writing.Files.begin(), writing.Files.end(),
+                    [](Fate f) { return f == Fate::Kept; })) {
       ++alreadyThere;
       continue;
     }
     size_t staged = 0;
     try {
       for (size_t k = 0; k < saved.size(); ++k) {
-        if (there[k]) {
+        if (!writing.Writes(k)) {
           continue;
         }
         const SavedFile& f = saved[k];
@@ -439,12 +437,12 @@ void WriteTransformed(const std::vector<std::string>& given, const MirrorTarget&
 
 }  // namespace
 
-void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+void Mirror(const std::vector<std::string>& files, const OutputTarget& target, bool force,
             Reporter& r) {
   WriteTransformed(files, target, force, Transform::Mirror, r);
 }
 
-void Reverse(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+void Reverse(const std::vector<std::string>& files, const OutputTarget& target, bool force,
              Reporter& r) {
   WriteTransformed(files, target, force, Transform::Reverse, r);
 }

@@ -95,8 +95,8 @@ void AddWriting(CLI::App& c, Options& o) {
   c.add_flag("--force", o.Force, "Replace existing output files");
 }
 
-MirrorTarget TargetOf(const Options& o) {
-  MirrorTarget target;
+OutputTarget TargetOf(const Options& o) {
+  OutputTarget target;
   if (o.OutputOption->count() > 0) {
     target.Output = o.Output;
   }

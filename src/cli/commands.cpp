@@ -384,7 +384,7 @@ void Plan(const std::string& file, const std::string& output, PlanChoice choice,
     }
     if (choice != PlanChoice::AsOpened) {
       const TransformedDesign image = TransformDesign(d.TrackData, d.State, {Transform::Mirror});
-      plans.push_back({preview::MirrorImageTitle(platform::FileName(MirrorNameThatFits(file))),
+      plans.push_back({preview::MirrorImageTitle(platform::FileName(MadeName(file, image.Done))),
                        preview::BuildMazePlan(image.TrackData, image.State)});
     }
     const std::string svg = preview::PlanSvg(plans);

@@ -27,7 +27,7 @@ void Encode(const std::string& file, const std::string& output, std::optional<in
 
 // Where mirror and reverse write: beside each input by default, Output for a single input,
 // or each input's new name in OutDir.
-struct MirrorTarget {
+struct OutputTarget {
   std::optional<std::string> Output;
   std::optional<std::string> OutDir;
 };
@@ -36,13 +36,13 @@ struct MirrorTarget {
 // its preview picture flipped where it has one), and reports "<file name> saved" for each
 // file written. A design whose files would take a name (without regard to case) that
 // another's took, or replace a file without force, is not written at all.
-void Mirror(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+void Mirror(const std::vector<std::string>& files, const OutputTarget& target, bool force,
             Reporter& r);
 
 // The same for Reverse, as <name>Reverse.TD4 with the picture as it is: a design that
 // cannot be reversed fails with the refusal's text and writes nothing, and a chain lift
 // left on a descent is told on Err.
-void Reverse(const std::vector<std::string>& files, const MirrorTarget& target, bool force,
+void Reverse(const std::vector<std::string>& files, const OutputTarget& target, bool force,
              Reporter& r);
 
 // Which list `elements` prints: as opened, or after a transform with each changed line

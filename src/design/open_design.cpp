@@ -63,7 +63,9 @@ void ReadDesign(OpenedDesign& design, const std::string& name) {
 
 OpenedDesign OpenTrackFile(const std::string& path) {
   OpenedDesign design;
-  design.State.FileVersion = LoadTrackFile(path, design.RawData);
+  design.RawData.LoadFromFile(path);
+  design.ReadChecksum = BodyChecksum(design.RawData);
+  design.State.FileVersion = StoredFileVersion(design.RawData, design.ReadChecksum);
   if (HasPictureExtension(path)) {
     // Its design named as it is spelt beside it, where it is there: the name to open.
     throw DesignError(PictureNotADesignText(
@@ -80,7 +82,8 @@ OpenedDesign OpenTrackBytes(ByteStream raw, const std::string& name) {
   }
   OpenedDesign design;
   design.RawData = std::move(raw);
-  design.State.FileVersion = StoredFileVersion(design.RawData);
+  design.ReadChecksum = BodyChecksum(design.RawData);
+  design.State.FileVersion = StoredFileVersion(design.RawData, design.ReadChecksum);
   ReadDesign(design, name);
   return design;
 }
@@ -101,10 +104,8 @@ std::string DesignVersionText(const OpenedDesign& design) {
 
 bool ChecksumValid(const OpenedDesign& design) {
   const ByteStream& raw = design.RawData;
-  const size_t body = raw.Size() > 4 ? raw.Size() - 4 : 0;
   return raw.Size() >= 4 &&
-         TrackChecksum(raw.Data(), body) - VersionConstant(design.State.FileVersion) ==
-             StoredChecksum(raw);
+         design.ReadChecksum - VersionConstant(design.State.FileVersion) == StoredChecksum(raw);
 }
 
 std::vector<DesignNote> DesignNotes(const OpenedDesign& design) {

@@ -18,6 +18,9 @@ struct OpenedDesign {
   DesignState State;     // settled FileVersion and the scan's results
   uint8_t RideType = 255;
   bool Truncated = false;  // a literal block ran past the end of the file
+  // BodyChecksum of RawData as read, which both the version and ChecksumValid are told by:
+  // worked out once, as it takes a pass over every byte of the file.
+  uint32_t ReadChecksum = 0;
 };
 
 // Load, decode, settle the version, read the ride type and scan, as Open does. Throws

@@ -222,16 +222,17 @@ std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
   if (!HasDesignExtension(design)) {
     return std::nullopt;
   }
-  // The name exactly so spelt is the one the game reads on every system; looking at it
-  // alone spares reading a large folder for every design that has its picture.
-  const std::string exact = WithExtension(design, kPictureExtension);
-  if (platform::KindOfPath(exact) == platform::PathKind::Other) {
-    return exact;
-  }
-  // Each folder is listed and folded once, however many designs it holds.
+  // Each folder is listed and folded once, however many designs it holds; once it is, a
+  // name is looked up there alone, without a look at the disk for each design.
   const std::string folder = platform::FolderOf(design);
   auto listing = Listings.find(folder);
   if (listing == Listings.end()) {
+    // The name exactly so spelt is the one the game reads on every system; looking at it
+    // alone spares reading a large folder for a design that has its picture.
+    const std::string exact = WithExtension(design, kPictureExtension);
+    if (platform::KindOfPath(exact) == platform::PathKind::Other) {
+      return exact;
+    }
     listing = Listings.emplace(folder, std::make_unique<platform::FolderNames>(List(folder))).first;
   }
   if (auto name =

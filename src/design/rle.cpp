@@ -23,8 +23,8 @@ inline uint32_t RepeatCount(uint8_t c) {
 constexpr size_t kLongestBlock = 129;
 constexpr size_t kSlack = 128;
 
-// What the body decodes to, for a body long enough to pass the size limit: walks the
-// control bytes only, and throws DecodedTooLarge where the limit is passed.
+// What the body decodes to: walks the control bytes only, and throws DecodedTooLarge where
+// the limit is passed.
 size_t DecodedSize(const uint8_t* src, size_t size, size_t bodyEnd) {
   uint64_t length = 0;
   size_t pos = 0;
@@ -54,16 +54,11 @@ DecodeResult DecodeRLE(ByteStream& source, ByteStream& target) {
   const size_t bodyEnd = size > 4 ? size - 4 : 0;
   DecodeResult result;
 
-  // Every block takes at least 2 bytes of the body and stands for at most 129 bytes, so a
-  // body this short cannot pass the size limit. A longer one is sized first, before the
-  // target is touched, so that a refused design leaves the target as it was.
+  // Sized first, before the target is touched, so that a design past the size limit leaves
+  // the target as it was; and so that the target is made the size it takes: a guess from
+  // the body's length would clear many times the bytes the design holds.
   const uint64_t most = uint64_t{(bodyEnd + 1) / 2} * kLongestBlock;
-  size_t capacity = 0;
-  if (most > kMaxDesignBytes) {
-    capacity = DecodedSize(src, size, bodyEnd);
-  } else {
-    capacity = static_cast<size_t>(std::min<uint64_t>(most, uint64_t{bodyEnd} * 16 + 64));
-  }
+  size_t capacity = DecodedSize(src, size, bodyEnd);
 
   // Decoded straight into the target, a block at a time in fixed-size stores that may run
   // into the slack behind the end. Most literals are a few bytes and most repeats either
@@ -208,7 +203,13 @@ void EncodeRLE(ByteStream& stream) {
   // Worst case: 4 bytes for every 3, a 1-byte literal before each run of 2, plus a last
   // short literal; the slack behind it lets a literal be copied in fixed-size pieces.
   constexpr size_t kLiteralPiece = 32;
-  std::vector<uint8_t> blocks(n + n / 3 + 4 + 128);
+  // Encoded into a buffer kept from one design to the next, then copied out at the size it
+  // takes: the worst case's buffer, made anew and cleared for each design, cost more than
+  // the encoding, and a batch keeping many encoded designs would keep it whole.
+  thread_local std::vector<uint8_t> blocks;
+  if (blocks.size() < n + n / 3 + 4 + 128) {
+    blocks.resize(n + n / 3 + 4 + 128);
+  }
   uint8_t* out = blocks.data();
   const size_t wideEnd = n > 128 ? n - 128 : 0;
 
@@ -240,8 +241,10 @@ void EncodeRLE(ByteStream& stream) {
     i += length;
   }
 
-  blocks.resize(static_cast<size_t>(out - blocks.data()));
-  stream.Contents().swap(blocks);
+  std::vector<uint8_t> encoded;
+  encoded.reserve(static_cast<size_t>(out - blocks.data()) + 4);  // and the checksum behind
+  encoded.assign(blocks.data(), out);
+  stream.Contents().swap(encoded);
   stream.SetPosition(stream.Size());
 }
 

@@ -23,10 +23,16 @@ uint32_t StoredChecksum(const ByteStream& raw) {
   return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
+uint32_t BodyChecksum(const ByteStream& raw) {
+  return TrackChecksum(raw.Data(), raw.Size() > 4 ? raw.Size() - 4 : 0);
+}
+
+uint8_t StoredFileVersion(const ByteStream& RawData, uint32_t bodyChecksum) {
+  return bodyChecksum - kVersion2Constant == StoredChecksum(RawData) ? 2 : kVersionUndetermined;
+}
+
 uint8_t StoredFileVersion(const ByteStream& RawData) {
-  const size_t bodySize = RawData.Size() > 4 ? RawData.Size() - 4 : 0;
-  const uint32_t checksum = TrackChecksum(RawData.Data(), bodySize);
-  return checksum - kVersion2Constant == StoredChecksum(RawData) ? 2 : kVersionUndetermined;
+  return StoredFileVersion(RawData, BodyChecksum(RawData));
 }
 
 uint8_t LoadTrackFile(const std::string& path, ByteStream& RawData) {

@@ -25,6 +25,11 @@ uint8_t LoadTrackFile(const std::string& path, ByteStream& RawData);
 
 // The version that the stored checksum of a file held whole in RawData marks: 2 or 3.
 uint8_t StoredFileVersion(const ByteStream& RawData);
+// The same for a body whose TrackChecksum is known already (BodyChecksum).
+uint8_t StoredFileVersion(const ByteStream& RawData, uint32_t bodyChecksum);
+
+// The TrackChecksum of the body of a file held whole in raw: all but its last 4 bytes.
+uint32_t BodyChecksum(const ByteStream& raw);
 
 // The stored checksum of a file held whole in raw: its last 4 bytes, little-endian, or 0
 // for a file shorter than 4 bytes.

@@ -1,6 +1,7 @@
 // The batch rule: which designs are left as they are, and the numbered names of the rest.
 #include "mirror/batch.h"
 
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,12 +11,27 @@
 namespace flipwright {
 
 Digest DigestOf(const uint8_t* data, size_t size) {
-  // FNV-1a over 64 bits, beside the size: two different files agree by chance once in 2^64,
-  // which at worst leaves one design unmade, and never writes a wrong one.
+  // Eight bytes a step, each step mixed through a multiply and a rotation (as FNV mixes a
+  // byte), beside the size: two different files agree by chance about once in 2^64, which
+  // at worst leaves one design unmade, and never writes a wrong one. A byte a step cost a
+  // batch of designs a tenth of its time.
+  constexpr uint64_t kPrime = 0x9E3779B97F4A7C15ULL;
   uint64_t hash = 0xcbf29ce484222325ULL;
-  for (size_t i = 0; i < size; ++i) {
-    hash = (hash ^ data[i]) * 0x100000001b3ULL;
+  const auto step = [&](uint64_t word) {
+    hash = (hash ^ word) * kPrime;
+    hash ^= hash >> 29;
+  };
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, data + i, 8);
+    step(word);
   }
+  uint64_t tail = 0;
+  if (i < size) {
+    std::memcpy(&tail, data + i, size - i);
+  }
+  step(tail);
   return {hash, size};
 }
 

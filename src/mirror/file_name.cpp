@@ -10,13 +10,13 @@
 
 namespace flipwright {
 
-std::string MirrorFileName(const std::string& FileName, std::string_view word) {
+std::string MadeFileName(const std::string& FileName, std::string_view word) {
   const std::string extension = platform::ExtensionOf(FileName);
   return FileName.substr(0, FileName.size() - extension.size()) + std::string(word) + extension;
 }
 
-std::string MirrorNameThatFits(const std::string& fileName, std::string_view word) {
-  const std::string mirrored = MirrorFileName(fileName, word);
+std::string MadeNameThatFits(const std::string& fileName, std::string_view word) {
+  const std::string mirrored = MadeFileName(fileName, word);
   const std::string name = platform::FileName(mirrored);
   if (platform::FileNameLength(name) <= platform::kLongestFileName) {
     return mirrored;
@@ -50,7 +50,7 @@ std::string_view WordOf(Transform transform) {
 std::string MadeName(const std::string& FileName, const std::vector<Transform>& done) {
   std::string name = FileName;
   for (const Transform transform : done) {
-    name = MirrorNameThatFits(name, WordOf(transform));
+    name = MadeNameThatFits(name, WordOf(transform));
   }
   return name;
 }

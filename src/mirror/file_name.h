@@ -19,7 +19,7 @@ enum class Transform { Mirror, Reverse };
 std::string_view WordOf(Transform transform);  // kMirrorWord, kReverseWord
 
 // The name of what done makes of FileName, before any number: each one's word put in front
-// of the extension in the order done, cut to fit (MirrorNameThatFits).
+// of the extension in the order done, cut to fit (MadeNameThatFits).
 std::string MadeName(const std::string& FileName, const std::vector<Transform>& done);
 
 // What done makes, in the words that tell of it: "mirror image", "reverse", "reversed
@@ -34,14 +34,14 @@ std::string DoneWords(const std::vector<Transform>& done);
 // version done".
 std::string_view DoneStatusText(Transform transform);
 
-// FileName with word put in front of its extension (platform::ExtensionOf: a "." in a
-// folder's name starts none).
-std::string MirrorFileName(const std::string& FileName, std::string_view word = kMirrorWord);
+// FileName with word (kMirrorWord, kReverseWord) put in front of its extension
+// (platform::ExtensionOf: a "." in a folder's name starts none).
+std::string MadeFileName(const std::string& FileName, std::string_view word);
 
-// MirrorFileName, cut short before word at the start of a UTF-8 character where the name
+// MadeFileName, cut short before word at the start of a UTF-8 character where the name
 // part would be longer than this system's file systems take (platform::kLongestFileName):
 // offered or written uncut, the name could only fail.
-std::string MirrorNameThatFits(const std::string& FileName, std::string_view word = kMirrorWord);
+std::string MadeNameThatFits(const std::string& FileName, std::string_view word);
 
 // name with " (n)" put before its extension ("CoasterMirror (2).TD4"): the name the mirror
 // image of a later design is offered under where an earlier one's took its name (by

@@ -25,6 +25,7 @@
 #include "mirror/batch.h"
 #include "mirror/file_name.h"
 #include "mirror/mirror.h"
+#include "mirror/replacing.h"
 #include "mirror/transform.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
@@ -618,6 +619,20 @@ const char* FlipwrightSameNameKey(const char* name) {
 
 const char* FlipwrightPictureLeftText(const char* name) {
   return Return(PictureLeftText(name));
+}
+
+const char* FlipwrightWritingOver(const char* there, int32_t agreed) {
+  std::vector<FileThere> files;
+  for (const char* mark = there; *mark != '\0'; ++mark) {
+    files.push_back(*mark == '-' ? FileThere{} : FileThere{std::string(1, *mark), *mark == 'S'});
+  }
+  const Writing writing = WritingOver(files, agreed ? Consent::Agreed : Consent::Declined);
+  std::string fates;
+  for (size_t i = 0; i < files.size() && !writing.RefusedBy; ++i) {
+    const Fate f = writing.Files[i];
+    fates += f == Fate::Written ? 'W' : f == Fate::Replaced ? 'R' : f == Fate::Kept ? 'K' : 'L';
+  }
+  return Return(std::move(fates));
 }
 
 const char* FlipwrightVisibleText(const char* text) {

@@ -142,6 +142,13 @@ FLIPWRIGHT_EXPORT const char* FlipwrightSameNameKey(const char* name);
 // The text for a picture of name, already in the folder where no design of its name was,
 // left as it is while its design is saved.
 FLIPWRIGHT_EXPORT const char* FlipwrightPictureLeftText(const char* name);
+// What Save into a folder writes of a design's files (mirror/replacing.h's WritingOver):
+// there holds a mark for each of its files, the design's first, for what stands at its name
+// in the folder: "-" nothing, "T" a file, "S" a file of the very bytes it would get; agreed
+// is 1 where the player agreed to replace the design there. Returns a letter for each file:
+// "W" written, "R" replacing the one there, "K" kept as it is there, "L" a picture there
+// left as it is (and told); empty where nothing of the design may be written.
+FLIPWRIGHT_EXPORT const char* FlipwrightWritingOver(const char* there, int32_t agreed);
 
 // text as the page shows it: each control character (the direction controls among them)
 // written out as "<U+202E>", so that a name cannot pass for another.

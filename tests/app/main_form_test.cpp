@@ -679,6 +679,7 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     Form.TrackLoaded = true;
     Form.MirrorDone = false;
     Form.FileName = path;
+    Form.NamedAs = path;
     Form.MirrorButtonClick();
     EXPECT_EQ(Form.FileName, "C:\\Tracks\\" + mirrorName);
 #else

@@ -13,7 +13,7 @@ struct NameCase {
   const char* after;
 };
 
-TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
+TEST(MadeFileName, PutsMirrorInFrontOfTheExtension) {
   const NameCase cases[] = {
       {R"(C:\Games\RCT\Tracks\Wild Mouse.TD4)", R"(C:\Games\RCT\Tracks\Wild MouseMirror.TD4)"},
       {R"(C:\Tracks\My.Ride.TD4)", R"(C:\Tracks\My.RideMirror.TD4)"},
@@ -32,7 +32,7 @@ TEST(MirrorFileName, PutsMirrorInFrontOfTheExtension) {
       {"Coaster.TD4", "CoasterMirror.TD4"},
   };
   for (const NameCase& c : cases) {
-    EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
+    EXPECT_EQ(MadeFileName(c.before, kMirrorWord), c.after) << c.before;
   }
 }
 
@@ -52,19 +52,19 @@ TEST(NumberedName, PutsTheNumberBeforeTheExtensionOnly) {
 // The name's parts are the system's: a POSIX name may hold "\" and ":", and a "." before
 // them still starts its extension.
 #ifndef _WIN32
-TEST(MirrorFileName, APosixNameKeepsBackslashAndColon) {
+TEST(MadeFileName, APosixNameKeepsBackslashAndColon) {
   const NameCase cases[] = {
       {R"(Tracks/Old.Tracks\Coaster)", R"(Tracks/OldMirror.Tracks\Coaster)"},
       {R"(A.B:Coaster)", R"(AMirror.B:Coaster)"},
       {"Tracks/Loop: The Return.TD4", "Tracks/Loop: The ReturnMirror.TD4"},
   };
   for (const NameCase& c : cases) {
-    EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
+    EXPECT_EQ(MadeFileName(c.before, kMirrorWord), c.after) << c.before;
   }
 }
 #endif
 
-TEST(MirrorFileName, SlashSeparatesFoldersToo) {
+TEST(MadeFileName, SlashSeparatesFoldersToo) {
   const NameCase cases[] = {
       {"/home/ann/Tracks/Old.Rides/Coaster", "/home/ann/Tracks/Old.Rides/CoasterMirror"},
       {"/home/ann/Tracks/Wild Mouse.TD4", "/home/ann/Tracks/Wild MouseMirror.TD4"},
@@ -72,20 +72,20 @@ TEST(MirrorFileName, SlashSeparatesFoldersToo) {
       {"C:/Old.Tracks/Coaster", "C:/Old.Tracks/CoasterMirror"},
   };
   for (const NameCase& c : cases) {
-    EXPECT_EQ(MirrorFileName(c.before), c.after) << c.before;
+    EXPECT_EQ(MadeFileName(c.before, kMirrorWord), c.after) << c.before;
   }
 }
 
 // Reverse takes the mirror's rule with its own word, cut where the mirror's is: a word
 // that only the mirror's rule knew would show here as "Mirror" or a cut in the wrong place.
-TEST(MirrorNameThatFits, TakesTheWordItIsGiven) {
-  EXPECT_EQ(MirrorNameThatFits(R"(Tracks/Wild Mouse.TD4)", kReverseWord),
+TEST(MadeNameThatFits, TakesTheWordItIsGiven) {
+  EXPECT_EQ(MadeNameThatFits(R"(Tracks/Wild Mouse.TD4)", kReverseWord),
             R"(Tracks/Wild MouseReverse.TD4)");
-  EXPECT_EQ(MirrorNameThatFits(MirrorNameThatFits("Wild Mouse.TD4"), kReverseWord),
+  EXPECT_EQ(MadeNameThatFits(MadeNameThatFits("Wild Mouse.TD4", kMirrorWord), kReverseWord),
             "Wild MouseMirrorReverse.TD4");
   const std::string stem(platform::kLongestFileName - 4, 'a');  // room for ".TD4" alone
   for (const std::string_view word : {kMirrorWord, kReverseWord}) {
-    const std::string cut = MirrorNameThatFits("Tracks/" + stem + ".TD4", word);
+    const std::string cut = MadeNameThatFits("Tracks/" + stem + ".TD4", word);
     EXPECT_EQ(cut,
               "Tracks/" + stem.substr(0, stem.size() - word.size()) + std::string(word) + ".TD4");
     EXPECT_EQ(platform::FileNameLength(platform::FileName(cut)), platform::kLongestFileName);

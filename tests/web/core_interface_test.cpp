@@ -73,7 +73,7 @@ std::vector<NamedFile> CliStep(const std::vector<NamedFile>& given, int32_t oper
   const Transform transform =
       operation == kFlipwrightMirror ? Transform::Mirror : Transform::Reverse;
   const DesignFiles saved = MadeFiles(TransformDesign(d.TrackData, d.State, {transform}), beside,
-                                      MirrorNameThatFits(given[0].Name, WordOf(transform)));
+                                      MadeNameThatFits(given[0].Name, WordOf(transform)));
   std::vector<NamedFile> files;
   for (const SavedFile& f : saved.Files) {
     files.push_back({f.Path, f.Bytes.Contents()});

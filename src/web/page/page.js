@@ -793,35 +793,40 @@
       return;
     }
     const pictureLeft = (name) => withStrings([name], (n) => text(core._FlipwrightPictureLeftText(n)));
+    // What each row's files do over what is there is the core's rule; a design there that
+    // was not asked of (one that came since the question) is kept.
+    const writingOver = (marks, agreed) => withStrings([marks], (m) => text(core._FlipwrightWritingOver(m, agreed ? 1 : 0)));
+    const mark = (isThere, same) => (!isThere ? '-' : same ? 'S' : 'T');
     let saved = 0;
     for (const row of kept) {
       const [design, picture] = row.made.files;
       const designThere = spelt(design.name);
       const pictureThere = picture ? spelt(picture.name) ?? ((await existsIn(folder, picture.name)) ? picture.name : undefined) : undefined;
       try {
-        if (already.has(row)) {
-          const missing = picture && pictureThere === undefined;
-          if (missing) await writeAll(folder, [picture]);
+        const same = already.has(row);
+        const replacing = !same && await existsIn(folder, designThere ?? design.name);
+        const pictureSame = same && pictureThere !== undefined && sameBytes(await bytesIn(folder, pictureThere), picture.bytes);
+        const fates = writingOver(mark(same || replacing, same) + (picture ? mark(pictureThere !== undefined, pictureSame) : ''),
+          answer === 'replace' && there.has(row));
+        const files = row.made.files.filter((f, i) => fates[i] === 'W' || fates[i] === 'R');
+        const leftAlone = fates[1] === 'L';
+        if (!fates) {
+          row.saved = `Not saved: ${designThere ?? design.name} is already in ${folder.name}`;
+        } else if (same) {
+          if (files.length) await writeAll(folder, files);
           row.saved = `Already in ${folder.name}, as it would be saved` +
-            (missing ? `; ${picture.name} saved beside it` : '') +
-            (picture && !missing && !sameBytes(await bytesIn(folder, pictureThere), picture.bytes) ? `; ${pictureLeft(pictureThere)}` : '');
+            (fates[1] === 'W' ? `; ${picture.name} saved beside it` : '') +
+            (leftAlone ? `; ${pictureLeft(pictureThere)}` : '');
         } else {
-          const replacing = await existsIn(folder, designThere ?? design.name);
-          if (replacing && !(answer === 'replace' && there.has(row))) {
-            row.saved = `Not saved: ${designThere ?? design.name} is already in ${folder.name}`;
-          } else {
-            const leftAlone = picture && !replacing && pictureThere !== undefined;
-            const files = leftAlone ? [design] : row.made.files;
-            const replaced = [];
-            if (replacing && designThere !== design.name) replaced.push(designThere);
-            if (replacing && pictureThere !== undefined && pictureThere !== picture?.name) replaced.push(pictureThere);
-            await writeAll(folder, files, replaced);
-            for (const f of files) names.set(sameNameKey(f.name), f.name);
-            row.saved = `Saved into ${folder.name}` +
-              (picture && !leftAlone ? ` ${row.pictureText}` : '') +
-              (leftAlone ? `; ${pictureLeft(pictureThere)}` : '');
-            saved += 1;
-          }
+          const replaced = [];
+          if (fates[0] === 'R' && designThere !== design.name) replaced.push(designThere);
+          if (fates[1] === 'R' && pictureThere !== picture.name) replaced.push(pictureThere);
+          await writeAll(folder, files, replaced);
+          for (const f of files) names.set(sameNameKey(f.name), f.name);
+          row.saved = `Saved into ${folder.name}` +
+            (picture && !leftAlone ? ` ${row.pictureText}` : '') +
+            (leftAlone ? `; ${pictureLeft(pictureThere)}` : '');
+          saved += 1;
         }
       } catch (e) {
         row.saved = `Not saved: ${e.message}`;
