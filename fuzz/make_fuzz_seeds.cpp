@@ -114,6 +114,23 @@ int main(int argc, char** argv) {
     encoder.Add(s);
   }
 
+  // The sequel's designs: a ride with every list and each scenery kind, a maze, a shuttle,
+  // one with leftovers after its lists, one cut inside its scenery.
+  Corpus sequel(root, "sequel_fuzzer");
+  const Bytes ride = SequelDesign(
+      0x34, 0x01, {0x02, 0x00, 0x6E, 0x80, 0xD9, 0x01, 0x10, 0x00, 0x01, 0x00},
+      {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(1, 0x83, 96, 32)},
+      {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02), SequelScenery(3, 0, -2, 0x21),
+       SequelScenery(4, 2, 2, 0x00), SequelScenery(5, 1, 1, 0x13)},
+      {9, 8, 7});
+  for (const Bytes& body : {ride, Bytes(ride.begin(), ride.end() - 12),
+                            SequelDesign(0x2A, 0x04, {0x02, 0x00, 0x05, 0x00}, {}, {}),
+                            SequelMazeDesign({MazeEntry(0, 0, 0x0123), MazeEntry(1, 0, 0x0801),
+                                              MazeEntry(2, 1, 0x0F00), MazeEntry(3, 1, 0x8003)},
+                                             {SequelScenery(1, 1, 1, 0x00)}, {1, 2})}) {
+    sequel.Add(TrackFile(body, kSequelFileVersion));
+  }
+
   // Laid over a whole picture by the target: a byte or two at a row's offset or its marks.
   Corpus picture(root, "preview_picture_fuzzer");
   for (const Bytes& b : std::vector<Bytes>{{}, {7}, {0, 0, 0x91}, {3, 1, 0x7E, 2, 0xFE, 9, 0}}) {

@@ -26,8 +26,8 @@ mkdir -p "$corpus" "$artifacts" "$logs"
 
 targets=()
 # A target the build did not make is a failure, not one fewer target.
-for t in decoder_fuzzer encoder_fuzzer whole_file_fuzzer preview_picture_fuzzer system_reg_fuzzer \
-  steam_library_fuzzer; do
+for t in decoder_fuzzer encoder_fuzzer whole_file_fuzzer preview_picture_fuzzer sequel_fuzzer \
+  system_reg_fuzzer steam_library_fuzzer; do
   [ -x "$bin/$t" ] || { echo "fuzz.sh: the build made no $t" >&2; exit 1; }
   targets+=("$t")
 done

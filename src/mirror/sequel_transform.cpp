@@ -73,6 +73,10 @@ std::string HexByte(uint8_t byte) {
   return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0x0Fu];
 }
 
+std::string HexWord(uint8_t low, uint8_t high) {
+  return HexByte(high) + HexByte(low).substr(2);
+}
+
 int32_t Signed(uint8_t byte) {
   return static_cast<int8_t>(byte);
 }
@@ -158,6 +162,17 @@ Transformed Rebuild(const ByteStream& source, const SequelLists& lists, Move mov
         const uint16_t walls = MirroredWallsY(static_cast<uint16_t>(r[2] | (r[3] << 8)));
         record[2] = static_cast<uint8_t>(walls & 0xFFu);
         record[3] = static_cast<uint8_t>(walls >> 8);
+        // No hedge the game draws has a solid quarter without its sides, which is what such
+        // walls would be: mirrored, they would read as an entrance or an exit.
+        if (IsMazeDoor(record)) {
+          refuse.Throw("maze tile " + std::to_string(i) + "'s walls, " + HexWord(r[2], r[3]) +
+                       ", would read as an entrance or an exit once mirrored");
+        }
+      }
+      // Four zero bytes end the maze: a tile that came out so would cut off the rest.
+      if ((record[0] | record[1] | record[2] | record[3]) == 0) {
+        refuse.Throw("maze tile " + std::to_string(i) +
+                     " would come out as the four zero bytes that end a maze's tiles");
       }
       out.insert(out.end(), record, record + kSequelMazeRecordBytes);
     }

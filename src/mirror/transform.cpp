@@ -38,8 +38,13 @@ bool Among(const std::vector<Transform>& done, Transform transform) {
 TransformedDesign TransformSequelDesign(const ByteStream& TrackData, const DesignState& State,
                                         const std::vector<Transform>& done) {
   TransformedDesign made{TrackData, State, done, {}, {}};
+  // The two commute on all they keep, but Reverse keeps large objects that the mirror leaves
+  // out: the mirror goes first, so that an object the result would not hold cannot refuse it.
+  std::vector<Transform> order = done;
+  std::stable_partition(order.begin(), order.end(),
+                        [](Transform t) { return t == Transform::Mirror; });
   SequelLeftOut total;
-  for (const Transform transform : done) {
+  for (const Transform transform : order) {
     const SequelLeftOut left = transform == Transform::Mirror
                                    ? MirrorSequelDesign(made.TrackData, made.State)
                                    : ReverseSequelDesign(made.TrackData, made.State);

@@ -192,6 +192,14 @@ TEST(SequelTransforms, RefuseWhatTheyCannotTakeWithTheReason) {
        "Cannot reverse: its scenery object 0 is of kind 0, which the game does not write"},
       {SequelMazeDesign({MazeEntry(0, 0, 0x0800), MazeEntry(1, 0, 0x8000)}, {}), Transform::Mirror,
        "Cannot mirror: its maze has no hedge tiles"},
+      // Walls the game never draws (a solid quarter alone) that would mirror into a door.
+      {SequelMazeDesign({MazeEntry(1, 0, 0x0001), MazeEntry(0, 1, 0x4800)}, {}), Transform::Mirror,
+       "Cannot mirror: maze tile 1's walls, 0x4800, would read as an entrance or an exit once "
+       "mirrored"},
+      // An open tile on the axis's far side would come out as the maze's end.
+      {SequelMazeDesign({MazeEntry(1, 0, 0x0001), MazeEntry(0, 2, 0x0000)}, {}), Transform::Mirror,
+       "Cannot mirror: maze tile 1 would come out as the four zero bytes that end a maze's "
+       "tiles"},
       {ride(kWoodenCoaster, 1, {SequelScenery(1, 0, -128, 0)}), Transform::Mirror,
        "Cannot mirror: scenery object 0 would lie at 128, outside the field that holds it"},
       {ride(kWoodenCoaster, 1, {}, {SequelEntrance(0, 0, 0, -32768)}), Transform::Mirror,
