@@ -6,6 +6,9 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
+  // The window's captions for the commands (app/commands.h, through page_parts.cpp).
+  // eslint-disable-next-line no-undef
+  const { captions, operations } = FlipwrightParts;
   const rowsBody = $('design-rows');
   const statusLine = $('status');
   const chooseButton = $('choose-button');
@@ -206,7 +209,7 @@
       make.disabled = busy;
       buttons.append(make);
     }
-    buttons.append(button('Design', `Design of ${visible(row.name)}`, () => showDesign(row)));
+    buttons.append(button(captions.design, `${captions.design} of ${visible(row.name)}`, () => showDesign(row)));
     return cell;
   }
 
@@ -512,26 +515,18 @@
 
   // --- Mirror images and reverses ------------------------------------------------------
 
-  // The page's words for the operations a row offers; what each makes, and whether a row
-  // offers it, is the core's.
+  // The page's words for the operations a row offers, around the window's captions; what
+  // each makes, and whether a row offers it, is the core's.
   const operationWords = {
     mirror: {
-      button: 'Make Mirror Image',
-      label: (name) => `Make Mirror Image of ${name}`,
+      button: captions.mirror,
+      label: (name) => `${captions.mirror} of ${name}`,
       className: 'make-mirror',
-      doing: 'Mirroring',
-      made: ['mirror image', 'mirror images'],
-      zip: 'Flipwright mirror images.zip',
-      none: 'No design in the list could be mirrored',
     },
     reverse: {
-      button: 'Reverse',
-      label: (name) => `Reverse ${name}`,
+      button: captions.reverse,
+      label: (name) => `${captions.reverse} ${name}`,
       className: 'make-reverse',
-      doing: 'Reversing',
-      made: ['reversed design', 'reversed designs'],
-      zip: 'Flipwright reversed designs.zip',
-      none: 'No design in the list could be reversed',
     },
   };
 
@@ -577,7 +572,7 @@
         takeMade(row, answers[i]);
         done += 1;
         if (performance.now() - sliceStart > sliceMs) {
-          say(`${operationWords[operation].doing}: ${done} of ${rows.length} files`);
+          say(text(core._FlipwrightDoingText(operations[operation], done, rows.length)));
           await maybeYield();
         }
       }
@@ -648,7 +643,7 @@
   const picturesOf = (ready) => ready.filter((row) => row.made.files.length > 1).length;
 
   async function makeAllAndDownload(operation) {
-    const words = operationWords[operation];
+    const op = operations[operation];
     setBusy(true);
     await makeAll(operation);
     const ready = await placedRows((row) => row.done?.[operation]);
@@ -657,13 +652,10 @@
     } else if (ready.length > 0) {
       // The worker holds every row's files under the names they were given: it is told which.
       const zip = await call('zip', ready.map((row) => row.handle));
-      offer(words.zip, zip, 'application/zip');
-      const pictures = picturesOf(ready);
-      say(`${ready.length} ${words.made[ready.length === 1 ? 0 : 1]}` +
-        (pictures ? ` and ${pictures} ${pictures === 1 ? 'preview picture' : 'preview pictures'}` : '') +
-        ' offered for download in one zip');
+      offer(text(core._FlipwrightZipName(op)), zip, 'application/zip');
+      say(text(core._FlipwrightZippedText(op, ready.length, picturesOf(ready))));
     } else {
-      say(words.none);
+      say(text(core._FlipwrightZippedText(op, 0, 0)));
     }
     setBusy(false);
   }
@@ -726,8 +718,8 @@
   // One question for all the designs already in the folder: "replace", "keep" or "cancel".
   function askOnce(folderName, names) {
     const ask = $('replace-dialog');
-    $('replace-text').textContent = visible(`${names.length === 1 ? 'This file is' : `These ${names.length} files are`}` +
-      ` already in ${folderName}:`);
+    $('replace-text').textContent = visible(withStrings([folderName], (f) =>
+      text(core._FlipwrightAlreadyInFolderText(f, names.length))));
     $('replace-names').replaceChildren(...names.map((n) => {
       const li = element('li');
       li.append(isolated(n));
@@ -829,9 +821,8 @@
       renderRow(row);
       await maybeYield();
     }
-    const words = kept.some((row) => row.done?.reverse) ? ['design', 'designs'] : ['mirror image', 'mirror images'];
-    say(`${saved} ${words[saved === 1 ? 0 : 1]} saved into ${folder.name}` +
-      (already.size ? `, ${already.size} already there` : ''));
+    const reversed = kept.some((row) => row.done?.reverse) ? 1 : 0;
+    say(withStrings([folder.name], (f) => text(core._FlipwrightSavedIntoText(f, saved, already.size, reversed))));
     setBusy(false);
   }
 

@@ -52,8 +52,9 @@ function FlipwrightDesignWork(core) {
     return out;
   }
 
-  // The operations a row offers, by the numbers core_interface.h gives them.
-  const operations = { mirror: 0, reverse: 1 };
+  // The operations a row offers, by the numbers core_interface.h gives them (page_parts.cpp).
+  // eslint-disable-next-line no-undef
+  const { operations } = FlipwrightParts;
   const byOperation = (f) => Object.fromEntries(Object.entries(operations).map(([name, op]) => [name, f(op)]));
 
   // What a row shows of the operations: which it offers and which are done, what they made
