@@ -1,10 +1,11 @@
 // Builds flipwright.html, one file that needs nothing else: the page's markup with its
 // style, one script (what the page takes from its C++ owners, fflate's browser build, the
-// core's loader, the design work and the page's own script), the same less the page's as
-// the text its worker is started from, and the core's WebAssembly as base64, both in script
-// elements that never run, the icon as an SVG data image, the commands' captions, the licence, and a Content-Security-Policy that names the script and
-// the style by their hashes and allows nothing from anywhere else.
-//   node assemble.mjs --html page.html --css page.css --script page.js --work worker.js --core core.js
+// core's loader, the design work and the page's own script, its parts joined in their
+// order), the same less the page's as the text its worker is started from, and the core's
+// WebAssembly as base64, both in script elements that never run, the icon as an SVG data
+// image, the commands' captions, the licence, and a Content-Security-Policy that names the
+// script and the style by their hashes and allows nothing from anywhere else.
+//   node assemble.mjs --html page.html --css page.css --script dom.js --script ... --work worker.js --core core.js
 //        --wasm core.wasm --fflate fflate/umd/index.js --parts page_parts.json --licence LICENSE
 //        --out flipwright.html
 // page_parts.json is what flipwright_page_parts (page_parts.cpp) writes: the operations'
@@ -12,12 +13,15 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const args = {};
+// --script is given once for each part of the page's script, in their order.
+const args = { script: [] };
 for (let i = 2; i < process.argv.length; i += 2) {
-  args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+  const key = process.argv[i].replace(/^--/, '');
+  if (key === 'script') args.script.push(process.argv[i + 1]);
+  else args[key] = process.argv[i + 1];
 }
 for (const key of ['html', 'css', 'script', 'work', 'core', 'wasm', 'fflate', 'parts', 'licence', 'out']) {
-  if (!args[key]) {
+  if (!args[key] || args[key].length === 0) {
     console.error(`assemble.mjs: --${key} missing`);
     process.exit(2);
   }
@@ -25,9 +29,9 @@ for (const key of ['html', 'css', 'script', 'work', 'core', 'wasm', 'fflate', 'p
 const read = (key) => readFileSync(args[key], 'utf8');
 
 // Text inside a script element ends at the first "</script"; none of ours may hold one.
-function scriptText(key, text) {
+function scriptText(file, text) {
   if (/<\/script/i.test(text) || /<!--/.test(text)) {
-    console.error(`assemble.mjs: ${args[key]} holds text that would end its script element`);
+    console.error(`assemble.mjs: ${file} holds text that would end its script element`);
     process.exit(1);
   }
   return text;
@@ -42,11 +46,14 @@ const style = `\n${read('css')}`;
 const { operations, captions } = parts;
 const workerScript = [
   `const FlipwrightParts = ${JSON.stringify({ operations, captions })};`,
-  scriptText('fflate', read('fflate')),
-  scriptText('core', read('core')),
-  scriptText('work', read('work')),
+  scriptText(args.fflate, read('fflate')),
+  scriptText(args.core, read('core')),
+  scriptText(args.work, read('work')),
 ].join('\n;\n');
-const script = [workerScript, scriptText('script', read('script'))].join('\n;\n');
+// The page's parts, joined in one function's body: each part's names are the others' too,
+// and none is the window's.
+const pageScript = args.script.map((file) => scriptText(file, readFileSync(file, 'utf8'))).join('\n');
+const script = [workerScript, `(() => {\n'use strict';\n${pageScript}})();`].join('\n;\n');
 const wasm = readFileSync(args.wasm).toString('base64');
 const icon = `data:image/svg+xml;base64,${Buffer.from(parts.icon).toString('base64')}`;
 
