@@ -54,12 +54,21 @@ async function makeRows(list, operation) {
 // zipped: one call of the worker, whose progress the status line tells. A row that is
 // exactly what another's operations write is left as it is and not handed out; a later row
 // of a name taken gets a numbered name, which it keeps from then on; each row says so.
-// Each answer is put on the page a slice of time at a time, the page answering between.
-// Gives the rows handed out, and what the core made of the zip.
+// Each batch of rows made is put on the page as the worker tells it, while it makes the
+// next. Gives the rows handed out, and what the core made of the zip.
 async function doAll(operation, { only = () => true, out, zip = false }) {
   const list = rows.filter((row) => !row.error);
+  const byHandle = new Map(list.map((row) => [row.handle, row]));
   const todo = new Set(list.filter((row) => offers(operation)(row) && only(row)));
-  const job = await callWith([], say, 'job', {
+  const madeBatch = ({ made, said: doing }) => {
+    for (const [handle, answer] of Object.entries(made)) {
+      const row = byHandle.get(Number(handle));
+      takeMade(row, answer);
+      renderRow(row);
+    }
+    say(doing);
+  };
+  const job = await callWith([], madeBatch, 'job', {
     operation,
     out,
     zip,
@@ -69,14 +78,12 @@ async function doAll(operation, { only = () => true, out, zip = false }) {
   });
   sliceStart = performance.now();
   for (const row of list) {
-    const made = job.made[row.handle];
-    if (made) takeMade(row, made);
     const { told, left, files } = job.placed[row.handle];
     row.left = left;
     if (files) {
       takeFiles(row, job.placed[row.handle]);
       row.saved = '';
-    } else if (!made && told === (row.placed ?? '')) {
+    } else if (told === (row.placed ?? '')) {
       continue;
     }
     row.placed = told;

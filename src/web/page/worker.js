@@ -184,30 +184,37 @@ function FlipwrightDesignWork(core) {
     },
 
     // A whole job over the list, in its order, each {handle, path, make}: the operation
-    // named done to each to make, telling progress how far it has got as the page says it
-    // ("Mirroring: 300 of 1000 files", of total rows, before of them not to make); then
-    // the list placed by the batch rule, handing out each whose operation is done (out
-    // "done") or that has any file made (out "made"); then, with zip, the files of those
-    // handed out in one zip where they are more than one file, with what the page says of
-    // it. Answers what each row shows then, and the handles handed out.
+    // named done to each to make, told to progress a batch of rows at a time, as soon as
+    // made, with how far it has got as the page says it ("Mirroring: 300 of 1000 files",
+    // of total rows, before of them not to make), so that the page shows each batch while
+    // the next is made; then the list placed by the batch rule, handing out each whose
+    // operation is done (out "done") or that has any file made (out "made"); then, with
+    // zip, the files of those handed out in one zip where they are more than one file,
+    // with what the page says of it. Answers what each row placed shows then, and the
+    // handles handed out.
     job({ operation, list, out, zip: zipped, total, before }, progress) {
       const op = operations[operation];
-      const answers = {};
+      const batch = 100;
+      let made = {};
+      let count = 0;
       let done = before;
-      let told = performance.now();
+      const tell = () => {
+        if (count) progress({ made, said: text(core._FlipwrightDoingText(op, done, total)) });
+        made = {};
+        count = 0;
+      };
       for (const { handle, make: toMake } of list) {
         if (!toMake) continue;
-        answers[handle] = make(handle, op);
+        made[handle] = make(handle, op);
         done += 1;
-        if (progress && performance.now() - told > 12) {
-          progress(text(core._FlipwrightDoingText(op, done, total)));
-          told = performance.now();
-        }
+        count += 1;
+        if (count === batch) tell();
       }
+      tell();
       const handedOut = (h) => (out === 'done' ? core._FlipwrightDone(h, op) === 1 : core._FlipwrightMadeFileCount(h) > 0);
       const placed = place(list.map(({ handle, path }) => ({ handle, path, out: handedOut(handle) })));
       const ready = list.map(({ handle }) => handle).filter((h) => handedOut(h) && !placed[h].left);
-      const answer = { made: answers, placed, ready };
+      const answer = { placed, ready };
       if (zipped) {
         const one = ready.length === 1 && core._FlipwrightMadeFileCount(ready[0]) === 1;
         const pictures = ready.filter((h) => core._FlipwrightMadeFileCount(h) > 1).length;
