@@ -580,6 +580,14 @@ const char* FlipwrightSavedIntoText(const char* folder, int32_t saved, int32_t a
                 (already != 0 ? ", " + std::to_string(already) + " already there" : ""));
 }
 
+const char* FlipwrightOfferedText(int32_t handle) {
+  std::vector<std::string> names;
+  for (const SavedFile& f : Find(handle).Saved.Files) {
+    names.push_back(f.Path);
+  }
+  return Return(names.empty() ? std::string() : ListOfNames(names) + " offered for download");
+}
+
 void FlipwrightBatchBegin() {
   Batch.clear();
 }

@@ -117,6 +117,9 @@ FLIPWRIGHT_EXPORT int32_t FlipwrightMadeFileCount(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightMadeFileName(int32_t handle, int32_t file);
 FLIPWRIGHT_EXPORT const uint8_t* FlipwrightMadeFileBytes(int32_t handle, int32_t file);
 FLIPWRIGHT_EXPORT uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file);
+// What the page tells once the design's files are offered, each as a download of its own:
+// "CoasterMirror.TD4 and CoasterMirror.TP4 offered for download".
+FLIPWRIGHT_EXPORT const char* FlipwrightOfferedText(int32_t handle);
 
 // The words the page tells an operation done to the whole list in: while it works,
 // "Mirroring: <done> of <files> files"; then what it offered for download in one zip,

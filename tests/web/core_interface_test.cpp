@@ -232,6 +232,8 @@ TEST(Operations, EachOrderGivesWhatTheCliWritesCommandAfterCommand) {
     EXPECT_EQ(made[0].Name, row.Name + ".TD4");
     EXPECT_EQ(made[1].Name, row.Name + ".TP4");
     EXPECT_EQ(made, cli) << row.Name;
+    EXPECT_EQ(std::string(FlipwrightOfferedText(h)),
+              row.Name + ".TD4 and " + row.Name + ".TP4 offered for download");
     const bool mirrored = std::count(row.Done.begin(), row.Done.end(), kFlipwrightMirror) == 1;
     EXPECT_EQ(made[1].Contents, mirrored ? test::FlippedByHand(picture) : picture) << row.Name;
     // Asked again, nothing is done twice.
@@ -287,6 +289,7 @@ TEST(Operations, ReverseIsOfferedToARideAndARefusalIsKeptAsANote) {
   EXPECT_EQ(FlipwrightMakeError(h, kFlipwrightReverse), refusal);
   EXPECT_EQ(FlipwrightMadeNotes(h), refusal + "\n");
   EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << "nothing made";
+  EXPECT_STREQ(FlipwrightOfferedText(h), "") << "nothing offered";
   EXPECT_EQ(FlipwrightOffered(h, kFlipwrightReverse), 0);
   EXPECT_EQ(FlipwrightDone(h, kFlipwrightReverse), 0);
   ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1);

@@ -84,10 +84,11 @@ function shownLater(e, t) {
     e.textContent = known;
     return e;
   }
+  // A row cleared from the list meanwhile, its worker stopped, is filled in no more.
   const fill = visibleOf(t).then((shown) => {
     shownTexts.set(t, shown);
     e.textContent = shown;
-  }).finally(() => fills.delete(fill));
+  }, () => {}).finally(() => fills.delete(fill));
   fills.add(fill);
   return e;
 }

@@ -24,10 +24,10 @@ const offers = (operation) => (row) => !row.error && row.offered?.[operation];
 
 // What the core answered of a row's files, taken into the row: where they changed, what
 // the batch rule told of the row's place or where it was saved is told no more.
-function takeFiles(row, { files, offered, done, madeNotes }) {
+function takeFiles(row, { files, offered, done, madeNotes, offeredText }) {
   Object.assign(row, { offered, done, madeNotes });
   for (const f of files) keyOf.set(f.name, f.key);
-  row.made = files.length ? { name: files[0].name, shown: files[0].shown, files } : null;
+  row.made = files.length ? { name: files[0].name, shown: files[0].shown, files, offeredText } : null;
 }
 
 function takeMade(row, answer) {
@@ -110,13 +110,11 @@ function offer(name, bytes, type) {
 }
 
 const designType = 'application/octet-stream';
-const listOfNames = (names) => (names.length < 2 ? names.join('')
-  : `${names.slice(0, -1).join(', ')} and ${names.at(-1)}`);
 
 // The design and its picture, each a download of its own: both land in one folder.
 function downloadOne(row) {
   for (const f of row.made.files) offer(f.name, f.bytes, designType);
-  say(`${listOfNames(row.made.files.map((f) => f.shown))} offered for download`);
+  say(row.made.offeredText);
 }
 
 async function makeOne(row, operation) {

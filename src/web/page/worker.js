@@ -70,6 +70,7 @@ function FlipwrightDesignWork(core) {
     offered: offered(h),
     done: byOperation((op) => core._FlipwrightDone(h, op) === 1),
     files: files(h),
+    offeredText: shown(core._FlipwrightOfferedText(h)),
     madeNotes: shownLines(core._FlipwrightMadeNotes(h)),
   });
   const make = (h, op) => ({
