@@ -224,6 +224,15 @@ std::optional<Side> SideOf(int32_t handle, int32_t side) {
   return Side{now.TrackData, now.State, preview::MirrorImageTitle(now.Name)};
 }
 
+// "1 mirror image", "2 mirror images": count of what operation makes.
+std::string CountOf(int32_t operation, int32_t count) {
+  const bool one = count == 1;
+  const char* words = operation == kFlipwrightReverse
+                          ? (one ? "reversed design" : "reversed designs")
+                          : (one ? "mirror image" : "mirror images");
+  return std::to_string(count) + " " + words;
+}
+
 }  // namespace
 
 extern "C" {
@@ -536,6 +545,52 @@ const uint8_t* FlipwrightMadeFileBytes(int32_t handle, int32_t file) {
 uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file) {
   const SavedFile* f = MadeFile(handle, file);
   return f != nullptr ? static_cast<uint32_t>(f->Bytes.Size()) : 0;
+}
+
+const char* FlipwrightDoingText(int32_t operation, int32_t done, int32_t files) {
+  return Return(std::string(operation == kFlipwrightReverse ? "Reversing" : "Mirroring") + ": " +
+                std::to_string(done) + " of " + std::to_string(files) + " files");
+}
+
+const char* FlipwrightZippedText(int32_t operation, int32_t designs, int32_t pictures) {
+  if (designs == 0) {
+    return Return(std::string("No design in the list could be ") +
+                  (operation == kFlipwrightReverse ? "reversed" : "mirrored"));
+  }
+  std::string text = CountOf(operation, designs);
+  if (pictures != 0) {
+    text += " and " + std::to_string(pictures) +
+            (pictures == 1 ? " preview picture" : " preview pictures");
+  }
+  return Return(text + " offered for download in one zip");
+}
+
+const char* FlipwrightZipName(int32_t operation) {
+  return Return(operation == kFlipwrightReverse ? "Flipwright reversed designs.zip"
+                                                : "Flipwright mirror images.zip");
+}
+
+const char* FlipwrightAlreadyInFolderText(const char* folder, int32_t files) {
+  return Return(
+      (files == 1 ? std::string("This file is") : "These " + std::to_string(files) + " files are") +
+      " already in " + folder + ":");
+}
+
+const char* FlipwrightSavedIntoText(const char* folder, int32_t saved, int32_t already,
+                                    int32_t reversed) {
+  const bool one = saved == 1;
+  const char* words =
+      reversed != 0 ? (one ? "design" : "designs") : (one ? "mirror image" : "mirror images");
+  return Return(std::to_string(saved) + " " + words + " saved into " + folder +
+                (already != 0 ? ", " + std::to_string(already) + " already there" : ""));
+}
+
+const char* FlipwrightOfferedText(int32_t handle) {
+  std::vector<std::string> names;
+  for (const SavedFile& f : Find(handle).Saved.Files) {
+    names.push_back(f.Path);
+  }
+  return Return(names.empty() ? std::string() : ListOfNames(names) + " offered for download");
 }
 
 void FlipwrightBatchBegin() {

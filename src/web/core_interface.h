@@ -117,6 +117,24 @@ FLIPWRIGHT_EXPORT int32_t FlipwrightMadeFileCount(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightMadeFileName(int32_t handle, int32_t file);
 FLIPWRIGHT_EXPORT const uint8_t* FlipwrightMadeFileBytes(int32_t handle, int32_t file);
 FLIPWRIGHT_EXPORT uint32_t FlipwrightMadeFileSize(int32_t handle, int32_t file);
+// What the page tells once the design's files are offered, each as a download of its own:
+// "CoasterMirror.TD4 and CoasterMirror.TP4 offered for download".
+FLIPWRIGHT_EXPORT const char* FlipwrightOfferedText(int32_t handle);
+
+// The words the page tells an operation done to the whole list in: while it works,
+// "Mirroring: <done> of <files> files"; then what it offered for download in one zip,
+// "<n> mirror images and <m> preview pictures offered for download in one zip", or, for
+// designs 0, that no design of the list could be mirrored; and the zip's name.
+FLIPWRIGHT_EXPORT const char* FlipwrightDoingText(int32_t operation, int32_t done, int32_t files);
+FLIPWRIGHT_EXPORT const char* FlipwrightZippedText(int32_t operation, int32_t designs,
+                                                   int32_t pictures);
+FLIPWRIGHT_EXPORT const char* FlipwrightZipName(int32_t operation);
+// Save into a folder's words: its one question's, for files already in folder, and what it
+// tells at the end, "<n> mirror images saved into <folder>, <k> already there", "designs"
+// where any one saved was reversed.
+FLIPWRIGHT_EXPORT const char* FlipwrightAlreadyInFolderText(const char* folder, int32_t files);
+FLIPWRIGHT_EXPORT const char* FlipwrightSavedIntoText(const char* folder, int32_t saved,
+                                                      int32_t already, int32_t reversed);
 
 // The batch rule (mirror/batch.h's PlaceBatch) for the designs' files handed out together
 // (one zip, one folder): begin with FlipwrightBatchBegin, add every opened design of the

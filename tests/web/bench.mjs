@@ -106,8 +106,10 @@ try {
       core.stringToUTF8(file.name, name, 64);
       const h = core._FlipwrightOpen(name, p, bytes.length);
       core._free(p);
-      // Make Mirror Image is operation 0 (core_interface.h).
-      if (!core._FlipwrightMake(h, 0)) throw new Error(core.UTF8ToString(core._FlipwrightMakeError(h, 0)));
+      // Make Mirror Image by the number the page takes from core_interface.h.
+      // eslint-disable-next-line no-undef
+      const mirror = FlipwrightParts.operations.mirror;
+      if (!core._FlipwrightMake(h, mirror)) throw new Error(core.UTF8ToString(core._FlipwrightMakeError(h, mirror)));
       const out = core._FlipwrightMadeFileBytes(h, 0);
       const mirrored = core.HEAPU8.slice(out, out + core._FlipwrightMadeFileSize(h, 0));
       core.UTF8ToString(core._FlipwrightMadeFileName(h, 0));

@@ -233,6 +233,8 @@ TEST(Operations, EachOrderGivesWhatTheCliWritesCommandAfterCommand) {
     EXPECT_EQ(made[0].Name, row.Name + ".TD4");
     EXPECT_EQ(made[1].Name, row.Name + ".TP4");
     EXPECT_EQ(made, cli) << row.Name;
+    EXPECT_EQ(std::string(FlipwrightOfferedText(h)),
+              row.Name + ".TD4 and " + row.Name + ".TP4 offered for download");
     const bool mirrored = std::count(row.Done.begin(), row.Done.end(), kFlipwrightMirror) == 1;
     EXPECT_EQ(made[1].Contents, mirrored ? test::FlippedByHand(picture) : picture) << row.Name;
     // Asked again, nothing is done twice.
@@ -288,6 +290,7 @@ TEST(Operations, ReverseIsOfferedToARideAndARefusalIsKeptAsANote) {
   EXPECT_EQ(FlipwrightMakeError(h, kFlipwrightReverse), refusal);
   EXPECT_EQ(FlipwrightMadeNotes(h), refusal + "\n");
   EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << "nothing made";
+  EXPECT_STREQ(FlipwrightOfferedText(h), "") << "nothing offered";
   EXPECT_EQ(FlipwrightOffered(h, kFlipwrightReverse), 0);
   EXPECT_EQ(FlipwrightDone(h, kFlipwrightReverse), 0);
   ASSERT_EQ(FlipwrightMake(h, kFlipwrightMirror), 1);
@@ -636,6 +639,33 @@ TEST(Texts, TheListsCarryTheWindowsWords) {
   }
   EXPECT_TRUE(anyChanged);
   FlipwrightClose(h);
+}
+
+// What the page tells of a job over the whole list and of Save into a folder: each count
+// with its own number's word, for the operation done, and the folder named.
+TEST(Texts, AJobOverTheListTellsEachCountInItsOwnNumber) {
+  const struct {
+    std::string Told;
+    std::string Expected;
+  } cases[] = {
+      {FlipwrightZippedText(kFlipwrightMirror, 1, 0),
+       "1 mirror image offered for download in one zip"},
+      {FlipwrightZippedText(kFlipwrightMirror, 3, 1),
+       "3 mirror images and 1 preview picture offered for download in one zip"},
+      {FlipwrightZippedText(kFlipwrightReverse, 2, 2),
+       "2 reversed designs and 2 preview pictures offered for download in one zip"},
+      {FlipwrightZippedText(kFlipwrightReverse, 0, 0), "No design in the list could be reversed"},
+      {FlipwrightZippedText(kFlipwrightMirror, 0, 0), "No design in the list could be mirrored"},
+      {FlipwrightZipName(kFlipwrightReverse), "Flipwright reversed designs.zip"},
+      {FlipwrightDoingText(kFlipwrightMirror, 300, 1000), "Mirroring: 300 of 1000 files"},
+      {FlipwrightAlreadyInFolderText("Tracks", 1), "This file is already in Tracks:"},
+      {FlipwrightAlreadyInFolderText("Tracks", 4), "These 4 files are already in Tracks:"},
+      {FlipwrightSavedIntoText("Tracks", 1, 0, 0), "1 mirror image saved into Tracks"},
+      {FlipwrightSavedIntoText("Tracks", 2, 1, 1), "2 designs saved into Tracks, 1 already there"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.Told, c.Expected);
+  }
 }
 
 struct Label {

@@ -1,61 +1,37 @@
 // Builds flipwright.html, one file that needs nothing else: the page's markup with its
-// style, one script (fflate's browser build, the core's loader, the design work and the
-// page's own script), the same less the page's as the text its worker is started from, and
-// the core's WebAssembly as base64, both in script elements that never run, the icon as an
-// SVG data image, the licence, and a Content-Security-Policy that names the script and
-// the style by their hashes and allows nothing from anywhere else.
-//   node assemble.mjs --html page.html --css page.css --script page.js --work worker.js --core core.js
-//        --wasm core.wasm --fflate fflate/umd/index.js --icon icon.xpm --licence LICENSE
+// style, one script (what the page takes from its C++ owners, fflate's browser build, the
+// core's loader, the design work and the page's own script, its parts joined in their
+// order), the same less the page's as the text its worker is started from, and the core's
+// WebAssembly as base64, both in script elements that never run, the icon as an SVG data
+// image, the commands' captions, the licence, and a Content-Security-Policy that names the
+// script and the style by their hashes and allows nothing from anywhere else.
+//   node assemble.mjs --html page.html --css page.css --script dom.js --script ... --work worker.js --core core.js
+//        --wasm core.wasm --fflate fflate/umd/index.js --parts page_parts.json --licence LICENSE
 //        --out flipwright.html
+// page_parts.json is what flipwright_page_parts (page_parts.cpp) writes: the operations'
+// numbers, the captions and the icon as SVG, each from its one owner in C++.
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const args = {};
+// --script is given once for each part of the page's script, in their order.
+const args = { script: [] };
 for (let i = 2; i < process.argv.length; i += 2) {
-  args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+  const key = process.argv[i].replace(/^--/, '');
+  if (key === 'script') args.script.push(process.argv[i + 1]);
+  else args[key] = process.argv[i + 1];
 }
-for (const key of ['html', 'css', 'script', 'work', 'core', 'wasm', 'fflate', 'icon', 'licence', 'out']) {
-  if (!args[key]) {
+for (const key of ['html', 'css', 'script', 'work', 'core', 'wasm', 'fflate', 'parts', 'licence', 'out']) {
+  if (!args[key] || args[key].length === 0) {
     console.error(`assemble.mjs: --${key} missing`);
     process.exit(2);
   }
 }
 const read = (key) => readFileSync(args[key], 'utf8');
 
-// The XPM icon as an SVG of one rectangle a run of pixels, sharp at any zoom.
-function iconSvg(xpm) {
-  // The strings of the array, not those of the comments above it.
-  const array = xpm.slice(xpm.indexOf('{'));
-  const strings = [...array.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]);
-  const [width, height, colourCount, perPixel] = strings[0].trim().split(/\s+/).map(Number);
-  const colours = new Map();
-  for (const line of strings.slice(1, 1 + colourCount)) {
-    const key = line.slice(0, perPixel);
-    const value = line.slice(perPixel).match(/\bc\s+(\S+)/)[1];
-    colours.set(key, /^none$/i.test(value) ? null : value);
-  }
-  let rects = '';
-  strings.slice(1 + colourCount, 1 + colourCount + height).forEach((row, y) => {
-    for (let x = 0; x < width; ) {
-      const colour = colours.get(row.slice(x * perPixel, (x + 1) * perPixel));
-      let end = x + 1;
-      while (end < width && colours.get(row.slice(end * perPixel, (end + 1) * perPixel)) === colour) {
-        end += 1;
-      }
-      if (colour) {
-        rects += `<rect x="${x}" y="${y}" width="${end - x}" height="1" fill="${colour}"/>`;
-      }
-      x = end;
-    }
-  });
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" ` +
-    `shape-rendering="crispEdges">${rects}</svg>`;
-}
-
 // Text inside a script element ends at the first "</script"; none of ours may hold one.
-function scriptText(key, text) {
+function scriptText(file, text) {
   if (/<\/script/i.test(text) || /<!--/.test(text)) {
-    console.error(`assemble.mjs: ${args[key]} holds text that would end its script element`);
+    console.error(`assemble.mjs: ${file} holds text that would end its script element`);
     process.exit(1);
   }
   return text;
@@ -65,15 +41,21 @@ const escapeHtml = (text) =>
   text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
+const parts = JSON.parse(read('parts'));
 const style = `\n${read('css')}`;
+const { operations, captions } = parts;
 const workerScript = [
-  scriptText('fflate', read('fflate')),
-  scriptText('core', read('core')),
-  scriptText('work', read('work')),
+  `const FlipwrightParts = ${JSON.stringify({ operations, captions })};`,
+  scriptText(args.fflate, read('fflate')),
+  scriptText(args.core, read('core')),
+  scriptText(args.work, read('work')),
 ].join('\n;\n');
-const script = [workerScript, scriptText('script', read('script'))].join('\n;\n');
+// The page's parts, joined in one function's body: each part's names are the others' too,
+// and none is the window's.
+const pageScript = args.script.map((file) => scriptText(file, readFileSync(file, 'utf8'))).join('\n');
+const script = [workerScript, `(() => {\n'use strict';\n${pageScript}})();`].join('\n;\n');
 const wasm = readFileSync(args.wasm).toString('base64');
-const icon = `data:image/svg+xml;base64,${Buffer.from(iconSvg(read('icon'))).toString('base64')}`;
+const icon = `data:image/svg+xml;base64,${Buffer.from(parts.icon).toString('base64')}`;
 
 // 'wasm-unsafe-eval' lets the script compile the WebAssembly it holds; images are data the
 // page holds (the icon) or makes (the maze's plan); the one worker is started from a blob:
@@ -89,7 +71,7 @@ const policy = [
   "form-action 'none'",
 ].join('; ');
 
-const parts = {
+const slots = {
   POLICY: escapeHtml(policy),
   STYLE: style,
   ICON: icon,
@@ -98,5 +80,8 @@ const parts = {
   WORKER: workerScript,
   SCRIPT: script,
 };
-const html = read('html').replace(/@(POLICY|STYLE|ICON|LICENCE|WASM|WORKER|SCRIPT)@/g, (_, name) => parts[name]);
+// A command's caption in the markup: @CAPTION:mirror@.
+const html = read('html')
+  .replace(/@CAPTION:(\w+)@/g, (_, name) => escapeHtml(captions[name]))
+  .replace(/@(POLICY|STYLE|ICON|LICENCE|WASM|WORKER|SCRIPT)@/g, (_, name) => slots[name]);
 writeFileSync(args.out, html);
