@@ -185,7 +185,8 @@ const Subcommand kSubcommands[] = {
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
-      "Reads, inspects, mirrors and reverses Rollercoaster Tycoon track design files (*.TD4).",
+      "Reads, inspects, mirrors and reverses Rollercoaster Tycoon track design files (*.TD4) "
+      "and RollerCoaster Tycoon 2's (*.TD6).",
       "flipwright-cli"};
   app.set_version_flag("--version", "flipwright-cli " FLIPWRIGHT_VERSION);
   app.require_subcommand(1);
