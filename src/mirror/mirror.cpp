@@ -10,7 +10,6 @@
 #include "design/contents.h"
 #include "design/element_names.h"
 #include "mirror/reverse_table.h"
-#include "mirror/sequel_reverse_table.h"
 
 namespace flipwright {
 
@@ -66,6 +65,54 @@ constexpr std::array<uint8_t, 256> MakeCounterparts(bool sequel) {
 
 constexpr std::array<uint8_t, 256> kCounterparts = MakeCounterparts(false);
 constexpr std::array<uint8_t, 256> kSequelCounterparts = MakeCounterparts(true);
+
+// The reverses of the pieces the sequel added, each pair once; the two that are their own
+// reverse are pairs with themselves. Every other piece whose meaning the sequel kept has the
+// first game's reverse, and a code whose meaning changed has none unless it is here.
+struct ReversePair {
+  uint8_t a;
+  uint8_t b;
+};
+constexpr ReversePair kSequelReversePairs[] = {
+    {0x64, 0x64}, {0x6E, 0x74}, {0x6F, 0x73}, {0x76, 0x79}, {0x77, 0x7A},
+    {0xCF, 0xD0}, {0xD8, 0xD8}, {0xD9, 0xDC}, {0xDA, 0xDB}, {0xDD, 0xE0},
+    {0xDE, 0xDF}, {0xE1, 0xE8}, {0xE2, 0xE7}, {0xE3, 0xE6}, {0xE4, 0xE5},
+    {0xE9, 0xF0}, {0xEA, 0xEF}, {0xEB, 0xEE}, {0xEC, 0xED}, {0xF1, 0xF8},
+    {0xF2, 0xF7}, {0xF3, 0xF6}, {0xF4, 0xF5}, {0xF9, 0xFC}, {0xFA, 0xFB},
+};
+
+constexpr bool KeptMeaning(uint8_t type) {
+  return ElementName(type, DesignFormat::Sequel) == ElementName(type, DesignFormat::FirstGame);
+}
+
+constexpr std::array<uint8_t, 256> MakeSequelReverses() {
+  std::array<uint8_t, 256> table{};
+  for (unsigned t = 0; t < 256; ++t) {
+    const auto type = static_cast<uint8_t>(t);
+    const uint8_t first = kReverses[type];
+    table[t] = first != kNoReverse && KeptMeaning(type) && KeptMeaning(first) ? first : kNoReverse;
+  }
+  for (const ReversePair& p : kSequelReversePairs) {
+    table[p.a] = p.b;
+    table[p.b] = p.a;
+  }
+  return table;
+}
+
+constexpr std::array<uint8_t, 256> kSequelReverses = MakeSequelReverses();
+
+// The sequel's pieces with a reverse that go down somewhere along them, by their names.
+constexpr std::array<bool, 256> MakeSequelDescents() {
+  std::array<bool, 256> table{};
+  for (unsigned t = 0; t < 256; ++t) {
+    const std::string_view name = ElementName(static_cast<uint8_t>(t), DesignFormat::Sequel);
+    table[t] = kSequelReverses[t] != kNoReverse &&
+               (name.starts_with("down") || name.find(" down") != std::string_view::npos);
+  }
+  return table;
+}
+
+constexpr std::array<bool, 256> kSequelDescents = MakeSequelDescents();
 
 // New wall bit for each old one. Table X is table Y with the word's two bytes exchanged.
 constexpr std::array<uint8_t, 16> kWallBitsY = {5,  4,  2,  7,  1, 0, 14, 3,
@@ -233,6 +280,16 @@ std::optional<uint8_t> ReverseElementType(uint8_t type) {
     return std::nullopt;
   }
   return kReverses[type];
+}
+
+std::optional<uint8_t> ReverseElementType(uint8_t type, DesignFormat format) {
+  if (format == DesignFormat::FirstGame) {
+    return ReverseElementType(type);
+  }
+  if (kSequelReverses[type] == kNoReverse) {
+    return std::nullopt;
+  }
+  return kSequelReverses[type];
 }
 
 bool GoesDown(uint8_t type) {

@@ -34,8 +34,9 @@ void MirrorDesign(ByteStream& TrackData, DesignState& state);
 
 // The reverse of a track element type: the piece that lies on the same track and is driven
 // from its end to its start (reverse_table.h). None where geometry alone cannot tell it.
-// Its own inverse, and it commutes with MirrorElementType.
+// Its own inverse, and it commutes with MirrorElementType. The first game's, and format's.
 std::optional<uint8_t> ReverseElementType(uint8_t type);
+std::optional<uint8_t> ReverseElementType(uint8_t type, DesignFormat format);
 
 // Whether the piece of a type with a reverse goes down somewhere along it.
 bool GoesDown(uint8_t type);

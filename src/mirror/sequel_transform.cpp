@@ -3,13 +3,13 @@
 #include "mirror/sequel_transform.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "design/contents.h"
 #include "design/element_names.h"
 #include "design/sequel_design.h"
 #include "mirror/mirror.h"
-#include "mirror/sequel_reverse_table.h"
 
 namespace flipwright {
 namespace {
@@ -183,13 +183,14 @@ Transformed Rebuild(const ByteStream& source, const SequelLists& lists, Move mov
     for (size_t i = 0; i < n; ++i) {
       const size_t from = move == Move::Mirror ? i : ReversedFrom(i, n);
       const uint8_t piece = track[from * kSequelTrackRecordBytes];
-      const uint8_t moved = move == Move::Mirror ? MirrorElementType(piece, DesignFormat::Sequel)
-                                                 : kSequelReverses[piece];
-      if (moved == kNoReverse) {
+      const std::optional<uint8_t> moved = move == Move::Mirror
+                                               ? MirrorElementType(piece, DesignFormat::Sequel)
+                                               : ReverseElementType(piece, DesignFormat::Sequel);
+      if (!moved) {
         throw CannotReverse(CannotReverse::Why::NoSureReverse, static_cast<int32_t>(from), piece,
                             DesignFormat::Sequel);
       }
-      out.push_back(moved);
+      out.push_back(*moved);
       out.push_back(track[from * kSequelTrackRecordBytes + 1]);
     }
     out.push_back(kSequelListEnd);

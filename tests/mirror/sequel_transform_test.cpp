@@ -9,8 +9,6 @@
 #include "design/sequel_design.h"
 #include "design/track_file.h"
 #include "mirror/mirror.h"
-#include "mirror/reverse_table.h"
-#include "mirror/sequel_reverse_table.h"
 #include "mirror/transform.h"
 #include "support/designs.h"
 
@@ -151,16 +149,19 @@ TEST(SequelReverse, TheWholeDesignTurnsHalfRound) {
 TEST(SequelTables, TheMirrorAndTheReverseAreInvolutionsThatCommute) {
   int reversible = 0;
   for (unsigned t = 0; t < 0xFF; ++t) {
-    const uint8_t m = MirrorElementType(static_cast<uint8_t>(t), DesignFormat::Sequel);
+    const auto type = static_cast<uint8_t>(t);
+    const uint8_t m = MirrorElementType(type, DesignFormat::Sequel);
     EXPECT_EQ(MirrorElementType(m, DesignFormat::Sequel), t) << t;
-    const uint8_t r = kSequelReverses[t];
-    EXPECT_EQ(kSequelReverses[m] == kNoReverse, r == kNoReverse) << t;
-    if (r == kNoReverse) {
+    const std::optional<uint8_t> r = ReverseElementType(type, DesignFormat::Sequel);
+    EXPECT_EQ(ReverseElementType(m, DesignFormat::Sequel).has_value(), r.has_value()) << t;
+    if (!r) {
       continue;
     }
     ++reversible;
-    EXPECT_EQ(kSequelReverses[r], t) << t;
-    EXPECT_EQ(kSequelReverses[m], MirrorElementType(r, DesignFormat::Sequel)) << t;
+    EXPECT_EQ(ReverseElementType(*r, DesignFormat::Sequel), type) << t;
+    EXPECT_EQ(ReverseElementType(m, DesignFormat::Sequel),
+              MirrorElementType(*r, DesignFormat::Sequel))
+        << t;
   }
   // As the sequel's table of pieces gives them.
   EXPECT_EQ(reversible, 201);
