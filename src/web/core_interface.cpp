@@ -27,6 +27,7 @@
 #include "mirror/mirror.h"
 #include "mirror/replacing.h"
 #include "mirror/transform.h"
+#include "platform/file_system.h"
 #include "preview/element_list.h"
 #include "preview/maze_plan.h"
 #include "preview/plan_style.h"
@@ -666,6 +667,10 @@ int32_t FlipwrightPlacedLeft(int32_t handle) {
 
 int32_t FlipwrightPlacedChanged(int32_t handle) {
   return Find(handle).PlacedChanged ? 1 : 0;
+}
+
+const char* FlipwrightFileName(const char* path) {
+  return Return(platform::FileName(path));
 }
 
 const char* FlipwrightSameNameKey(const char* name) {

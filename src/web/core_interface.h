@@ -157,6 +157,9 @@ FLIPWRIGHT_EXPORT int32_t FlipwrightPlacedChanged(int32_t handle);
 // name as the clash rule compares names (SameNameKey): the files of a folder whose names
 // have one key are one file to the game.
 FLIPWRIGHT_EXPORT const char* FlipwrightSameNameKey(const char* name);
+// The name part of path ("a/b/Viper.TD4" gives "Viper.TD4"), platform::FileName's: the
+// page splits no path itself.
+FLIPWRIGHT_EXPORT const char* FlipwrightFileName(const char* path);
 // The text for a picture of name, already in the folder where no design of its name was,
 // left as it is while its design is saved.
 FLIPWRIGHT_EXPORT const char* FlipwrightPictureLeftText(const char* name);

@@ -33,16 +33,11 @@ async function readBatch(files) {
 // only designs and their pictures are taken) rather than given by itself.
 const fileItem = (file, path = file.name, inFolder = false) => ({ file, path, inFolder });
 
-const folderOf = (path) => path.slice(0, path.lastIndexOf('/') + 1);
-
-const nameOf = (item) => item.file?.name ?? item.path.slice(item.path.lastIndexOf('/') + 1);
-
 const reasonOf = (e) => e.message || String(e);
 
 // What the core is given of a design's picture: its bytes, or only its size (too large to
 // read), or why the browser did not give it.
-function pictureRequest(picture, read) {
-  const name = picture.path.slice(picture.path.lastIndexOf('/') + 1);
+function pictureRequest(name, read) {
   return { name, bytes: read.bytes ?? null, size: read.size ?? 0, reason: read.error ? reasonOf(read.error) : '' };
 }
 
@@ -110,7 +105,7 @@ async function addFiles(items, folders = []) {
     ahead.push(made);
     if (ahead.length > inFlight) await show(ahead.shift());
   };
-  const rowOf = (w, answer) => ({ name: nameOf(w.item), folder: folderOf(w.item.path), notes: [], tr: null, handle: 0, ...answer });
+  const rowOf = (w, answer) => ({ name: w.name, folder: w.folder, notes: [], tr: null, handle: 0, ...answer });
   // Reads a batch and has the worker open it; the bytes read are handed over, not copied.
   const openBatch = async (batch) => {
     const files = [];
@@ -124,8 +119,8 @@ async function addFiles(items, folders = []) {
     for (const w of batch) {
       const designRead = read[at++];
       const pictureRead = w.picture ? (w.pictureWanted ? read[at++] : w.pictureRead) : null;
-      requests.push(designRead.error ? { name: nameOf(w.item), readError: reasonOf(designRead.error) } : {
-        name: nameOf(w.item), bytes: designRead.bytes, picture: w.picture ? pictureRequest(w.picture, pictureRead) : null,
+      requests.push(designRead.error ? { name: w.name, readError: reasonOf(designRead.error) } : {
+        name: w.name, bytes: designRead.bytes, picture: w.picture ? pictureRequest(w.pictureName, pictureRead) : null,
       });
     }
     const buffers = new Set(read.filter((r) => r.bytes).map((r) => r.bytes.buffer));
@@ -146,7 +141,7 @@ async function addFiles(items, folders = []) {
   }
   const readError = (item) => (item.readError ? reasonOf(item.readError) : null);
   const checked = await call('check', work.map(({ item, picture }) => ({
-    path: item.path, name: nameOf(item), size: item.file?.size ?? 0, time: item.file?.lastModified ?? 0,
+    path: item.path, name: item.file?.name, size: item.file?.size ?? 0, time: item.file?.lastModified ?? 0,
     readError: readError(item),
     picture: picture ? { path: picture.path, size: picture.file?.size ?? 0, readError: readError(picture) } : null,
   })));
@@ -167,6 +162,9 @@ async function addFiles(items, folders = []) {
     if (answer.again) continue;
     taken += 1;
     w.shown = answer.shown;
+    w.name = answer.name;
+    w.folder = answer.folder;
+    w.pictureName = answer.pictureName;
     // A file too large is refused by its size, unread; so is one whose entry gave no File.
     if (answer.refused) {
       if (pending.length) await openPending();

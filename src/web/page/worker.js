@@ -111,7 +111,9 @@ function FlipwrightDesignWork(core) {
 
   const sizeError = (name, size) => withStrings([name], (n) => text(core._FlipwrightSizeError(n, size)));
   const readError = (name, reason) => withStrings([name, reason], (n, r) => shown(core._FlipwrightReadError(n, r)));
-  const folderOf = (path) => path.slice(0, path.lastIndexOf('/') + 1);
+  // A path's name part is the core's; its folder, with the separator, what stands before it.
+  const nameOfPath = (path) => withStrings([path], (p) => text(core._FlipwrightFileName(p)));
+  const folderOf = (path) => path.slice(0, path.length - nameOfPath(path).length);
 
   return {
     // The program's version, and the ground a changed row is marked with.
@@ -141,8 +143,11 @@ function FlipwrightDesignWork(core) {
     // its picture is too large to read; each with its name and folder as shown. Then the
     // one line that names those given again.
     check(items) {
-      const answers = items.map(({ path, name, size, time, readError: reason, picture }) => {
-        const row = { shown: { name: visible(name), folder: visible(folderOf(path)) } };
+      const answers = items.map(({ path, name: given, size, time, readError: reason, picture }) => {
+        const name = given ?? nameOfPath(path);
+        const folder = folderOf(path);
+        const row = { name, folder, pictureName: picture ? nameOfPath(picture.path) : null,
+          shown: { name: visible(name), folder: visible(folder) } };
         if (reason !== null) return { ...row, refused: readError(name, reason) };
         if (!withStrings([path], (p) => core._FlipwrightListFile(p, size, time))) return { again: true };
         const refused = sizeError(name, size);
