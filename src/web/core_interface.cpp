@@ -681,6 +681,34 @@ const char* FlipwrightPictureLeftText(const char* name) {
   return Return(PictureLeftText(name));
 }
 
+const char* FlipwrightFolderRowText(const char* folder, const char* fates, int32_t same,
+                                    const char* design, const char* designThere,
+                                    const char* pictureName, const char* pictureThere,
+                                    const char* pictureText) {
+  const std::string f = fates;
+  const std::string there = *designThere != '\0' ? designThere : design;
+  if (f.empty()) {
+    return Return("Not saved: " + there + " is already in " + folder);
+  }
+  const bool pictureLeft = f.size() > 1 && f[1] == 'L';
+  const std::string left = pictureLeft ? "; " + PictureLeftText(pictureThere) : std::string();
+  if (same != 0) {
+    return Return(std::string("Already in ") + folder + ", as it would be saved" +
+                  (f.size() > 1 && f[1] == 'W'
+                       ? "; " + std::string(pictureName) + " saved beside it"
+                       : std::string()) +
+                  left);
+  }
+  return Return(
+      std::string("Saved into ") + folder +
+      (*pictureName != '\0' && !pictureLeft ? " " + std::string(pictureText) : std::string()) +
+      left);
+}
+
+const char* FlipwrightNotSavedText(const char* reason) {
+  return Return(std::string("Not saved: ") + reason);
+}
+
 const char* FlipwrightWritingOver(const char* there, int32_t agreed) {
   std::vector<FileThere> files;
   for (const char* mark = there; *mark != '\0'; ++mark) {

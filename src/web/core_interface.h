@@ -170,6 +170,21 @@ FLIPWRIGHT_EXPORT const char* FlipwrightPictureLeftText(const char* name);
 // "W" written, "R" replacing the one there, "K" kept as it is there, "L" a picture there
 // left as it is (and told); empty where nothing of the design may be written.
 FLIPWRIGHT_EXPORT const char* FlipwrightWritingOver(const char* there, int32_t agreed);
+// What a row of Save into a folder tells once its files are written as fates
+// (FlipwrightWritingOver's letters, empty for none) into folder: "Not saved: ... is already
+// in ...", "Already in ..., as it would be saved" (same: its design was there, the very
+// bytes) with the picture saved beside it or left, or "Saved into ..." with pictureText
+// (what the row says of its picture) or the picture there left. designThere and
+// pictureThere are the names there as spelt, empty where none; pictureName the picture's
+// own, empty where the design has none.
+FLIPWRIGHT_EXPORT const char* FlipwrightFolderRowText(const char* folder, const char* fates,
+                                                      int32_t same, const char* design,
+                                                      const char* designThere,
+                                                      const char* pictureName,
+                                                      const char* pictureThere,
+                                                      const char* pictureText);
+// "Not saved: reason", of a row whose files the browser did not write.
+FLIPWRIGHT_EXPORT const char* FlipwrightNotSavedText(const char* reason);
 
 // text as the page shows it: each control character (the direction controls among them)
 // written out as "<U+202E>", so that a name cannot pass for another.

@@ -497,6 +497,34 @@ TEST(Pairing, APictureGoesWithTheDesignOfItsFolderAndNeverWithTwo) {
   FlipwrightListCleared();
 }
 
+// What a row of Save into a folder tells, by what its files did: the core words every case.
+TEST(Texts, AFolderRowTellsWhatItsFilesDid) {
+  const std::string left = PictureLeftText("vipermirror.tp4");
+  const struct {
+    const char* fates;
+    int32_t same;
+    const char* picture;
+    std::string told;
+  } cases[] = {
+      {"", 0, "ViperMirror.TP4", "Not saved: vipermirror.td4 is already in Tracks"},
+      {"KW", 1, "ViperMirror.TP4",
+       "Already in Tracks, as it would be saved; ViperMirror.TP4 saved beside it"},
+      {"KL", 1, "ViperMirror.TP4", "Already in Tracks, as it would be saved; " + left},
+      {"KK", 1, "ViperMirror.TP4", "Already in Tracks, as it would be saved"},
+      {"WW", 0, "ViperMirror.TP4", "Saved into Tracks with its preview picture"},
+      {"RL", 0, "ViperMirror.TP4", "Saved into Tracks; " + left},
+      {"R", 0, "", "Saved into Tracks"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        FlipwrightFolderRowText("Tracks", c.fates, c.same, "ViperMirror.TD4", "vipermirror.td4",
+                                c.picture, "vipermirror.tp4", "with its preview picture"),
+        c.told)
+        << c.fates;
+  }
+  EXPECT_STREQ(FlipwrightNotSavedText("the disk is full"), "Not saved: the disk is full");
+}
+
 // The same file given again is listed once: the same path (folders and all), size and time;
 // each differing gives a file of its own.
 TEST(Listing, TheSameFileGivenAgainIsListedOnceAndNamed) {

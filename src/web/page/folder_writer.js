@@ -127,13 +127,9 @@ async function saveIntoFolder() {
     setBusy(false);
     return;
   }
-  // The core's text for a picture left as it is, asked at once for each name the picture
-  // of a row could have there.
-  const leftTexts = await call('picturesLeft', kept.flatMap((row) => row.made.files.slice(1)
-    .flatMap((picture) => [spelt(picture.name), picture.name].filter((n) => n !== undefined))));
-  const pictureLeft = (name) => leftTexts[name];
   // What each row's files do over what is there is the core's rule, asked at once for every
-  // row; a design there that was not asked of (one that came since the question) is kept.
+  // row with what the row tells then; a design there that was not asked of (one that came
+  // since the question) is kept.
   const mark = (isThere, same) => (!isThere ? '-' : same ? 'S' : 'T');
   const seen = [];
   for (const row of kept) {
@@ -143,38 +139,32 @@ async function saveIntoFolder() {
     const same = already.has(row);
     const replacing = !same && await existsIn(folder, designThere ?? design.name);
     const pictureSame = same && pictureThere !== undefined && sameBytes(await bytesIn(folder, pictureThere), picture.bytes);
-    seen.push({ designThere, pictureThere, same, marks: mark(same || replacing, same) + (picture ? mark(pictureThere !== undefined, pictureSame) : ''),
-      agreed: answer === 'replace' && there.has(row) });
+    seen.push({
+      marks: mark(same || replacing, same) + (picture ? mark(pictureThere !== undefined, pictureSame) : ''),
+      agreed: answer === 'replace' && there.has(row), same,
+      design: design.name, designThere, pictureName: picture?.name, pictureThere, pictureText: row.pictureText,
+    });
   }
-  const fatesOf = await call('writingOver', seen.map(({ marks, agreed }) => ({ marks, agreed })));
+  const outcomes = await call('writingOver', folder.name, seen);
   let saved = 0;
   for (const [at, row] of kept.entries()) {
-    const [design, picture] = row.made.files;
     const { designThere, pictureThere, same } = seen[at];
-    const fates = fatesOf[at];
+    const { fates, told } = outcomes[at];
     try {
       const files = row.made.files.filter((f, i) => fates[i] === 'W' || fates[i] === 'R');
-      const leftAlone = fates[1] === 'L';
-      if (!fates) {
-        row.saved = `Not saved: ${designThere ?? design.name} is already in ${folder.name}`;
-      } else if (same) {
-        if (files.length) await writeAll(folder, files);
-        row.saved = `Already in ${folder.name}, as it would be saved` +
-          (fates[1] === 'W' ? `; ${picture.name} saved beside it` : '') +
-          (leftAlone ? `; ${pictureLeft(pictureThere)}` : '');
-      } else {
+      if (fates && !same) {
         const replaced = [];
-        if (fates[0] === 'R' && designThere !== design.name) replaced.push(designThere);
-        if (fates[1] === 'R' && pictureThere !== picture.name) replaced.push(pictureThere);
+        if (fates[0] === 'R' && designThere !== row.made.files[0].name) replaced.push(designThere);
+        if (fates[1] === 'R' && pictureThere !== row.made.files[1].name) replaced.push(pictureThere);
         await writeAll(folder, files, replaced);
         for (const f of files) names.set(sameNameKey(f.name), f.name);
-        row.saved = `Saved into ${folder.name}` +
-          (picture && !leftAlone ? ` ${row.pictureText}` : '') +
-          (leftAlone ? `; ${pictureLeft(pictureThere)}` : '');
         saved += 1;
+      } else if (files.length) {
+        await writeAll(folder, files);
       }
+      row.saved = told;
     } catch (e) {
-      row.saved = `Not saved: ${e.message}`;
+      row.saved = await call('notSaved', e.message);
     }
     renderRow(row);
     await maybeYield();

@@ -266,11 +266,15 @@ function FlipwrightDesignWork(core) {
     readError,
     // Save into a folder's words: for each name, the text for a picture of it left as it is
     // (PictureLeftText); the question for files already in folder; what it tells at the end.
-    // What Save into a folder writes of each row's files over what is there: the core's rule.
-    writingOver: (rows) => rows.map(({ marks, agreed }) =>
-      withStrings([marks], (m) => text(core._FlipwrightWritingOver(m, agreed ? 1 : 0)))),
-    picturesLeft: (names) => Object.fromEntries(names.map((name) =>
-      [name, withStrings([name], (n) => text(core._FlipwrightPictureLeftText(n)))])),
+    // What Save into a folder writes of each row's files over what is there, the core's rule,
+    // and what the row tells once they are written.
+    writingOver: (folder, rows) => rows.map((r) => {
+      const fates = withStrings([r.marks], (m) => text(core._FlipwrightWritingOver(m, r.agreed ? 1 : 0)));
+      const told = withStrings([folder, fates, r.design, r.designThere ?? '', r.pictureName ?? '', r.pictureThere ?? '', r.pictureText ?? ''],
+        (f, fa, d, dt, pn, pt, ptx) => text(core._FlipwrightFolderRowText(f, fa, r.same ? 1 : 0, d, dt, pn, pt, ptx)));
+      return { fates, told };
+    }),
+    notSaved: (reason) => withStrings([reason], (r) => text(core._FlipwrightNotSavedText(r))),
     alreadyInFolder: (folder, files) => withStrings([folder], (f) => shown(core._FlipwrightAlreadyInFolderText(f, files))),
     savedInto: (folder, saved, already, reversed) => withStrings([folder], (f) =>
       shown(core._FlipwrightSavedIntoText(f, saved, already, reversed ? 1 : 0))),
