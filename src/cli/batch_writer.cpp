@@ -1,6 +1,7 @@
-// The batch writer of mirror and reverse: every design made before any is written, placed
-// by the one batch rule (mirror/batch.h), then written in batches that share one flush,
-// each design with its picture both or neither, leaving what is already there as it is.
+// The batch writer of mirror and reverse: every design made before any is placed, by the one
+// batch rule (mirror/batch.h), most of them staged as they are made; then placed in batches
+// that share one flush, each design with its picture both or neither, leaving what is
+// already there as it is.
 #include "cli/batch_writer.h"
 
 #include <algorithm>
