@@ -39,6 +39,7 @@ trap 'rm -rf "$big" "$rows"' EXIT
     else { $5 = "none"; $6 = "-" }
     print }' >>"$rows"
 "$here/batch.sh" "$build" "$designs" >>"$rows"
+"$here/batch_scale.sh" "$build" "$designs" >>"$rows"
 # The page's row, where the page has been built (cmake --workflow --preset release-web).
 web="$here/../build-web"
 if [ -f "$web/flipwright.html" ]; then

@@ -3,6 +3,7 @@
 # files, in the same run on the same disk, with the designs in the page cache (warm) and
 # dropped from it (cold), and prints the ratios (goal: at most 1.25 warm, 2 cold).
 #   bench/batch.sh [build-dir] [file-count]
+# FLIPWRIGHT_BATCH_CACHES names the caches to time (default "warm cold").
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
 count="${2:-10000}"
@@ -84,7 +85,13 @@ for entry in os.scandir(sys.argv[1]):
     os.close(fd)
 PY
 }
-warm() { cat -- "${files[@]}" >/dev/null; }
+warm() {
+  if ((split)); then
+    printf '%s\0' "${files[@]}" | xargs -0 cat -- >/dev/null
+  else
+    cat -- "${files[@]}" >/dev/null
+  fi
+}
 
 # Alternate the two a few times, each going first in turn, and keep each one's best, since
 # the machine is shared. Outside the timing, each starts in an empty output folder with
@@ -130,7 +137,7 @@ measure() {  # measure warm|cold: sets best_cp and best_mirror
 
 printf 'files: %d (%s bytes of names on one command line, ARG_MAX %s%s)\n' "${#files[@]}" \
   "$names_bytes" "$arg_max" "$( ((split)) && echo ', split by xargs')" >&2
-for cache in warm cold; do
+for cache in ${FLIPWRIGHT_BATCH_CACHES:-warm cold}; do
   measure "$cache"
   ratio=$(calc "$best_mirror / $best_cp")
   goal=2

@@ -1,6 +1,7 @@
-// The batch writer of mirror and reverse: every design made before any is written, placed
-// by the one batch rule (mirror/batch.h), then written in batches that share one flush,
-// each design with its picture both or neither, leaving what is already there as it is.
+// The batch writer of mirror and reverse: every design made before any is placed, by the one
+// batch rule (mirror/batch.h), most of them staged as they are made; then placed in batches
+// that share one flush, each design with its picture both or neither, leaving what is
+// already there as it is.
 #include "cli/batch_writer.h"
 
 #include <algorithm>
@@ -282,8 +283,12 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
   }
 
   // Every design is made before any is written: which are left as they are depends on what
-  // the others make. The made files are kept up to a bound and made again past it, so that
-  // a huge folder needs no more memory than a large one.
+  // the others make. A design whose files take names free in their folder and of every
+  // design before it, as nearly every design's do, is staged as it is made, ahead of that
+  // decision, in temporary files that the decision then places or removes: the writing
+  // overlaps the making, and its bytes need not be kept. The made files of the others are
+  // kept up to a bound and made again past it, so that a huge folder needs no more memory
+  // than a large one.
   constexpr size_t kKeptBytes = size_t{64} << 20;
   std::vector<std::string> outputs;
   for (const std::string& file : files) {
@@ -291,8 +296,37 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
   }
   std::vector<TransformedFiles::Result> results(files.size());
   std::vector<bool> kept(files.size(), true);
+  std::vector<size_t> stagedAhead(files.size(), 0);  // files of each design in ahead
   std::vector<BatchDesign> batch(files.size());
+  Destinations destinations;
+  platform::WholeFileBatch ahead;
   {
+    std::unordered_set<std::string> named;  // every made file's name so far (SameNameKey)
+    const auto stageAhead = [&](const std::vector<SavedFile>& saved) -> size_t {
+      bool free = true;
+      for (const SavedFile& f : saved) {
+        free = named.insert(SameNameKey(f.Path)).second && free;
+      }
+      for (size_t k = 0; free && k < saved.size(); ++k) {
+        free = !destinations.Existing(saved[k].Path);
+      }
+      if (!free) {
+        return 0;
+      }
+      size_t staged = 0;
+      try {
+        for (const SavedFile& f : saved) {
+          ahead.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force));
+          ++staged;
+        }
+      } catch (const platform::FileWriteError&) {
+        // Written the usual way once its turn comes, which reports what fails.
+        for (; staged > 0; --staged) {
+          ahead.Unstage();
+        }
+      }
+      return staged;
+    };
     TransformedFiles mirrored(files, outputs, transform);
     size_t keptBytes = 0;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -308,10 +342,13 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
         d.Made = DigestOf(design.Data(), design.Size());
         for (const SavedFile& f : result.Saved.Files) {
           d.Outputs.push_back(f.Path);
-          keptBytes += f.Bytes.Size();
+        }
+        stagedAhead[i] = stageAhead(result.Saved.Files);
+        for (const SavedFile& f : result.Saved.Files) {
+          keptBytes += stagedAhead[i] > 0 ? 0 : f.Bytes.Size();
         }
       }
-      if (keptBytes > kKeptBytes) {
+      if (stagedAhead[i] > 0 || keptBytes > kKeptBytes) {
         result.Saved.Files.clear();
         kept[i] = false;
       }
@@ -320,30 +357,45 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
   }
   const std::vector<BatchPlace> places = PlaceBatch(batch);
 
-  Destinations destinations;
   PictureFinder pictures;  // for the designs made again
   size_t alreadyThere = 0;
   // Files go out in batches that share one flush to the disk: flushing each file by
   // itself would cost a folder of designs many times the time of copying it. A batch
   // holds no descriptor per file, so it can be large; each flush costs tens of
-  // milliseconds on a busy disk.
+  // milliseconds on a busy disk. A batch is the first files of ahead that were decided
+  // on, and the files staged in their turn (writes), placed in the order of the designs.
   constexpr size_t kBatchFiles = 4096;
+  size_t aheadDecided = 0;
+  std::vector<size_t> aheadOf;  // for each file decided on in ahead: its design
   platform::WholeFileBatch writes;
-  std::vector<std::optional<std::string>> replacedBy;  // for each staged file
+  std::vector<size_t> writeOf;                         // for each file staged in writes
+  std::vector<std::optional<std::string>> replacedBy;  // for each file staged in writes
   auto commit = [&] {
-    const std::vector<platform::WholeFileBatch::Outcome> outcomes = writes.Commit();
-    for (size_t k = 0; k < outcomes.size(); ++k) {
-      const platform::WholeFileBatch::Outcome& o = outcomes[k];
+    const std::vector<platform::WholeFileBatch::Outcome> early = ahead.Commit(aheadDecided);
+    const std::vector<platform::WholeFileBatch::Outcome> late = writes.Commit();
+    for (size_t a = 0, w = 0; a < early.size() || w < late.size();) {
+      const bool fromAhead = w == late.size() || (a < early.size() && aheadOf[a] < writeOf[w]);
+      const platform::WholeFileBatch::Outcome& o = fromAhead ? early[a] : late[w];
+      const std::optional<std::string> replaced = fromAhead ? std::nullopt : replacedBy[w];
+      ++(fromAhead ? a : w);
       if (o.Exists) {
         r.Fail(RefusedText(o.Path));
       } else if (!o.Error.empty()) {
         r.Fail(o.Error);
       } else {
-        destinations.Written(o.Path, replacedBy[k]);
+        destinations.Written(o.Path, replaced);
         r.Out << VisibleName(platform::FileName(o.Path)) << " saved\n";
       }
     }
+    aheadDecided = 0;
+    aheadOf.clear();
+    writeOf.clear();
     replacedBy.clear();
+  };
+  const auto discardAhead = [&](size_t at) {
+    for (; stagedAhead[at] > 0; --stagedAhead[at]) {
+      ahead.Discard(aheadDecided);
+    }
   };
   for (size_t g = 0, i = 0; g < given.size(); ++g) {
     if (repeated[g]) {
@@ -354,6 +406,7 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
     const std::string& file = files[at];
     const BatchPlace& place = places[at];
     if (place.MadeFrom) {
+      discardAhead(at);
       r.Out << VisibleName(LeftAsItIsText(file, files[*place.MadeFrom], made)) << '\n';
       continue;
     }
@@ -362,70 +415,83 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
       r.Fail(result.Error);
       continue;
     }
-    if (!kept[at]) {
-      result = TransformOne(file, outputs[at], transform, pictures);
-      if (result.Unexpected) {
-        std::rethrow_exception(result.Unexpected);
-      }
-    }
-    std::vector<SavedFile>& saved = result.Saved.Files;
-    // A numbered name changes only the names: the bytes are the same for any name of the
-    // design's extension.
-    for (size_t k = 0; k < saved.size() && k < place.Outputs.size(); ++k) {
-      saved[k].Path = place.Outputs[k];
-    }
-    if (place.NamedAfter) {
-      r.Note(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
-                          files[*place.NamedAfter], done));
-    }
-    // What is there already: the very bytes are left, and another file of the name is
-    // replaced only with --force (mirror/replacing.h).
-    std::vector<std::optional<std::string>> existing;
-    std::vector<FileThere> there;
-    for (const SavedFile& f : saved) {
-      existing.push_back(destinations.Existing(f.Path));
-      there.push_back({existing.back(), existing.back() && HoldsBytes(*existing.back(), f.Bytes)});
-    }
-    const Writing writing = WritingOver(there, force ? Consent::Forced : Consent::NotForced);
-    if (writing.RefusedBy) {
-      const size_t k = *writing.RefusedBy;
-      r.Fail(RefusedText(*existing[k], saved[k].Path));
-      continue;
-    }
-    if (std::all_of(writing.Files.begin(), writing.Files.end(),
-                    [](Fate f) { return f == Fate::Kept; })) {
-      ++alreadyThere;
-      continue;
-    }
-    size_t staged = 0;
-    try {
-      for (size_t k = 0; k < saved.size(); ++k) {
-        if (!writing.Writes(k)) {
-          continue;
-        }
-        const SavedFile& f = saved[k];
-        writes.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force),
-                     existing[k].value_or(""));
-        replacedBy.push_back(existing[k]);
-        ++staged;
-      }
-      for (const std::string* note :
-           {&result.Saved.PictureNote, &result.ChainNote, &result.LeftOutNote}) {
-        if (!note->empty()) {
-          r.Note(file + ": " + *note);
+    // Staged ahead under the names it takes, with nothing there of them since: it stays.
+    if (stagedAhead[at] > 0 && !place.NamedAfter &&
+        std::none_of(place.Outputs.begin(), place.Outputs.end(),
+                     [&](const std::string& p) { return destinations.Existing(p).has_value(); })) {
+      aheadDecided += stagedAhead[at];
+      aheadOf.insert(aheadOf.end(), stagedAhead[at], at);
+    } else {
+      discardAhead(at);
+      if (!kept[at]) {
+        result = TransformOne(file, outputs[at], transform, pictures);
+        if (result.Unexpected) {
+          std::rethrow_exception(result.Unexpected);
         }
       }
-      if (result.ChecksumMismatch) {
-        r.Note(file + ": " + ChecksumMismatchMadeText(made));
+      std::vector<SavedFile>& saved = result.Saved.Files;
+      // A numbered name changes only the names: the bytes are the same for any name of the
+      // design's extension.
+      for (size_t k = 0; k < saved.size() && k < place.Outputs.size(); ++k) {
+        saved[k].Path = place.Outputs[k];
       }
-    } catch (const platform::FileWriteError& e) {
-      r.Fail(e.what());
-      for (; staged > 0; --staged) {
-        writes.Unstage();
-        replacedBy.pop_back();
+      if (place.NamedAfter) {
+        r.Note(NumberedText(file, saved[0].Path, places[*place.NamedAfter].Outputs[0],
+                            files[*place.NamedAfter], done));
+      }
+      // What is there already: the very bytes are left, and another file of the name is
+      // replaced only with --force (mirror/replacing.h).
+      std::vector<std::optional<std::string>> existing;
+      std::vector<FileThere> there;
+      for (const SavedFile& f : saved) {
+        existing.push_back(destinations.Existing(f.Path));
+        there.push_back(
+            {existing.back(), existing.back() && HoldsBytes(*existing.back(), f.Bytes)});
+      }
+      const Writing writing = WritingOver(there, force ? Consent::Forced : Consent::NotForced);
+      if (writing.RefusedBy) {
+        const size_t k = *writing.RefusedBy;
+        r.Fail(RefusedText(*existing[k], saved[k].Path));
+        continue;
+      }
+      if (std::all_of(writing.Files.begin(), writing.Files.end(),
+                      [](Fate f) { return f == Fate::Kept; })) {
+        ++alreadyThere;
+        continue;
+      }
+      size_t staged = 0;
+      try {
+        for (size_t k = 0; k < saved.size(); ++k) {
+          if (!writing.Writes(k)) {
+            continue;
+          }
+          const SavedFile& f = saved[k];
+          writes.Stage(f.Path, f.Bytes.Data(), f.Bytes.Size(), OverwriteOf(force),
+                       existing[k].value_or(""));
+          replacedBy.push_back(existing[k]);
+          writeOf.push_back(at);
+          ++staged;
+        }
+      } catch (const platform::FileWriteError& e) {
+        r.Fail(e.what());
+        for (; staged > 0; --staged) {
+          writes.Unstage();
+          replacedBy.pop_back();
+          writeOf.pop_back();
+        }
+        continue;
       }
     }
-    if (writes.Size() >= kBatchFiles) {
+    for (const std::string* note :
+         {&result.Saved.PictureNote, &result.ChainNote, &result.LeftOutNote}) {
+      if (!note->empty()) {
+        r.Note(file + ": " + *note);
+      }
+    }
+    if (result.ChecksumMismatch) {
+      r.Note(file + ": " + ChecksumMismatchMadeText(made));
+    }
+    if (aheadDecided + writes.Size() >= kBatchFiles) {
       commit();
     }
   }

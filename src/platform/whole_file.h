@@ -57,6 +57,9 @@ class WholeFileBatch {
   // Discards the file staged last, as if it had never been staged: files that go
   // together (a design and its picture) are then written both or neither.
   void Unstage();
+  // Discards the file at index among those staged (0: the first still staged), as if it
+  // had never been staged: a file staged ahead of the decision to write it, and not to be.
+  void Discard(size_t index);
 
   struct Outcome {
     std::string Path;
@@ -64,7 +67,9 @@ class WholeFileBatch {
     bool Exists = false;  // it failed because the target exists and may not be replaced
   };
   // Writes every staged file into place, in the order staged, and empties the batch.
-  std::vector<Outcome> Commit();
+  std::vector<Outcome> Commit() { return Commit(Entries.size()); }
+  // The same for the first count files staged; the others stay staged, for a later Commit.
+  std::vector<Outcome> Commit(size_t count);
 
  private:
   struct Entry;

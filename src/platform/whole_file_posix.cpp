@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -277,6 +279,18 @@ void WholeFileBatch::Unstage() {
   Entries.pop_back();
 }
 
+void WholeFileBatch::Discard(size_t index) {
+  if (index >= Entries.size()) {
+    return;
+  }
+  const Entry& e = *Entries[index];
+  if (e.Fd >= 0) {
+    Sys().Close(e.Fd);
+  }
+  Sys().Unlink(e.Tmp.c_str());
+  Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void WholeFileBatch::CloseEarly(Entry& e) {
   if (e.Fd >= 0 && e.Folder >= 0) {
     if (Sys().Close(e.Fd) != 0) {
@@ -286,9 +300,12 @@ void WholeFileBatch::CloseEarly(Entry& e) {
   }
 }
 
-std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
-  std::vector<std::unique_ptr<Entry>> entries;
-  entries.swap(Entries);
+std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit(size_t count) {
+  count = std::min(count, Entries.size());
+  const auto end = Entries.begin() + static_cast<std::ptrdiff_t>(count);
+  std::vector<std::unique_ptr<Entry>> entries(std::make_move_iterator(Entries.begin()),
+                                              std::make_move_iterator(end));
+  Entries.erase(Entries.begin(), end);
   std::vector<Outcome> outcomes(entries.size());
   std::vector<int> errors(entries.size(), 0);
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -311,13 +328,21 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
                       Folders[static_cast<size_t>(e->Folder)]->Device == folder->Device);
     }
     if (used && Sys().Syncfs(folder->Fd) != 0) {
-      // Which file failed is not known: none of that file system is trusted.
+      // Which file failed is not known: none of that file system is trusted, the files
+      // still staged there included, whose failure the flush has now reported.
       const int err = errno;
+      const auto onDevice = [&](const Entry& e) {
+        return e.Fd < 0 && e.Folder >= 0 &&
+               Folders[static_cast<size_t>(e.Folder)]->Device == folder->Device;
+      };
       for (size_t k = 0; k < entries.size(); ++k) {
-        const int f = entries[k]->Folder;
-        if (entries[k]->Fd < 0 && f >= 0 &&
-            Folders[static_cast<size_t>(f)]->Device == folder->Device && errors[k] == 0) {
+        if (onDevice(*entries[k]) && errors[k] == 0) {
           errors[k] = err;
+        }
+      }
+      for (const auto& e : Entries) {
+        if (onDevice(*e) && e->Error == 0) {
+          e->Error = err;
         }
       }
     }
@@ -371,7 +396,11 @@ std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
       Sys().Close(dir);
     }
   }
-  CloseFolders();
+  // The folders of the files still staged stay open, so that their flush reports what
+  // failed since they were written.
+  if (Entries.empty()) {
+    CloseFolders();
+  }
   return outcomes;
 }
 

@@ -2,6 +2,7 @@
 // path through the wide-character functions.
 #include <windows.h>
 
+#include <iterator>
 #include <string>
 
 #include "platform/os_error.h"
@@ -104,9 +105,20 @@ void WholeFileBatch::Unstage() {
   Entries.pop_back();
 }
 
-std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit() {
-  std::vector<std::unique_ptr<Entry>> entries;
-  entries.swap(Entries);
+void WholeFileBatch::Discard(size_t index) {
+  if (index >= Entries.size()) {
+    return;
+  }
+  DeleteFileW(Entries[index]->Tmp.c_str());
+  Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<WholeFileBatch::Outcome> WholeFileBatch::Commit(size_t count) {
+  count = count < Entries.size() ? count : Entries.size();
+  const auto end = Entries.begin() + static_cast<std::ptrdiff_t>(count);
+  std::vector<std::unique_ptr<Entry>> entries(std::make_move_iterator(Entries.begin()),
+                                              std::make_move_iterator(end));
+  Entries.erase(Entries.begin(), end);
   std::vector<Outcome> outcomes(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = *entries[i];

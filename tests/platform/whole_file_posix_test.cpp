@@ -409,6 +409,32 @@ TEST(WholeFileFaults, EachFailingCallKeepsTheTargetAndLeavesNothingBehind) {
   }
 }
 
+// A flush that fails for the first files of a batch may be the failure of any file written
+// there before it: those still staged fail too, and a file staged after it does not.
+TEST(WholeFileFaults, AFailedFlushFailsTheFilesStillStagedOnItsFileSystem) {
+  const test::TempDir dir;
+  Plan plan;
+  plan.Fails = Call::Syncfs;
+  plan.Nth = 1;
+  plan.Err = EIO;
+  const FakeCalls fake(plan);
+  WholeFileBatch batch;
+  for (const char* name : {"a.TD4", "b.TD4", "c.TD4"}) {
+    batch.Stage(dir / name, kNew.data(), kNew.size(), Overwrite::Never);
+  }
+  const std::vector<WholeFileBatch::Outcome> first = batch.Commit(1);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].Error, CannotCreateText(dir / "a.TD4", std::strerror(EIO)));
+  batch.Stage(dir / "d.TD4", kNew.data(), kNew.size(), Overwrite::Never);
+  const std::vector<WholeFileBatch::Outcome> rest = batch.Commit();
+  ASSERT_EQ(rest.size(), 3u);
+  EXPECT_EQ(rest[0].Error, CannotCreateText(dir / "b.TD4", std::strerror(EIO)));
+  EXPECT_EQ(rest[1].Error, CannotCreateText(dir / "c.TD4", std::strerror(EIO)));
+  EXPECT_EQ(rest[2].Error, "");
+  EXPECT_EQ(Listing(dir.Path), (std::vector<std::string>{"d.TD4"}));
+  EXPECT_EQ(plan.Unflushed, 0);
+}
+
 // A write the system takes in small pieces, or interrupts, still writes the whole file.
 TEST(WholeFileFaults, ShortAndInterruptedWritesAreCarriedOn) {
   const test::TempDir dir;

@@ -89,6 +89,35 @@ TEST(WholeFileBatch, ABatchNotCommittedLeavesNoTrace) {
   EXPECT_TRUE(Listing(dir.Path).empty());
 }
 
+// Files staged ahead of the decision to write them: the first ones decided on are placed
+// while the rest stay staged and out of sight, and one discarded leaves nothing behind.
+TEST(WholeFileBatch, TheFirstFilesAreCommittedAndOneDiscardedLeavesNoTrace) {
+  test::TempDir dir;
+  const Bytes other = {6, 7};
+  WholeFileBatch batch;
+  for (const char* name : {"a.TD4", "b.TD4", "c.TD4", "d.TD4"}) {
+    batch.Stage(dir / name, kNew.data(), kNew.size(), Overwrite::Never);
+  }
+  batch.Discard(1);  // b
+  auto outcomes = batch.Commit(1);
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0].Path, dir / "a.TD4");
+  EXPECT_EQ(outcomes[0].Error, "");
+  EXPECT_EQ(batch.Size(), 2u);
+  EXPECT_EQ(Listing(dir.Path).size(), 3u);  // a, and c and d still staged beside it
+  batch.Stage(dir / "e.TD4", other.data(), other.size(), Overwrite::Never);
+  batch.Discard(0);  // c
+  outcomes = batch.Commit();
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes[0].Path, dir / "d.TD4");
+  EXPECT_EQ(outcomes[1].Path, dir / "e.TD4");
+  EXPECT_EQ(outcomes[0].Error + outcomes[1].Error, "");
+  EXPECT_EQ(batch.Size(), 0u);
+  EXPECT_EQ(Listing(dir.Path), (std::vector<std::string>{"a.TD4", "d.TD4", "e.TD4"}));
+  EXPECT_EQ(test::ReadFile(dir / "d.TD4"), kNew);
+  EXPECT_EQ(test::ReadFile(dir / "e.TD4"), other);
+}
+
 TEST(WholeFileBatch, AFileThatAppearsAfterStagingIsKept) {
   test::TempDir dir;
   WholeFileBatch batch;
