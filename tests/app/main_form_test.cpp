@@ -680,6 +680,7 @@ TEST_F(MainFormTest, AMirrorNameTooLongForAFileIsCutShortBeforeMirror) {
     Form.MirrorDone = false;
     Form.FileName = path;
     Form.NamedAs = path;
+    Form.DoneSinceNamed.clear();
     Form.MirrorButtonClick();
     EXPECT_EQ(Form.FileName, "C:\\Tracks\\" + mirrorName);
 #else
