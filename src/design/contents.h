@@ -31,6 +31,10 @@ inline constexpr uint8_t kChainLiftFlag = 0x80;
 // one ends the list) or an entrance. Any other high byte is a tile's walls.
 inline constexpr uint8_t kMazeExitMark = 0x80;
 inline constexpr uint8_t kMazeEntranceMark = 0x08;
+// Whether a maze record's high byte marks its entrance or exit, not a tile's walls.
+inline constexpr bool IsMazeDoorMark(uint8_t high) {
+  return high == kMazeEntranceMark || high == kMazeExitMark;
+}
 
 // The display name of a ride type; "ERROR!" above 84.
 const char* RideTypeName(unsigned code);

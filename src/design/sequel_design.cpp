@@ -11,12 +11,6 @@
 namespace flipwright {
 namespace {
 
-std::string Hex(unsigned value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
-  return text;
-}
-
 std::string RunsPast(std::string_view list) {
   return "its " + std::string(list) + " runs past the end of its body without its end marker";
 }
@@ -48,6 +42,12 @@ std::string Counted(int32_t count, std::string_view one, std::string_view many) 
 
 }  // namespace
 
+std::string HexByteText(uint8_t byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", unsigned{byte});
+  return text;
+}
+
 std::string SequelLayoutFault(const ByteStream& body, SequelLists& lists) {
   const uint8_t* const data = body.Data();
   const size_t size = body.Size();
@@ -56,7 +56,7 @@ std::string SequelLayoutFault(const ByteStream& body, SequelLists& lists) {
            std::to_string(kSequelHeaderBytes) + " bytes)";
   }
   if ((data[kFlagsOffset] & kSequelFlagsMask) != kSequelFlagsMark) {
-    return "byte 7 of its header is " + Hex(data[kFlagsOffset]) +
+    return "byte 7 of its header is " + HexByteText(data[kFlagsOffset]) +
            ", which RollerCoaster Tycoon 2 never writes (bit 3 set and bit 2 clear)";
   }
   SequelLists found;
@@ -106,7 +106,7 @@ SequelContents CountSequelContents(const ByteStream& body, const SequelLists& li
   if (lists.Maze) {
     for (size_t i = 0; i < lists.TrackCount; ++i) {
       const uint8_t high = data[lists.Track + i * kSequelMazeRecordBytes + 3];
-      c.EntrancesAndExits += high == kMazeEntranceMark || high == kMazeExitMark ? 1 : 0;
+      c.EntrancesAndExits += IsMazeDoorMark(high) ? 1 : 0;
     }
   } else {
     c.EntrancesAndExits = static_cast<int32_t>(lists.EntranceCount);
@@ -166,7 +166,7 @@ std::string SequelRideTypeName(const ByteStream& body) {
   const uint8_t code = body.Data()[kRideTypeOffset];
   const SequelRideType& type = kSequelRideTypes[code];
   if (type.Name.empty()) {
-    return "unknown ride type " + Hex(code);
+    return "unknown ride type " + HexByteText(code);
   }
   return std::string(type.Name);
 }
@@ -175,10 +175,10 @@ std::string SequelRideFault(const ByteStream& body, const SequelLists& lists) {
   const uint8_t code = body.Data()[kRideTypeOffset];
   const SequelRideType& type = kSequelRideTypes[code];
   if (type.Kind == SequelRideKind::Unknown) {
-    return "its ride type, " + Hex(code) + ", is no ride of RollerCoaster Tycoon 2";
+    return "its ride type, " + HexByteText(code) + ", is no ride of RollerCoaster Tycoon 2";
   }
   if (type.Kind == SequelRideKind::FlatRide) {
-    return "its ride type, " + Hex(code) +
+    return "its ride type, " + HexByteText(code) +
            (type.Name.empty() ? std::string() : " (" + std::string(type.Name) + ")") +
            ", is a flat ride or stall, which the game never saves as a design";
   }
@@ -186,7 +186,7 @@ std::string SequelRideFault(const ByteStream& body, const SequelLists& lists) {
     bool hedge = false;
     for (size_t i = 0; i < lists.TrackCount && !hedge; ++i) {
       const uint8_t high = body.Data()[lists.Track + i * kSequelMazeRecordBytes + 3];
-      hedge = high != kMazeEntranceMark && high != kMazeExitMark;
+      hedge = !IsMazeDoorMark(high);
     }
     if (!hedge) {
       return "its maze has no hedge tiles";

@@ -53,6 +53,9 @@ struct SequelLists {
   size_t Rest = 0;  // the first byte after the scenery's end marker
 };
 
+// A byte as the texts about a design give it: "0x04".
+std::string HexByteText(uint8_t byte);
+
 // Why body cannot be read as a design of the sequel ("its scenery list runs past the end
 // of its body without its end marker"); empty when it can, and then lists is filled.
 std::string SequelLayoutFault(const ByteStream& body, SequelLists& lists);

@@ -68,13 +68,8 @@ int32_t Fitted16(int32_t value, const char* what, size_t index, const Refusal& r
   return value;
 }
 
-std::string HexByte(uint8_t byte) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0x0Fu];
-}
-
 std::string HexWord(uint8_t low, uint8_t high) {
-  return HexByte(high) + HexByte(low).substr(2);
+  return HexByteText(high) + HexByteText(low).substr(2);
 }
 
 int32_t Signed(uint8_t byte) {
@@ -82,7 +77,7 @@ int32_t Signed(uint8_t byte) {
 }
 
 bool IsMazeDoor(const uint8_t* record) {
-  return record[3] == kMazeEntranceMark || record[3] == kMazeExitMark;
+  return IsMazeDoorMark(record[3]);
 }
 
 // A path's flags: edge bit i joins toward direction i, bit 4 a slope rising toward the
@@ -252,12 +247,18 @@ Transformed Rebuild(const ByteStream& source, const SequelLists& lists, Move mov
   return made;
 }
 
-SequelLeftOut Transform(ByteStream& body, DesignState& state, Move move) {
-  const Refusal refuse(move);
+// The lists of body, refused where no transform can take its ride or its scenery.
+SequelLists TransformableLists(const ByteStream& body, const Refusal& refuse) {
   const SequelLists lists = ReadSequelLists(body);
   if (const std::string fault = SequelRideFault(body, lists); !fault.empty()) {
     refuse.Throw(fault);
   }
+  return lists;
+}
+
+// body rebuilt by move from lists, already read and judged.
+SequelLeftOut Transform(ByteStream& body, DesignState& state, Move move, const SequelLists& lists,
+                        const Refusal& refuse) {
   Transformed made = Rebuild(body, lists, move, refuse);
   body = ByteStream(std::move(made.Body));
   state.ElementsOffset = static_cast<int32_t>(lists.Track);
@@ -272,31 +273,29 @@ std::string Counted(int32_t count, const char* one, const char* many) {
 }  // namespace
 
 SequelLeftOut MirrorSequelDesign(ByteStream& body, DesignState& state) {
-  return Transform(body, state, Move::Mirror);
+  const Refusal refuse(Move::Mirror);
+  return Transform(body, state, Move::Mirror, TransformableLists(body, refuse), refuse);
 }
 
 SequelLeftOut ReverseSequelDesign(ByteStream& body, DesignState& state) {
   const Refusal refuse(Move::HalfTurn);
-  const SequelLists lists = ReadSequelLists(body);
-  const uint8_t type = body.Data()[kRideTypeOffset];
-  if (lists.Maze) {
+  // A maze has no direction, whatever else would refuse it.
+  if (body.Data()[kRideTypeOffset] == kHedgeMaze) {
     throw CannotReverse(CannotReverse::Why::Maze, 0, 0);
   }
-  if (const std::string fault = SequelRideFault(body, lists); !fault.empty()) {
-    refuse.Throw(fault);
-  }
-  if (type == kMultiDimensionCoaster) {
+  const SequelLists lists = TransformableLists(body, refuse);
+  if (body.Data()[kRideTypeOffset] == kMultiDimensionCoaster) {
     refuse.Throw(
         "the Multi-Dimension Roller Coaster's seats turn with its track, which a "
         "reversed track would not give back");
   }
   const uint8_t mode = body.Data()[kSequelModeOffset];
   if (mode != kContinuousCircuitMode && mode != kBlockSectionedMode && mode != kRaceMode) {
-    refuse.Throw("its operating mode, " + HexByte(mode) +
+    refuse.Throw("its operating mode, " + HexByteText(mode) +
                  ", need not bring the train back to where it started: only a design run as a "
                  "continuous circuit, a block-sectioned circuit or a race ends where it starts");
   }
-  return Transform(body, state, Move::HalfTurn);
+  return Transform(body, state, Move::HalfTurn, lists, refuse);
 }
 
 std::string LeftOutText(const SequelLeftOut& leftOut, bool mirrored) {
