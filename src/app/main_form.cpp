@@ -219,13 +219,10 @@ void TMainForm::LoadDesign(const std::string& path) {
   // Read into a local first: a file that cannot be read, or is refused, must leave the
   // open design, its name and the caption as they were, so that a later Save cannot write
   // the old design over the file that failed.
-  // The window names rides and pieces by the first game's lists alone, for now.
-  if (HasSequelDesignExtension(path)) {
-    throw DesignError(SequelDesignText(path));
-  }
   OpenedDesign opened = OpenTrackFile(path);
   std::optional<DesignPicture> picture = PictureFinder().PictureBeside(path);
   const bool checksumValid = ChecksumValid(opened);
+  const std::string rideType = DesignRideTypeName(opened);
 
   FileName = path;
   NamedAs = path;
@@ -236,8 +233,8 @@ void TMainForm::LoadDesign(const std::string& path) {
   Design = opened.State;
   AsOpenedTrackData = TrackData;
   AsOpenedDesign = Design;
-  View.SetRideTypeText(RideTypeName(opened.RideType));
-  View.SetRideTypeHint(RideTypeName(opened.RideType));
+  View.SetRideTypeText(rideType);
+  View.SetRideTypeHint(rideType);
   // A maze shows its entry count too: a count left from the file before would mislead.
   View.SetNumTrackElementsText(ElementCountText(opened.RideType, Design.ElementCount));
   Picture = std::move(picture);
@@ -276,7 +273,9 @@ void TMainForm::TransformClick(Transform transform) {
     (reverse ? ReverseDone : MirrorDone) = true;
     // The chain lift is the reverse's to tell: a mirror after it moves no lift.
     const std::string chain = reverse && !made.ChainNote.empty() ? "; " + made.ChainNote : "";
-    View.SetStatusText(std::string(DoneStatusText(transform)) + chain + ChecksumNote());
+    // What the sequel's design lost is told by every command that made it, as the CLI does.
+    const std::string leftOut = made.LeftOutNote.empty() ? "" : "; " + made.LeftOutNote;
+    View.SetStatusText(std::string(DoneStatusText(transform)) + chain + leftOut + ChecksumNote());
     Refresh();
   });
 }

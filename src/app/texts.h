@@ -10,10 +10,11 @@ namespace flipwright::app {
 inline constexpr const char* kApplicationTitle = "Flipwright";  // also the error boxes' caption
 
 // The window's command line, as --help shows it.
-inline constexpr const char* kWindowUsage = "Usage: flipwright [FILE.TD4]";
+inline constexpr const char* kWindowUsage = "Usage: flipwright [FILE.TD4|FILE.TD6]";
 
-// Dialog filters, as pairs of description and pattern.
-inline constexpr const char* kOpenFilter = "Track Files (*.TD4)|*.TD4|All Files (*.*)|*.*";
+// Dialog filters, as pairs of description and pattern. Open lists both games' designs.
+inline constexpr const char* kOpenFilter =
+    "Track Files (*.TD4;*.TD6)|*.TD4;*.TD6|All Files (*.*)|*.*";
 inline constexpr const char* kSaveFilter = "All Files (*.*)|*.*";
 
 // The Design dialog; its caption and headings are in design_dialog.h.

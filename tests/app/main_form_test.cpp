@@ -18,6 +18,8 @@
 #include "app/texts.h"
 #include "design/errors.h"
 #include "design/open_design.h"
+#include "design/sequel_design.h"
+#include "mirror/file_name.h"
 #include "mirror/mirror.h"
 #include "mirror/transform.h"
 #include "platform/file_system.h"
@@ -1230,19 +1232,111 @@ TEST_F(PictureTest, APictureIsRefusedAsADesignAndGoesAlongWhenDroppedWithIt) {
             "Wild Mouse.TD4 loaded, with its preview picture; 1 further file was not opened");
 }
 
-// A design of the sequel is not opened by the first game's rules, and a design of the first
-// game is not saved under the sequel's extension; the design on show stays as it was.
-TEST_F(PictureTest, TheSequelsDesignsAreNeitherOpenedNorWritten) {
-  OpenWithPicture();
+// What the core makes of a design of the sequel opened from body: the bytes Save must write.
+Bytes SequelMadeByTheCore(const Bytes& body, std::vector<Transform> done) {
+  const OpenedDesign d = test::OpenedSequel(body);
+  return MadeFiles(TransformDesign(d.TrackData, d.State, done), nullptr, "x.TD6")
+      .Files[0]
+      .Bytes.Contents();
+}
+
+// A design of the sequel goes through the window as one of the first game's does: its ride by
+// the sequel's names, both commands, Save under the sequel's extension with the core's bytes,
+// and what the mirror left out told in the status line.
+TEST_F(MainFormTest, TheSequelsDesignIsShownMirroredReversedAndSaved) {
+  const std::string path = Dir / "Black Widow.TD6";
+  WriteFile(path, TrackFile(test::SequelCoaster(), kSequelFileVersion));
+  WriteFile(Dir / "Black Widow.TP4", test::GamePicture(4));  // the first game's: not its own
+  Open(path);
+  EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
+  EXPECT_EQ(View.RideTypeText, "Wooden Roller Coaster");
+  EXPECT_EQ(View.NumTrackElementsText, "4 Track Elements");
+  EXPECT_EQ(View.StatusText, "Black Widow.TD6 loaded");
+  EXPECT_TRUE(View.Enabled.at("ReverseItem"));
+
+  Form.MirrorButtonClick();
+  EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
+  EXPECT_EQ(View.Caption, "Flipwright - Black WidowMirror.TD6");
+  EXPECT_EQ(View.StatusText.rfind(std::string(DoneStatusText(Transform::Mirror)) +
+                                      "; 1 large object and 1 banner are left out",
+                                  0),
+            0u)
+      << View.StatusText;
+  Save(Dir / "Black WidowMirror.TD6");
+  ASSERT_EQ(View.SaveDialogCalls.size(), 1u);
+  EXPECT_EQ(View.SaveDialogCalls[0], Offered(Dir.Path.string(), "Black WidowMirror.TD6"));
+  EXPECT_EQ(View.StatusText, "Black WidowMirror.TD6 saved");
+  EXPECT_EQ(ReadFile(Dir / "Black WidowMirror.TD6"),
+            SequelMadeByTheCore(test::SequelCoaster(), {Transform::Mirror}));
+
+  Form.ReverseItemClick();
+  EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
+  EXPECT_NE(View.StatusText.find("1 large object and 1 banner are left out"), std::string::npos)
+      << View.StatusText;
+  Save(Dir / "Black WidowMirrorReverse.TD6");
+  EXPECT_EQ(View.SaveDialogCalls.back(),
+            Offered(Dir.Path.string(), "Black WidowMirrorReverse.TD6"));
+  EXPECT_EQ(ReadFile(Dir / "Black WidowMirrorReverse.TD6"),
+            SequelMadeByTheCore(test::SequelCoaster(), {Transform::Reverse, Transform::Mirror}));
+  // No picture went along: the one beside it is the first game's.
+  EXPECT_EQ(Listing(Dir),
+            (std::vector<std::string>{"Black Widow.TD6", "Black Widow.TP4", "Black WidowMirror.TD6",
+                                      "Black WidowMirrorReverse.TD6"}));
+}
+
+TEST_F(MainFormTest, TheDesignDialogNamesTheSequelsPiecesAndDrawsItsMazes) {
+  const std::string coaster = Dir / "Black Widow.TD6";
+  WriteFile(coaster, TrackFile(test::SequelCoaster(), kSequelFileVersion));
+  Open(coaster);
+  Form.MirrorButtonClick();
+  Form.DesignItemClick();
+  ASSERT_EQ(View.DesignDialogs.size(), 1u);
+  const DesignDialogContents& ride = View.DesignDialogs[0];
+  EXPECT_FALSE(ride.IsMaze);
+  ASSERT_EQ(ride.RowsAsOpened.size(), 4u);
+  EXPECT_NE(ride.RowsAsOpened[1].Text.find("25\xC2\xB0 up left banked"), std::string::npos)
+      << ride.RowsAsOpened[1].Text;
+  EXPECT_NE(ride.RowsNow[1].Text.find("25\xC2\xB0 up right banked"), std::string::npos)
+      << ride.RowsNow[1].Text;
+  EXPECT_TRUE(ride.RowsNow[1].Changed);
+
+  const std::string maze = Dir / "Hedges.TD6";
+  WriteFile(maze,
+            TrackFile(test::SequelMazeDesign({MazeEntry(0, 0, 0x0001), MazeEntry(0, 1, 0x0800),
+                                              MazeEntry(1, 0, 0x8002)},
+                                             {}),
+                      kSequelFileVersion));
+  Open(maze);
+  EXPECT_EQ(View.NumTrackElementsText, "3 Maze Entries");
+  EXPECT_FALSE(View.Enabled.at("ReverseItem"));
+  Form.MirrorButtonClick();
+  Form.DesignItemClick();
+  ASSERT_EQ(View.DesignDialogs.size(), 2u);
+  const DesignDialogContents& plans = View.DesignDialogs[1];
+  EXPECT_TRUE(plans.IsMaze);
+  EXPECT_FALSE(plans.PlanAsOpened.Empty);
+  EXPECT_NE(plans.PlanNow.Primitives, plans.PlanAsOpened.Primitives);
+  EXPECT_TRUE(View.Errors.empty()) << View.Errors.front();
+}
+
+// A ride of the sequel that does not end where it starts has no reverse: the core's reason
+// goes to the error box and the design stays as it was.
+TEST_F(MainFormTest, ASequelRideThatIsNoCircuitIsNotReversed) {
+  const std::string path = Dir / "Shuttle.TD6";
+  const Bytes shuttle = test::SequelDesign(0x34, 0x03, {0x00, 0x00, 0x01, 0x00}, {}, {});
+  WriteFile(path, TrackFile(shuttle, kSequelFileVersion));
+  Open(path);
   const WindowSnapshot before = Take();
-  for (const char* name : {"Black Widow.TD6", "widow.td6"}) {
-    Open(Put(name, OrdinaryDesign(54, 120)));
-    EXPECT_EQ(View.Errors, std::vector<std::string>{std::string(name) +
-                                                    " is a design of RollerCoaster Tycoon 2, "
-                                                    "which this version cannot read yet"});
-    View.Errors.clear();
-    EXPECT_EQ(Take(), before);
-  }
+  Form.ReverseItemClick();
+  ASSERT_EQ(View.Errors.size(), 1u);
+  EXPECT_NE(View.Errors[0].find("circuit"), std::string::npos) << View.Errors[0];
+  EXPECT_EQ(Take(), before);
+  EXPECT_FALSE(Form.ReverseDone);
+}
+
+// Save keeps each game's designs under its own extension; the design on show stays as it was.
+TEST_F(PictureTest, EachGamesDesignIsSavedOnlyUnderItsOwnExtension) {
+  OpenWithPicture();
   const std::vector<std::string> listed = test::Listing(Dir);
   Form.MirrorButtonClick();
   Save(Dir / "Wild MouseMirror.TD6");
@@ -1252,6 +1346,15 @@ TEST_F(PictureTest, TheSequelsDesignsAreNeitherOpenedNorWritten) {
             std::string::npos)
       << View.Errors[0];
   EXPECT_EQ(test::Listing(Dir), listed);
+
+  View.Errors.clear();
+  const std::string widow = Dir / "Black Widow.TD6";
+  WriteFile(widow, TrackFile(test::SequelCoaster(), kSequelFileVersion));
+  Open(widow);
+  Save(Dir / "Black Widow.TD4");
+  ASSERT_EQ(View.Errors.size(), 1u) << View.StatusText;
+  EXPECT_NE(View.Errors[0].find("Black Widow.TD4"), std::string::npos) << View.Errors[0];
+  EXPECT_FALSE(std::filesystem::exists(Dir / "Black Widow.TD4"));
 }
 
 // A ride of pieces that all have a reverse: flat, 25 degrees up, flat to 25 degrees up, a

@@ -27,14 +27,7 @@ test::RunResult Cli(std::vector<std::string> args) {
   return test::RunProgram(args);
 }
 
-// A wooden coaster of the sequel, with banked slopes the first game's table would take for
-// other pieces, its entrance and exit and one object of each scenery kind.
-const Bytes kWidowBody = SequelDesign(
-    0x34, kContinuousCircuitMode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
-    {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(0, 0x83, 96, 32)},
-    {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02), SequelScenery(3, 0, -2, 0x21),
-     SequelScenery(4, 2, 2, 0x00), SequelScenery(5, 1, 1, 0x13)},
-    Bytes(40, 0));
+const Bytes kWidowBody = test::SequelCoaster();
 const Bytes kWidow = test::TrackFile(kWidowBody, kSequelFileVersion);
 
 // What the core makes of kWidow: the bytes the CLI must write.

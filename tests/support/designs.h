@@ -9,7 +9,8 @@
 //   TrackFile              the whole file that Save writes for a design in a file version
 //   OpenedFromFile         a design opened through the core from the file that holds it
 //   SequelDesign, SequelScenery, SequelEntrance, SequelMazeDesign: designs of the sequel
-//                          (*.TD6), built from their lists; OpenedSequel opens one
+//                          (*.TD6), built from their lists; SequelCoaster the examples' ride;
+//                          OpenedSequel opens one
 // The tests, the fuzzers' seeds and the benchmarks all build their designs here.
 #pragma once
 
@@ -210,6 +211,18 @@ inline Bytes SequelMazeDesign(std::initializer_list<Bytes> records,
                               std::initializer_list<Bytes> scenery, const Bytes& rest = {}) {
   return Concat({SequelHeader(kHedgeMaze, 0x0B), Concat(records), Bytes(4, 0), Concat(scenery),
                  Bytes{kSequelListEnd}, rest});
+}
+
+// A wooden coaster of the sequel that closes on itself, with banked slopes the first game's
+// table would take for other pieces, its entrance and exit and one object of each scenery
+// kind: a large object and a banner that a mirror leaves out, and the rest it keeps.
+inline Bytes SequelCoaster() {
+  return SequelDesign(
+      0x34, kContinuousCircuitMode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
+      {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(0, 0x83, 96, 32)},
+      {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02), SequelScenery(3, 0, -2, 0x21),
+       SequelScenery(4, 2, 2, 0x00), SequelScenery(5, 1, 1, 0x13)},
+      Bytes(40, 0));
 }
 
 // A design of the sequel opened from the file the sequel writes for body.

@@ -1,4 +1,4 @@
-// flipwright.exe: the window on Windows. flipwright.exe [FILE.TD4], as Explorer starts it
+// flipwright.exe: the window on Windows. flipwright.exe [FILE.TD4|FILE.TD6], as Explorer starts it
 // for a design dropped on the program or chosen in "Open with".
 #include <windows.h>
 

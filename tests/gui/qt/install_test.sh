@@ -37,6 +37,8 @@ command -v update-mime-database >/dev/null || fail "update-mime-database missing
 update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database failed"
 globs="$share/mime/globs2"
 # A case-sensitive glob would carry the flag ":cs"; ours must not.
-grep -q '^[0-9]*:application/x-rct-track-design:\*\.td4$' "$globs" ||
-  fail "no case-insensitive *.td4 glob in $(cat "$globs")"
+for ext in td4 td6; do
+  grep -q "^[0-9]*:application/x-rct-track-design:\\*\\.$ext\$" "$globs" ||
+    fail "no case-insensitive *.$ext glob in $(cat "$globs")"
+done
 echo "install_test: ok"

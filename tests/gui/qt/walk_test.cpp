@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "design/sequel_design.h"
 #include "platform/track_folder_wine.h"
 #include "support/designs.h"
 #include "support/fake_homes.h"
@@ -35,11 +36,12 @@ QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-// A track folder holding a ride, a maze with its extension in small letters, and files
-// that are no track designs, one without any dot.
+// A track folder holding a ride, a maze with its extension in small letters, a design of the
+// sequel, and files that are no track designs, one without any dot.
 struct TrackFolder {
   TrackFolder() {
     WriteFile(Dir / "Wild Mouse.TD4", TrackFile(OrdinaryDesign(54, 120), 2));
+    WriteFile(Dir / "Black Widow.TD6", TrackFile(test::SequelCoaster(), kSequelFileVersion));
     WriteFile(Dir / "loop.td4", TrackFile(SmallMaze(), 0));
     WriteFile(Dir / "README", {'h', 'i'});
     WriteFile(Dir / "notes.txt", {'h', 'i'});
@@ -180,16 +182,17 @@ TEST(FileDialogs, FiltersListWhatTheyListOnWindows) {
   TrackFolder folder;
   ShownProgram p(folder.Path());
   Answer<QFileDialog> open("OpenDialog", [](QFileDialog* d) {
-    EXPECT_EQ(d->nameFilters(), QStringList({"Track Files (*.TD4)", "All Files (*.*)"}));
-    EXPECT_EQ(d->selectedNameFilter(), "Track Files (*.TD4)");
+    EXPECT_EQ(d->nameFilters(), QStringList({"Track Files (*.TD4;*.TD6)", "All Files (*.*)"}));
+    EXPECT_EQ(d->selectedNameFilter(), "Track Files (*.TD4;*.TD6)");
     EXPECT_EQ(d->defaultSuffix(), "");
-    EXPECT_EQ(ListedFiles(d), QStringList({"Wild Mouse.TD4", "loop.td4"}));
+    EXPECT_EQ(ListedFiles(d), QStringList({"Black Widow.TD6", "Wild Mouse.TD4", "loop.td4"}));
     // The user picks the second filter from the list.
     auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(types, nullptr);
     QTest::keyClick(types, Qt::Key_Down);
     EXPECT_EQ(d->selectedNameFilter(), "All Files (*.*)");
-    EXPECT_EQ(ListedFiles(d), QStringList({"README", "Wild Mouse.TD4", "loop.td4", "notes.txt"}));
+    EXPECT_EQ(ListedFiles(d), QStringList({"Black Widow.TD6", "README", "Wild Mouse.TD4",
+                                           "loop.td4", "notes.txt"}));
     d->reject();
   });
   Click(p, "OpenBtn");
@@ -200,7 +203,8 @@ TEST(FileDialogs, FiltersListWhatTheyListOnWindows) {
     EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
     // Save asks its own question, which names the picture too.
     EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
-    EXPECT_EQ(ListedFiles(d), QStringList({"README", "Wild Mouse.TD4", "loop.td4", "notes.txt"}));
+    EXPECT_EQ(ListedFiles(d), QStringList({"Black Widow.TD6", "README", "Wild Mouse.TD4",
+                                           "loop.td4", "notes.txt"}));
     d->reject();
   });
   p.Program.Window.RunSaveDialog(folder.Path(), "");
@@ -471,6 +475,62 @@ TEST(Messages, EveryStatusTextIsShownWholeAndTheDesignDialogFitsTheScreen) {
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
   });
   p.Get<QAction>("DesignItem")->trigger();
+}
+
+// The sequel's design through the real window: Open from the dialog, Make Mirror Image with
+// what it left out shown whole, Reverse, Save under the sequel's extension, each file what
+// flipwright-cli writes.
+TEST(WholeJob, TheSequelsDesignIsMirroredReversedAndSavedAsTheCliDoes) {
+  TrackFolder folder;
+  ShownProgram p(folder.Path());
+  OpenFile(p, folder, "Black Widow.TD6");
+  EXPECT_EQ(p.Caption(), "Flipwright - Black Widow.TD6");
+  EXPECT_EQ(p.Get<QLineEdit>("RideTypeEdit")->text(), "Wooden Roller Coaster");
+  EXPECT_EQ(p.Get<QLineEdit>("NumTrackElementsEdit")->text(), "4 Track Elements");
+  EXPECT_EQ(p.Status(), "Black Widow.TD6 loaded");
+
+  Click(p, "MirrorButton");
+  EXPECT_EQ(p.Caption(), "Flipwright - Black WidowMirror.TD6");
+  const QString mirrored = p.Status();
+  EXPECT_TRUE(mirrored.startsWith("Mirror version done; 1 large object and 1 banner are left out"))
+      << mirrored.toStdString();
+  ExpectShownWhole(p, mirrored);
+  if (const QByteArray shots = qgetenv("FLIPWRIGHT_SCREENSHOTS"); !shots.isEmpty()) {
+    p.Program.Window.grab().save(QString::fromLocal8Bit(shots) + "/sequel-mirror.png");
+  }
+  Answer<QFileDialog> save("SaveDialog", [](QFileDialog* d) {
+    EXPECT_EQ(FileNameEdit(d)->text(), "Black WidowMirror.TD6");
+    QTest::keyClick(FileNameEdit(d), Qt::Key_Return);
+  });
+  Click(p, "SaveBtn");
+  EXPECT_EQ(p.Status(), "Black WidowMirror.TD6 saved");
+
+  QAction* reverse = p.Get<QAction>("ReverseItem");
+  ASSERT_TRUE(reverse->isEnabled());
+  reverse->trigger();
+  EXPECT_EQ(p.Caption(), "Flipwright - Black WidowMirrorReverse.TD6");
+  Answer<QFileDialog> again("SaveDialog", [](QFileDialog* d) {
+    EXPECT_EQ(FileNameEdit(d)->text(), "Black WidowMirrorReverse.TD6");
+    QTest::keyClick(FileNameEdit(d), Qt::Key_Return);
+  });
+  Click(p, "SaveBtn");
+  EXPECT_EQ(p.Status(), "Black WidowMirrorReverse.TD6 saved");
+
+  test::TempDir out;
+  const std::string source = folder.Dir / "Black Widow.TD6";
+  // The CLI's mirror, then its reverse of that mirror: the window's two commands in turn.
+  for (const auto& [command, file] :
+       {std::pair<std::string, std::string>{"mirror", source},
+        std::pair<std::string, std::string>{"reverse", out / "Black WidowMirror.TD6"}}) {
+    const test::RunResult cli =
+        test::RunProgram({test::CliProgram(), command, file, "--out-dir", out.Path.string()});
+    ASSERT_EQ(cli.Status, 0) << cli.Err;
+  }
+  for (const char* name : {"Black WidowMirror.TD6", "Black WidowMirrorReverse.TD6"}) {
+    EXPECT_FALSE(ReadFile(out / name).empty()) << name;
+    EXPECT_EQ(ReadFile(folder.Dir / name), ReadFile(out / name)) << name;
+  }
+  EXPECT_EQ(ReadFile(source), TrackFile(test::SequelCoaster(), kSequelFileVersion));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # the keyboard as a user drives it. Checks the main window's title, size and place and the
 # about box's, takes screenshots of both, does Open, Make Mirror Image and Save on a track
 # design and holds the file written against flipwright-cli's, shows View > Design for that
-# ride and for a mirrored maze (screenshots again), and ends with Alt+X. Then opens a design
+# ride and for a mirrored maze of each game (screenshots again), and ends with Alt+X. Then opens a design
 # as the file manager does, through the installed desktop entry's Exec line, and mirrors and
 # saves it beside itself.
 #   x11_session.sh BIN_DIR SCREENSHOT_DIR [INSTALLED_DESKTOP_ENTRY INSTALLED_BIN_DIR]
@@ -138,6 +138,35 @@ shoot "$design" "$shots/design-maze.png"
 wait_focus "$design"
 keys Return
 wait_gone 'Design - mazeMirror.TD4'
+
+# The same maze as the sequel saves it: its header, the same entries, their end and the end
+# of an empty scenery list. Opened through the dialog, mirrored, drawn, saved as the CLI does.
+{
+  printf '\x14'
+  head -c 6 /dev/zero
+  printf '\x08'
+  head -c $((0xA3 - 8)) /dev/zero
+  tail -c +57 "$work/maze.bin"
+  head -c 4 /dev/zero
+  printf '\xff'
+} >"$work/hedges.bin"
+"$bin/flipwright-cli" encode "$work/hedges.bin" -o "$work/hedges.TD6" >/dev/null
+"$bin/flipwright-cli" mirror "$work/hedges.TD6" -o "$work/cli-hedges.TD6" >/dev/null
+wait_focus "$main"
+open_typed "$main" hedges.TD6
+wait_window 'Flipwright - hedges.TD6' >/dev/null
+xdotool mousemove --window "$main" "$(px 116)" $((menu + $(px 132))) click 1
+wait_window 'Flipwright - hedgesMirror.TD6' >/dev/null
+wait_focus "$main"
+keys alt+v d
+design="$(wait_window 'Design - hedgesMirror.TD6')"
+shoot "$design" "$shots/design-sequel-maze.png"
+wait_focus "$design"
+keys Return
+wait_gone 'Design - hedgesMirror.TD6'
+save_offered "$main" "$work/hedgesMirror.TD6"
+cmp "$work/hedgesMirror.TD6" "$work/cli-hedges.TD6" ||
+  fail "the window wrote other bytes than the CLI for the sequel's maze"
 
 # Alt+X ends the program at once.
 wait_focus "$main"

@@ -427,8 +427,8 @@ TEST_P(Walk, OpenMirrorAndSaveWriteWhatTheCommandLineWrites) {
   const DialogRequest open = TheAnswers().Asked[0];
   EXPECT_FALSE(open.Save);
   EXPECT_EQ(open.Owner, Main());
-  EXPECT_EQ(open.Filter,
-            (std::vector<std::string>{"Track Files (*.TD4)", "*.TD4", "All Files (*.*)", "*.*"}));
+  EXPECT_EQ(open.Filter, (std::vector<std::string>{"Track Files (*.TD4;*.TD6)", "*.TD4;*.TD6",
+                                                   "All Files (*.*)", "*.*"}));
   EXPECT_EQ(open.FilterIndex, 1u);
   EXPECT_EQ(open.Flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER));
   EXPECT_EQ(open.InitialDir, GameFolder + "\\Tracks");
@@ -1122,6 +1122,57 @@ TEST_F(WindowTest, OpenReverseAndSaveWriteWhatTheCommandLineWrites) {
       test::RunProgram({test::CliProgram(), "reverse", design, "--out-dir", out});
   ASSERT_EQ(cli.Status, 0) << cli.Err;
   EXPECT_EQ(test::ReadFile(Track("LoopReverse.TD4")), test::ReadFile(out + "\\LoopReverse.TD4"));
+  EXPECT_TRUE(TheAnswers().Boxes.empty());
+}
+
+// The sequel's design through the real window: Open from the dialog, Make Mirror Image with
+// what it left out shown whole, Reverse, Save under the sequel's extension, each file what
+// flipwright-cli writes.
+TEST_F(WindowTest, TheSequelsDesignIsMirroredReversedAndSavedAsTheCommandLineDoes) {
+  const std::string design = Track("Black Widow.TD6");
+  WriteFile(design, TrackFile(test::SequelCoaster(), kSequelFileVersion));
+  TheAnswers().Dialogs.push_back({design});
+  Command(CommandId("OpenItem"));
+  EXPECT_EQ(Caption(), "Flipwright - Black Widow.TD6");
+  EXPECT_EQ(TextOf(Control(IDC_RIDETYPEEDIT)), "Wooden Roller Coaster");
+  EXPECT_EQ(Status(), "Black Widow.TD6 loaded");
+
+  Click(CommandId("MirrorButton"));
+  EXPECT_EQ(Caption(), "Flipwright - Black WidowMirror.TD6");
+  const std::string mirrored = Status();
+  EXPECT_EQ(mirrored.rfind("Mirror version done; 1 large object and 1 banner are left out", 0), 0u)
+      << mirrored;
+  ExpectShownWhole(Window(), mirrored);
+  Pump(Window(), 50);
+  SaveScreenshot(Main(), "main-window-sequel-mirror");
+  TheAnswers().Dialogs.push_back({Track("Black WidowMirror.TD6")});
+  Command(CommandId("SaveItem"));
+  ASSERT_EQ(TheAnswers().Asked.size(), 2u);
+  EXPECT_EQ(TheAnswers().Asked[1].OfferedFile, "Black WidowMirror.TD6");
+  EXPECT_EQ(Status(), "Black WidowMirror.TD6 saved");
+
+  ASSERT_TRUE(ItemEnabled(CommandId("ReverseItem")));
+  Command(CommandId("ReverseItem"));
+  EXPECT_EQ(Caption(), "Flipwright - Black WidowMirrorReverse.TD6");
+  TheAnswers().Dialogs.push_back({Track("Black WidowMirrorReverse.TD6")});
+  Command(CommandId("SaveItem"));
+  ASSERT_EQ(TheAnswers().Asked.size(), 3u);
+  EXPECT_EQ(TheAnswers().Asked[2].OfferedFile, "Black WidowMirrorReverse.TD6");
+
+  // The CLI's mirror, then its reverse of that mirror: the window's two commands in turn.
+  const std::string out = (Temp.Path / "cli").string();
+  std::filesystem::create_directories(out);
+  for (const auto& [command, file] :
+       {std::pair<std::string, std::string>{"mirror", design},
+        std::pair<std::string, std::string>{"reverse", out + "\\Black WidowMirror.TD6"}}) {
+    const test::RunResult cli =
+        test::RunProgram({test::CliProgram(), command, file, "--out-dir", out});
+    ASSERT_EQ(cli.Status, 0) << cli.Err;
+  }
+  for (const char* name : {"Black WidowMirror.TD6", "Black WidowMirrorReverse.TD6"}) {
+    EXPECT_FALSE(test::ReadFile(out + "\\" + name).empty()) << name;
+    EXPECT_EQ(test::ReadFile(Track(name)), test::ReadFile(out + "\\" + name)) << name;
+  }
   EXPECT_TRUE(TheAnswers().Boxes.empty());
 }
 
