@@ -78,8 +78,10 @@ struct Opened : Step {
   bool Left = false;
   bool PlacedChanged = false;
   std::optional<int32_t> Undone;
-  // What Make Mirror Image would make, which the Design view shows before any is done.
+  // What Make Mirror Image would make, which the Design view shows before any is done, or
+  // why the mirror refuses the design, which the view tells in its place.
   std::optional<TransformedDesign> Preview;
+  std::string PreviewRefused;
 };
 
 std::map<int32_t, std::unique_ptr<Opened>> OpenDesigns;
@@ -179,11 +181,15 @@ Now NowOf(Opened& o) {
     return {o.Made.TrackData, o.Made.State, o.MadeName};
   }
   if (!o.Preview) {
-    // A file that holds no design is offered no mirror image: the view shows it as opened.
+    // A file that holds no design is offered no mirror image, and a design the mirror refuses
+    // has none: the view shows it as opened.
     try {
       o.Preview = TransformDesign(o.Design.TrackData, o.Design.State, {Transform::Mirror});
     } catch (const HoldsNoDesign&) {
       o.Preview = TransformedDesign{o.Design.TrackData, o.Design.State, {}, {}, {}};
+    } catch (const CannotTransform& e) {
+      o.Preview = TransformedDesign{o.Design.TrackData, o.Design.State, {}, {}, {}};
+      o.PreviewRefused = e.what();
     }
   }
   return {o.Preview->TrackData, o.Preview->State, PlainName(o, {kFlipwrightMirror})};
@@ -258,16 +264,18 @@ int32_t FlipwrightOpen(const char* name, const uint8_t* bytes, uint32_t size) {
   opened->Name = name;
   opened->Read = DigestOf(bytes, size);
   try {
-    // The page names rides and pieces by the first game's lists alone, for now.
-    if (HasSequelDesignExtension(name)) {
-      throw DesignError(SequelDesignText(name));
-    }
+    // Each game's design is read by its own rules, which its name's extension chooses.
     opened->Design = OpenTrackBytes(ByteStream(std::vector<uint8_t>(bytes, bytes + size)), name);
-    if (const std::string reason = NoDesignReason(opened->Design.TrackData); !reason.empty()) {
-      opened->NoDesign = HoldsNoDesignText(name, reason);
-    }
   } catch (const std::exception& e) {
     opened->OpenError = e.what();
+  }
+  if (opened->OpenError.empty()) {
+    // Whether it holds a design is the transforms' word, which they give with nothing done.
+    try {
+      TransformDesign(opened->Design.TrackData, opened->Design.State, {});
+    } catch (const HoldsNoDesign& e) {
+      opened->NoDesign = HoldsNoDesignText(name, e.Reason);
+    }
   }
   const int32_t handle = ++LastHandle;
   OpenDesigns.emplace(handle, std::move(opened));
@@ -283,7 +291,7 @@ const char* FlipwrightOpenError(int32_t handle) {
 }
 
 const char* FlipwrightRideTypeName(int32_t handle) {
-  return Return(RideTypeName(Find(handle).Design.RideType));
+  return Return(DesignRideTypeName(Find(handle).Design));
 }
 
 const char* FlipwrightCountText(int32_t handle) {
@@ -292,7 +300,7 @@ const char* FlipwrightCountText(int32_t handle) {
 }
 
 const char* FlipwrightFileVersionText(int32_t handle) {
-  return Return(FileVersionText(Find(handle).Design.State.FileVersion));
+  return Return(DesignVersionText(Find(handle).Design));
 }
 
 const char* FlipwrightNotes(int32_t handle) {
@@ -320,7 +328,7 @@ const char* FlipwrightPairing() {
   std::vector<bool> taken(paths.size(), false);
   std::vector<std::string> lines(paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!HasDesignExtension(paths[i])) {
+    if (!HasEitherDesignExtension(paths[i])) {
       continue;
     }
     const GivenDesign& d = given[i];
@@ -510,8 +518,10 @@ const char* FlipwrightMadeNotes(int32_t handle) {
       lines.append(refused).append("\n");
     }
   }
-  if (!o.Made.ChainNote.empty()) {
-    lines.append(o.Made.ChainNote).append("\n");
+  for (const std::string* note : {&o.Made.ChainNote, &o.Made.LeftOutNote}) {
+    if (!note->empty()) {
+      lines.append(*note).append("\n");
+    }
   }
   if (!o.Done.empty() && !ChecksumValid(o.Design)) {
     lines.append(ChecksumMismatchMadeText(MadeWords(TransformsOf(o.Done)))).append("\n");
@@ -745,9 +755,14 @@ const char* FlipwrightViewSummary(int32_t handle) {
                                      [](const preview::PairText& pair) { return pair.Changed; });
   const std::string rows = std::to_string(changed) + " of " + std::to_string(pairs.size());
   const OpenedDesign& d = o.Design;
-  return Return(std::string(RideTypeName(d.RideType)) + ", " +
-                ElementCountText(d.RideType, d.State.ElementCount) + ". " + rows +
-                " rows change in the " + std::string(MadeWords(TransformsOf(o.Done))) + ".");
+  const std::string design =
+      DesignRideTypeName(d) + ", " + ElementCountText(d.RideType, d.State.ElementCount) + ". ";
+  // Nothing done and no mirror image to be had: the lists are the design as opened, twice.
+  if (o.Done.empty() && !o.PreviewRefused.empty()) {
+    return Return(design + o.PreviewRefused + ".");
+  }
+  return Return(design + rows + " rows change in the " +
+                std::string(MadeWords(TransformsOf(o.Done))) + ".");
 }
 
 const char* FlipwrightListsCaption(int32_t handle) {

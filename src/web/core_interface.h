@@ -26,17 +26,20 @@ FLIPWRIGHT_EXPORT const char* FlipwrightSizeError(const char* name, double size)
 // The text for a file the browser could not read, for the reason it gave.
 FLIPWRIGHT_EXPORT const char* FlipwrightReadError(const char* name, const char* reason);
 
-// Opens the bytes of the file name as Open does; returns a handle for the calls below,
-// which holds either the design or the error that refused it. Close it when done.
+// Opens the bytes of the file name as Open does, a design of either game by its name's
+// extension; returns a handle for the calls below, which holds either the design or the
+// error that refused it. Close it when done.
 FLIPWRIGHT_EXPORT int32_t FlipwrightOpen(const char* name, const uint8_t* bytes, uint32_t size);
 FLIPWRIGHT_EXPORT void FlipwrightClose(int32_t handle);
 
 // Empty when the design opened; else the error's text.
 FLIPWRIGHT_EXPORT const char* FlipwrightOpenError(int32_t handle);
+// The ride by the names of the design's own game.
 FLIPWRIGHT_EXPORT const char* FlipwrightRideTypeName(int32_t handle);
 // "<n> Track Elements" or "<n> Maze Entries".
 FLIPWRIGHT_EXPORT const char* FlipwrightCountText(int32_t handle);
-// The file version in words, with the edition of the game that writes it.
+// The file version in words, with the edition of the game that writes it; the sequel's
+// design, the game's name.
 FLIPWRIGHT_EXPORT const char* FlipwrightFileVersionText(int32_t handle);
 // The design's notes (a file that holds nothing, a checksum that does not match, a damaged
 // body, a list without its end marker), one "label: text"
@@ -47,7 +50,8 @@ FLIPWRIGHT_EXPORT const char* FlipwrightNotes(int32_t handle);
 // path with "/" between folders (a file chosen by itself has its name alone): add each,
 // then ask FlipwrightPairing, which answers one line a path, in their order, by
 // PicturesOfGivenDesigns, and forgets them:
-//   "D <i>"  a design by its extension, whose preview picture is path i (-1 for none);
+//   "D <i>"  a design of either game by its extension, whose preview picture is path i (-1
+//            for none, as for every design of the sequel, which keeps no picture beside it);
 //   "P"      a picture given for a design, not opened by itself;
 //   "A"      a picture whose design is not among them, left alone;
 //   "O"      anything else.
@@ -105,8 +109,8 @@ FLIPWRIGHT_EXPORT int32_t FlipwrightDone(int32_t handle, int32_t operation);
 FLIPWRIGHT_EXPORT const char* FlipwrightMakeError(int32_t handle, int32_t operation);
 // What the row tells of the operations, one a line: each refusal (a file that holds no
 // design told from the first), then what the design as they leave it holds that the game
-// may not accept: a chain lift on a descent, a checksum made valid over a body whose own
-// did not match.
+// may not accept: a chain lift on a descent, what a transform of the sequel's design left
+// out or could not mirror, a checksum made valid over a body whose own did not match.
 FLIPWRIGHT_EXPORT const char* FlipwrightMadeNotes(int32_t handle);
 // The files of the design as the operations done leave it, named as the window names them,
 // cut to fit, with the characters Windows forbids and the direction controls replaced
@@ -195,7 +199,8 @@ FLIPWRIGHT_EXPORT const char* FlipwrightVisibleText(const char* text);
 FLIPWRIGHT_EXPORT const char* FlipwrightDesignTitle(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightViewHeadings();
 // The line above the lists: the ride, the count and how many rows the operations done (or,
-// before any, the mirror image) change; and, for a maze, what the entries' list is.
+// before any, the mirror image) change, or, before any, why the mirror refuses the design;
+// and, for a maze, what the entries' list is.
 FLIPWRIGHT_EXPORT const char* FlipwrightViewSummary(int32_t handle);
 FLIPWRIGHT_EXPORT const char* FlipwrightListsCaption(int32_t handle);
 

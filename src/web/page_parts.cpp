@@ -1,9 +1,10 @@
 // A tool of the page's build, not of the page: what the page's markup and script take from
 // their C++ owners, written once at build time as JSON for page/assemble.mjs, so that the
 // page restates none of it. The numbers of the operations (core_interface.h), the captions
-// of the window's commands (app/commands.h), as a button shows them, and the window's icon
-// as the one XPM decoder (pictures/decode_picture.cpp) decodes it, drawn as an SVG of one
-// rectangle a run of pixels, sharp at any zoom.
+// of the window's commands (app/commands.h), as a button shows them, the extensions of the
+// files the page takes (design/preview_picture.h), and the window's icon as the one XPM
+// decoder (pictures/decode_picture.cpp) decodes it, drawn as an SVG of one rectangle a run
+// of pixels, sharp at any zoom.
 //   flipwright_page_parts OUT.json
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "design/preview_picture.h"
 #include "pictures/pictures.h"
 #include "web/core_interface.h"
 
@@ -77,6 +79,21 @@ std::string IconSvg(int side) {
   return "";
 }
 
+// What the file chooser offers: each extension as the games write it and in lower case, as
+// a player's copy may have it; the core takes either, and decides what each file is.
+std::string AcceptedExtensions() {
+  std::string accept;
+  for (const std::string_view extension :
+       {kDesignExtension, kSequelDesignExtension, kPictureExtension}) {
+    std::string lower(extension);
+    for (char& c : lower) {
+      c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    accept += (accept.empty() ? "" : ",") + std::string(extension) + "," + lower;
+  }
+  return accept;
+}
+
 // text as a JSON string; the captions and the SVG hold no control characters.
 std::string Json(std::string_view text) {
   std::string json = "\"";
@@ -109,6 +126,10 @@ int main(int argc, char** argv) {
       << "  \"captions\": {\"mirror\": " << Json(ButtonCaption("MirrorButton"))
       << ", \"reverse\": " << Json(ButtonCaption("ReverseItem"))
       << ", \"design\": " << Json(ButtonCaption("DesignItem")) << "},\n"
+      << "  \"extensions\": {\"design\": " << Json(kDesignExtension)
+      << ", \"sequel\": " << Json(kSequelDesignExtension)
+      << ", \"picture\": " << Json(kPictureExtension)
+      << ", \"accept\": " << Json(AcceptedExtensions()) << "},\n"
       << "  \"icon\": " << Json(icon) << "\n"
       << "}\n";
   out.close();

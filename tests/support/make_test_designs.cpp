@@ -8,7 +8,11 @@
 //   page/              one design of each file version, a hedge maze, a file that ends
 //                      inside a block and one whose checksum was changed; a lift hill whose
 //                      chain Reverse brings down the drop, and a ride with a corkscrew,
-//                      which Reverse refuses
+//                      which Reverse refuses; and the sequel's designs: a wooden coaster
+//                      with a large object, a banner and a small object (Black Widow.TD6),
+//                      the same run as a shuttle and as the Multi-Dimension Roller Coaster,
+//                      which Reverse refuses, a pirate ship, which both refuse, and a maze
+//                      with its entrance and exit (Sequel Maze.TD6)
 //   Too Large.TD4      one byte past the largest file Open takes, all of one byte, so that
 //                      a test can make it again in a browser from its size and that byte
 //   pictures/Game N.TP4, N from 0 to 7: preview pictures as the game writes them
@@ -22,6 +26,7 @@
 
 #include "bench/bench_data.h"
 #include "design/errors.h"
+#include "design/sequel_design.h"
 #include "design/track_file.h"
 #include "support/designs.h"
 #include "support/preview_pictures.h"
@@ -80,6 +85,36 @@ int main(int argc, char** argv) {
     WriteFile(
         Utf8Of(page / "Corkscrew.TD4"),
         TrackFile(PatternedDesign(19, false, {0x02, 0, 0x00, 0, 0x3A, 0, 0x01, 0, 0xFF, 0}), 1));
+
+    // Banked slopes the first game's table would take for other pieces, with the chain on the
+    // climb, its entrance and exit and one object of each scenery kind.
+    const auto sequelRide = [](uint8_t rideType, uint8_t mode) {
+      return TrackFile(
+          SequelDesign(rideType, mode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
+                       {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(0, 0x83, 96, 32)},
+                       {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02),
+                        SequelScenery(3, 0, -2, 0x21), SequelScenery(4, 2, 2, 0x00),
+                        SequelScenery(5, 1, 1, 0x13)},
+                       Bytes(40, 0)),
+          flipwright::kSequelFileVersion);
+    };
+    constexpr uint8_t kWoodenCoaster = 0x34;
+    constexpr uint8_t kPirateShip = 0x1A;
+    constexpr uint8_t kShuttleMode = 0x04;
+    WriteFile(Utf8Of(page / "Black Widow.TD6"),
+              sequelRide(kWoodenCoaster, flipwright::kContinuousCircuitMode));
+    WriteFile(Utf8Of(page / "Shuttle.TD6"), sequelRide(kWoodenCoaster, kShuttleMode));
+    WriteFile(Utf8Of(page / "Twister.TD6"),
+              sequelRide(flipwright::kMultiDimensionCoaster, flipwright::kContinuousCircuitMode));
+    WriteFile(Utf8Of(page / "Pirate Ship.TD6"),
+              sequelRide(kPirateShip, flipwright::kContinuousCircuitMode));
+    WriteFile(Utf8Of(page / "Sequel Maze.TD6"),
+              TrackFile(SequelMazeDesign({MazeEntry(0, 0, 0x0123), MazeEntry(1, 0, 0x4008),
+                                          MazeEntry(2, 0, 0x0F00), MazeEntry(0, 1, 0x1111),
+                                          MazeEntry(1, 1, 0x0000), MazeEntry(2, 1, 0x2222),
+                                          MazeEntry(3, 1, 0x0801), MazeEntry(2, 2, 0x8000)},
+                                         {SequelScenery(1, 1, 1, 0x00)}),
+                        flipwright::kSequelFileVersion));
 
     WriteFile(Utf8Of(out / "Too Large.TD4"), Repeat(0x41, flipwright::kMaxDesignBytes + 1));
 

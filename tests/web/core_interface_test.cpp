@@ -7,15 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/open_design.h"
+#include "design/sequel_design.h"
 #include "design/track_file.h"
 #include "mirror/file_name.h"
+#include "mirror/mirror.h"
 #include "mirror/transform.h"
 #include "support/designs.h"
 #include "support/maze_fixture.h"
@@ -461,6 +462,10 @@ TEST(Pairing, APictureGoesWithTheDesignOfItsFolderAndNeverWithTwo) {
         ""}},
       // Two designs of one name without a picture: nothing to tell.
       {{"Twin.TD4", "twin.td4"}, {"D -1", "D -1"}, {"", ""}},
+      // The sequel's designs are designs, and keep no picture: one of their name is alone.
+      {{"T/Widow.TD6", "T/Widow.TP4", "T/Viper.td4", "T/Viper.TP4", "T/widow.td6"},
+       {"D -1", "A", "D 3", "P", "D -1"},
+       {"", "", "", "", ""}},
       {{"W.TD4", "W.TP4", "w.tp4", "Lonely.TP4", "notes.txt"},
        {"D 1", "P", "A", "A", "O"},
        {"", "", "", "", ""}},
@@ -611,18 +616,184 @@ TEST(Operations, AFileThatHoldsNoDesignIsOfferedNothingAndSaysWhy) {
   FlipwrightClose(h);
 }
 
-// A design of the sequel does not open by the first game's rules, whatever its bytes: its row
-// says why and offers nothing.
-TEST(Operations, ADesignOfTheSequelIsRefusedAndOffersNothing) {
-  for (const char* name : {"Black Widow.TD6", "Tracks/widow.td6"}) {
+// A wooden coaster of the sequel, run as a circuit, with banked slopes the first game's table
+// would take for other pieces, its entrance and exit and one object of each scenery kind:
+// a large object and a banner that the mirror leaves out, a small object it cannot flip.
+constexpr uint8_t kWoodenCoaster = 0x34;
+test::Bytes WidowBody(uint8_t rideType = kWoodenCoaster, uint8_t mode = kContinuousCircuitMode) {
+  return test::SequelDesign(
+      rideType, mode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
+      {test::SequelEntrance(0, 0x01, 64, -32), test::SequelEntrance(0, 0x83, 96, 32)},
+      {test::SequelScenery(1, 1, 2, 0x05), test::SequelScenery(2, -1, 3, 0x02),
+       test::SequelScenery(3, 0, -2, 0x21), test::SequelScenery(4, 2, 2, 0x00),
+       test::SequelScenery(5, 1, 1, 0x13)},
+      Bytes(40, 0));
+}
+const Bytes kWidow = test::TrackFile(WidowBody(), kSequelFileVersion);
+
+// Why the core refuses transform of the sequel's design body; empty where it makes it.
+std::string CoreRefusal(const Bytes& body, Transform transform) {
+  const OpenedDesign d = test::OpenedSequel(body);
+  try {
+    TransformDesign(d.TrackData, d.State, {transform});
+  } catch (const CannotTransform& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A row of the sequel's design shows its ride by the sequel's names, and each order of the
+// operations makes, under the sequel's extension, what the CLI writes command after command,
+// no picture beside it; the row tells what each left out, as the core words it.
+TEST(Sequel, EachOrderGivesWhatTheCliWritesAndTellsWhatWasLeftOut) {
+  const std::string mirrorLeft =
+      "1 large object and 1 banner are left out: the game keeps the shape of such an object in "
+      "the object's own file, not in the design, so it cannot be mirrored; 1 small object keeps "
+      "its own picture, which the game does not mirror";
+  const std::string reverseLeft =
+      "1 banner is left out: the game keeps the shape of such an object in the object's own "
+      "file, not in the design, so it cannot be turned round";
+  // The chain on the climb comes down it once reversed, told of the design as handed out.
+  const auto chain = [](const char* turn) {
+    return std::string("The chain lift now sits on 1 piece that goes down (element 2, 25° down ") +
+           turn + " banked); the game may not accept a chain lift on a descent\n";
+  };
+  const struct {
+    std::vector<int32_t> Done;
+    std::string Name;
+    std::string Notes;
+  } table[] = {
+      {{kFlipwrightMirror}, "Black WidowMirror.TD6", mirrorLeft + "\n"},
+      {{kFlipwrightReverse}, "Black WidowReverse.TD6", chain("right") + reverseLeft + "\n"},
+      {{kFlipwrightMirror, kFlipwrightReverse},
+       "Black WidowMirrorReverse.TD6",
+       chain("left") + mirrorLeft + "\n"},
+      {{kFlipwrightReverse, kFlipwrightMirror},
+       "Black WidowReverseMirror.TD6",
+       chain("left") + mirrorLeft + "\n"},
+  };
+  for (const auto& row : table) {
+    const int32_t h = Open("Black Widow.TD6", kWidow);
+    ASSERT_STREQ(FlipwrightOpenError(h), "");
+    EXPECT_STREQ(FlipwrightRideTypeName(h), "Wooden Roller Coaster");
+    EXPECT_STREQ(FlipwrightCountText(h), "4 Track Elements");
+    EXPECT_STREQ(FlipwrightFileVersionText(h), "RollerCoaster Tycoon 2");
+    EXPECT_STREQ(FlipwrightNotes(h), "");
+    EXPECT_STREQ(FlipwrightMadeNotes(h), "") << "nothing left out before anything is made";
+    std::vector<NamedFile> cli = {{"Black Widow.TD6", kWidow}};
+    for (const int32_t operation : row.Done) {
+      ASSERT_EQ(FlipwrightOffered(h, operation), 1) << row.Name;
+      ASSERT_EQ(FlipwrightMake(h, operation), 1)
+          << row.Name << ": " << FlipwrightMakeError(h, operation);
+      cli = CliStep(cli, operation);
+    }
+    EXPECT_EQ(FileNames(h), std::vector<std::string>{row.Name});
+    EXPECT_EQ(MadeFiles(h), cli) << row.Name;
+    EXPECT_EQ(FlipwrightMadeNotes(h), row.Notes) << row.Name;
+    EXPECT_EQ(std::string(FlipwrightOfferedText(h)), row.Name + " offered for download");
+    FlipwrightClose(h);
+  }
+}
+
+// What the sequel's rules refuse is told in the row as the core words it, and nothing is made
+// of it; a maze is offered no Reverse, as the first game's is not, and is mirrored.
+TEST(Sequel, ARefusalIsTheCoresTextAndAMazeIsOfferedNoReverse) {
+  Bytes shuttle = WidowBody(kWoodenCoaster, 0x04);
+  const Bytes multiDimension = WidowBody(kMultiDimensionCoaster);
+  const Bytes flatRide = WidowBody(0x1A);  // a pirate ship
+  const Bytes maze = test::SequelMazeDesign(
+      {test::MazeEntry(0, 0, 0x0001), test::MazeEntry(0, 1, 0x0800), test::MazeEntry(1, 0, 0x8002)},
+      {});
+  const struct {
+    std::string Name;
+    Bytes Body;
+    bool MirrorMade;
+    bool ReverseOffered;
+    std::string ReverseStart;  // how the refusal of Reverse begins, where it is offered
+  } table[] = {
+      {"Shuttle.TD6", shuttle, true, true, "Cannot reverse: its operating mode, 0x04, need not"},
+      {"Twister.TD6", multiDimension, true, true,
+       "Cannot reverse: the Multi-Dimension Roller Coaster's seats turn with its track"},
+      {"Pirate Ship.TD6", flatRide, false, true, "Cannot reverse: its ride type, 0x1A"},
+      {"Maze.TD6", maze, true, false, ""},
+  };
+  for (const auto& row : table) {
+    const int32_t h = Open(row.Name, test::TrackFile(row.Body, kSequelFileVersion));
+    ASSERT_STREQ(FlipwrightOpenError(h), "") << row.Name;
+    EXPECT_EQ(FlipwrightOffered(h, kFlipwrightMirror), 1) << row.Name;
+    EXPECT_EQ(FlipwrightOffered(h, kFlipwrightReverse), row.ReverseOffered ? 1 : 0) << row.Name;
+    std::string notes;
+    if (row.ReverseOffered) {
+      const std::string refusal = CoreRefusal(row.Body, Transform::Reverse);
+      ASSERT_EQ(refusal.rfind(row.ReverseStart, 0), 0u) << refusal;
+      EXPECT_EQ(FlipwrightMake(h, kFlipwrightReverse), 0) << row.Name;
+      EXPECT_EQ(FlipwrightMakeError(h, kFlipwrightReverse), refusal);
+      EXPECT_EQ(FlipwrightOffered(h, kFlipwrightReverse), 0) << row.Name << ": refused once";
+      EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << row.Name << ": nothing made";
+      notes += refusal + "\n";
+      EXPECT_EQ(FlipwrightMadeNotes(h), notes) << row.Name;
+    }
+    EXPECT_EQ(FlipwrightMake(h, kFlipwrightMirror), row.MirrorMade ? 1 : 0) << row.Name;
+    if (row.MirrorMade) {
+      const std::string made = row.Name.substr(0, row.Name.size() - 4) + "Mirror.TD6";
+      EXPECT_EQ(MadeFiles(h), CliStep({{row.Name, test::TrackFile(row.Body, kSequelFileVersion)}},
+                                      kFlipwrightMirror))
+          << row.Name;
+      EXPECT_EQ(FileNames(h), std::vector<std::string>{made});
+    } else {
+      const std::string refusal = CoreRefusal(row.Body, Transform::Mirror);
+      EXPECT_EQ(
+          refusal.rfind("Cannot mirror: its ride type, 0x1A (Pirate Ship), is a flat ride", 0), 0u)
+          << refusal;
+      EXPECT_EQ(FlipwrightMakeError(h, kFlipwrightMirror), refusal);
+      EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << row.Name;
+      notes = refusal + "\n" + notes;
+      EXPECT_EQ(FlipwrightMadeNotes(h), notes) << row.Name << ": each refusal, mirror first";
+    }
+    FlipwrightClose(h);
+  }
+}
+
+// A file named as the sequel's design is read by the sequel's layout alone, whatever its bytes:
+// the first game's design under that name is refused with what is wrong, and offers nothing.
+TEST(Sequel, AFileOfTheSequelsNameIsReadByTheSequelsLayout) {
+  for (const char* name : {"Black Widow.TD6", "widow.td6"}) {
     const int32_t h = Open(name, test::TrackFile(kLiftHill, 2));
-    EXPECT_EQ(std::string(FlipwrightOpenError(h)),
-              std::filesystem::path(name).filename().string() +
-                  " is a design of RollerCoaster Tycoon 2, which this version cannot read yet");
-    EXPECT_EQ(FlipwrightMake(h, kFlipwrightMirror), 0) << name;
+    const std::string error = FlipwrightOpenError(h);
+    EXPECT_EQ(error.rfind(std::string("Cannot open file ") + name + ": ", 0), 0u) << error;
+    for (const int32_t operation : {kFlipwrightMirror, kFlipwrightReverse}) {
+      EXPECT_EQ(FlipwrightOffered(h, operation), 0) << name;
+      EXPECT_EQ(FlipwrightMake(h, operation), 0) << name;
+    }
     EXPECT_EQ(FlipwrightMadeFileCount(h), 0) << name;
     FlipwrightClose(h);
   }
+}
+
+// The Design view of the sequel's design names its pieces by the sequel's names, before and
+// after the mirror; one the mirror refuses is shown as opened, the refusal told above it.
+TEST(Sequel, TheDesignViewNamesPiecesByTheSequelsNames) {
+  const int32_t h = Open("Black Widow.TD6", kWidow);
+  const std::string rows = FlipwrightElementRows(h);
+  EXPECT_NE(rows.find("1\t* 1  0x6E  25° up left banked\t* 1  0x6F  25° up right banked\n"),
+            std::string::npos)
+      << rows;
+  EXPECT_NE(rows.find("1\t* 2  0x74  25° down right banked\t* 2  0x73  25° down left banked\n"),
+            std::string::npos)
+      << rows;
+  EXPECT_STREQ(FlipwrightViewSummary(h),
+               "Wooden Roller Coaster, 4 Track Elements. 2 of 4 rows change in the mirror image.");
+  EXPECT_EQ(FlipwrightDone(h, kFlipwrightMirror), 0) << "the view makes nothing";
+  FlipwrightClose(h);
+
+  const Bytes flatRide = WidowBody(0x1A);
+  const int32_t flat = Open("Pirate Ship.TD6", test::TrackFile(flatRide, kSequelFileVersion));
+  EXPECT_EQ(std::string(FlipwrightViewSummary(flat)),
+            "Pirate Ship, 4 Track Elements. " + CoreRefusal(flatRide, Transform::Mirror) + ".");
+  const std::string flatRows = FlipwrightElementRows(flat);
+  EXPECT_EQ(std::count(flatRows.begin(), flatRows.end(), '\n'), 4);
+  EXPECT_EQ(flatRows.find("1\t"), std::string::npos) << "no row changed: " << flatRows;
+  FlipwrightClose(flat);
 }
 
 // 12 bytes that decode to 257: 100 whole records and no end marker. Every text the page
@@ -720,14 +891,9 @@ std::vector<Label> Labels(int32_t h, int32_t side) {
   return labels;
 }
 
-// Each of a maze's two plans comes as the page sets it: its title, a picture without words,
-// and the labels to lay over it, at their tiles of that side: the mirror image's labels are
-// the opened plan's, reflected.
-TEST(Plans, EachSideOfAMazeHasItsTitleItsPictureAndItsLabels) {
-  const int32_t h = Open("Maze.TD4", test::TrackFile(test::KnownPlanMaze(), 0));
-  EXPECT_STREQ(FlipwrightPlanTitle(h, 0), "Maze.TD4 (as opened)");
-  EXPECT_STREQ(FlipwrightPlanTitle(h, 1), "MazeMirror.TD4 (mirror image)");
-  EXPECT_STREQ(FlipwrightPlanAltText(h, 1), "The plan of MazeMirror.TD4 (mirror image)");
+// Of the known maze opened at h: both pictures without words, and the labels of its
+// entrance and exit on each side, the mirror image's the opened plan's, reflected.
+void ExpectPlansOfKnownMaze(int32_t h) {
   for (const int32_t side : {0, 1}) {
     const std::string picture = FlipwrightPlanPicture(h, side);
     EXPECT_EQ(picture.rfind("<?xml", 0), 0u) << side;
@@ -758,7 +924,32 @@ TEST(Plans, EachSideOfAMazeHasItsTitleItsPictureAndItsLabels) {
   }
   EXPECT_STREQ(FlipwrightPlanTitle(h, 2), "");
   EXPECT_STREQ(FlipwrightPlanPicture(h, -1), "");
-  FlipwrightClose(h);
+}
+
+// Each of a maze's two plans comes as the page sets it: its title, a picture without words,
+// and the labels to lay over it, at their tiles of that side: the mirror image's labels are
+// the opened plan's, reflected. The sequel's maze of the same tiles is drawn the same way.
+TEST(Plans, EachSideOfAMazeHasItsTitleItsPictureAndItsLabels) {
+  const struct {
+    std::string Extension;
+    Bytes File;
+  } mazes[] = {
+      {".TD4", test::TrackFile(test::KnownPlanMaze(), 0)},
+      {".TD6", test::TrackFile(test::SequelMazeDesign({test::KnownPlanMazeEntries()}, {}),
+                               kSequelFileVersion)},
+  };
+  for (const auto& maze : mazes) {
+    SCOPED_TRACE(maze.Extension);
+    const int32_t h = Open("Maze" + maze.Extension, maze.File);
+    ASSERT_STREQ(FlipwrightOpenError(h), "");
+    EXPECT_EQ(std::string(FlipwrightPlanTitle(h, 0)), "Maze" + maze.Extension + " (as opened)");
+    EXPECT_EQ(std::string(FlipwrightPlanTitle(h, 1)),
+              "MazeMirror" + maze.Extension + " (mirror image)");
+    EXPECT_EQ(std::string(FlipwrightPlanAltText(h, 1)),
+              "The plan of MazeMirror" + maze.Extension + " (mirror image)");
+    ExpectPlansOfKnownMaze(h);
+    FlipwrightClose(h);
+  }
 
   const int32_t ride = Open("Wild Mouse.TD4", test::TrackFile(test::OrdinaryDesign(54, 5), 2));
   for (const int32_t side : {0, 1}) {

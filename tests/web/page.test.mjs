@@ -75,8 +75,14 @@ function designTable() {
     { name: longName, bytes: v1 },
     { name: 'Lift Hill.TD4', bytes: liftHill },
     { name: 'Corkscrew.TD4', bytes: corkscrew },
+    // The sequel's: what the mirror leaves out told in the row, Reverse refused for a shuttle,
+    // for the Multi-Dimension Roller Coaster and for a maze, both refused for a flat ride.
+    ...sequelDesigns.map((name) => ({ name, bytes: built(join('page', name)) })),
   ];
 }
+const sequelDesigns = ['Black Widow.TD6', 'Shuttle.TD6', 'Twister.TD6', 'Pirate Ship.TD6', 'Sequel Maze.TD6'];
+// The mazes of the table, which no Reverse is offered.
+const mazeNames = ['Hedge Maze.TD4', 'ジェットコースター.TD4', 'Sequel Maze.TD6'];
 
 // What the CLI says of each file, run where the files lie so that its texts name them as
 // the page does: the row the page must show, and the mirror image it must hand out. A file
@@ -111,13 +117,13 @@ function cliMirrors(folder, designs, command = 'mirror') {
   return new Map(readdirSync(out).map((n) => [n, readFileSync(join(out, n))]));
 }
 
-// What `flipwright-cli reverse` says of one design besides the files it writes: its refusal,
-// or the note on what it wrote, without the name of the file it tells of.
-function cliReverseSays(folder, name) {
+// What `flipwright-cli reverse` (or command) says of one design besides the files it writes:
+// its refusal, or the notes on what it wrote, each without the name of the file it tells of.
+function cliSays(folder, name, command = 'reverse') {
   const out = mkdtempSync(join(tmpdir(), 'flipwright-web-cli-'));
-  const r = spawnSync(cli, ['reverse', '--out-dir', out, name], { cwd: folder, encoding: 'utf8' });
-  const said = r.stderr.trim().replace(`flipwright-cli: ${name}: `, '');
-  return r.status === 0 ? { note: said } : { refusal: said };
+  const r = spawnSync(cli, [command, '--out-dir', out, name], { cwd: folder, encoding: 'utf8' });
+  const said = r.stderr.split('\n').filter(Boolean).map((line) => line.replace(`flipwright-cli: ${name}: `, ''));
+  return r.status === 0 ? { notes: said } : { refusal: said.join('\n') };
 }
 
 async function rowsOf(page) {
@@ -321,10 +327,24 @@ describe('flipwright.html', () => {
         await pickFiles(page, opening());
         await waitForRows(page, opening().length);
         const offered = [];
+        const refused = [];
         for (const [i, d] of opening().entries()) {
-          const button = page.locator('#design-rows tr').nth(i).getByRole('button', { name: /^Make Mirror Image/ });
-          if (expected.find((e) => e.name === d.name).noDesign) {
+          const row = page.locator('#design-rows tr').nth(i);
+          const button = row.getByRole('button', { name: /^Make Mirror Image/ });
+          const told = expected.find((e) => e.name === d.name);
+          if (told.noDesign) {
             assert.equal(await button.count(), 0, `${d.name} holds no design: nothing to mirror`);
+            continue;
+          }
+          if (told.error) continue;
+          const says = cliSays(folder, d.name, 'mirror');
+          if (says.refusal) {
+            await button.click();
+            await row.getByRole('button', { name: /^Make Mirror Image/ }).waitFor({ state: 'detached' });
+            assert.deepEqual(await notesOfRow(row), [...told.notes, says.refusal], `${d.name}: the CLI's refusal`);
+            await page.waitForFunction((t) => document.getElementById('status').textContent === t, says.refusal);
+            assert.equal(await row.getByRole('button', { name: /^Download / }).count(), 0);
+            refused.push(d.name);
             continue;
           }
           // Chromium drops a download that a page starts within a moment of ten others;
@@ -333,9 +353,14 @@ describe('flipwright.html', () => {
           const got = await download(page, () => button.click());
           assert.ok(mirrors.has(got.name), `${got.name} is a name flipwright-cli mirror writes`);
           assert.ok(got.bytes.equals(mirrors.get(got.name)), `${got.name} is byte for byte the CLI's`);
+          // What the CLI tells of what it wrote (what was left out, a checksum made valid), the
+          // row tells beside what it shows of the design as opened.
+          assert.deepEqual(await notesOfRow(row), [...told.notes, ...says.notes], `${d.name}: the CLI's notes`);
           offered.push(got.name);
         }
         assert.deepEqual(offered.sort(), [...mirrors.keys()].sort(), 'one mirror image a design');
+        assert.deepEqual(refused, ['Pirate Ship.TD6'], 'the flat ride alone is not mirrored');
+        assert.ok(mirrors.has('Black WidowMirror.TD6'), "the sequel's design under its own extension");
         assert.ok(mirrors.has('Wild MouseMirror.TD4'));
         assert.ok(mirrors.has('Version TwoMirror.td4'));
         assert.ok(mirrors.has(`${'Ä'.repeat(122)}Mirror.TD4`), 'the long name cut to fit');
@@ -358,20 +383,19 @@ describe('flipwright.html', () => {
         const { page } = await openPage(where, { offline: where === 'file' });
         await pickFiles(page, opening());
         await waitForRows(page, opening().length);
-        const mazeRide = expected.find((e) => e.name === 'Hedge Maze.TD4').ride;
         const offered = [];
         const refused = [];
         for (const [i, d] of opening().entries()) {
           const row = page.locator('#design-rows tr').nth(i);
           const button = row.getByRole('button', { name: /^Reverse / });
           const told = expected.find((e) => e.name === d.name);
-          const { error, ride, noDesign } = told;
-          if (error || ride === mazeRide || noDesign) {
+          const { error, noDesign } = told;
+          if (error || mazeNames.includes(d.name) || noDesign) {
             assert.equal(await button.count(), 0, `${d.name}: no Reverse for a maze, a file that did not open or holds no design`);
             continue;
           }
           assert.equal(await button.getAttribute('aria-label'), `Reverse ${d.name}`);
-          const says = cliReverseSays(folder, d.name);
+          const says = cliSays(folder, d.name);
           if (says.refusal) {
             await button.click();
             await row.getByRole('button', { name: /^Reverse / }).waitFor({ state: 'detached' });
@@ -384,15 +408,16 @@ describe('flipwright.html', () => {
           const got = await download(page, () => button.click());
           assert.ok(reverses.has(got.name), `${got.name} is a name flipwright-cli reverse writes`);
           assert.ok(got.bytes.equals(reverses.get(got.name)), `${got.name} is byte for byte the CLI's`);
-          // The CLI's note tells a checksum that did not match, as the row does.
-          assert.deepEqual(await notesOfRow(row), [...told.notes, ...(says.note ? [says.note] : [])],
-            `${d.name}: the CLI's note, if any`);
-          if (!told.checksumValid) assert.equal(says.note, checksumMadeValid('reverse'));
+          // The CLI's notes tell a checksum that did not match, a chain on a descent and what
+          // was left out, as the row does.
+          assert.deepEqual(await notesOfRow(row), [...told.notes, ...says.notes], `${d.name}: the CLI's notes, if any`);
+          if (!told.checksumValid) assert.deepEqual(says.notes, [checksumMadeValid('reverse')]);
           offered.push(got.name);
         }
         assert.deepEqual(offered.sort(), [...reverses.keys()].sort(), 'one reversed design a design the CLI reverses');
-        assert.deepEqual(refused.sort(), ['Corkscrew.TD4', 'No End Marker.TD4']);
+        assert.deepEqual(refused.sort(), ['Corkscrew.TD4', 'No End Marker.TD4', 'Pirate Ship.TD6', 'Shuttle.TD6', 'Twister.TD6']);
         assert.ok(reverses.has('Version TwoReverse.td4'));
+        assert.ok(reverses.has('Black WidowReverse.TD6'));
         assert.ok(reverses.has(`${'Ä'.repeat(122)}Reverse.TD4`), 'the long name cut to fit');
       });
 
@@ -410,7 +435,7 @@ describe('flipwright.html', () => {
         assert.match(await page.locator('#status').textContent(),
           new RegExp(`^${reverses.size} reversed designs offered for download in one zip$`));
         const corkscrew = page.locator('#design-rows tr', { hasText: 'Corkscrew.TD4' });
-        assert.deepEqual(await notesOfRow(corkscrew), [cliReverseSays(folder, 'Corkscrew.TD4').refusal]);
+        assert.deepEqual(await notesOfRow(corkscrew), [cliSays(folder, 'Corkscrew.TD4').refusal]);
       });
     });
   }
@@ -465,7 +490,7 @@ describe('flipwright.html', () => {
 
   test('a maze is offered no Reverse, and a list of mazes no Reverse All', async () => {
     const { page } = await openPage('http');
-    const mazes = [byName('Hedge Maze.TD4'), byName('ジェットコースター.TD4')];
+    const mazes = mazeNames.map(byName);
     await pickFiles(page, mazes);
     await waitForRows(page, mazes.length);
     for (const { name } of mazes) {
@@ -482,7 +507,7 @@ describe('flipwright.html', () => {
     await pickFiles(page, [byName('Corkscrew.TD4')]);
     await waitForRows(page, 1);
     const row = page.locator('#design-rows tr').first();
-    const refusal = cliReverseSays(folder, 'Corkscrew.TD4').refusal;
+    const refusal = cliSays(folder, 'Corkscrew.TD4').refusal;
     assert.equal(refusal, 'Cannot reverse: element 2, left corkscrew up, has no reverse that Flipwright can be sure of');
     assert.ok(!reverses.has('CorkscrewReverse.TD4'), 'the CLI writes nothing for it');
     let downloaded = 0;
@@ -519,7 +544,7 @@ describe('flipwright.html', () => {
     const both = await download(page, () => row.getByRole('button', { name: 'Reverse Lift Hill.TD4' }).click());
     assert.equal(both.name, 'Lift HillMirrorReverse.TD4');
     assert.ok(both.bytes.equals(cliBoth.get(both.name)), 'byte for byte the CLI reverse of the mirror image');
-    const chain = cliReverseSays(onward, mirrored.name).note;
+    const [chain] = cliSays(onward, mirrored.name).notes;
     assert.match(chain, /^The chain lift now sits on 2 pieces that go down/);
     assert.deepEqual(await notesOfRow(row), [chain]);
     assert.deepEqual(await row.getByRole('button').allTextContents(), ['Download Lift HillMirrorReverse.TD4', 'Design'],
@@ -566,42 +591,52 @@ describe('flipwright.html', () => {
     assert.equal(await row(2).getByRole('button', { name: /^Download / }).textContent(), 'Download wild mouseReverse (3).td4');
   });
 
-  test('the design view shows the two element lists side by side, changed rows marked', async () => {
-    const { page } = await openPage('http');
-    await pickFiles(page, [designs[1]]);
-    await waitForRows(page, 1);
-    await page.getByRole('button', { name: 'Design of Long Header.TD4' }).click();
-    const dialog = page.getByRole('dialog', { name: 'Design - Long Header.TD4' });
-    await dialog.waitFor();
-    const cliRows = (mirrored) => execFileSync(cli, ['elements', ...(mirrored ? ['--mirrored'] : []), 'Long Header.TD4'],
-      { cwd: folder, encoding: 'utf8' });
-    const lines = await dialog.locator('table.lists tbody tr').evaluateAll((trs) => trs.map((tr) =>
-      [...tr.children].map((td) => td.textContent)));
-    assert.equal(lines.length, 40, 'one row each of the 40 elements');
-    assert.deepEqual(await dialog.locator('table.lists th').allTextContents(), ['As opened', 'As it is now']);
-    // The CLI's rows carry the windows' mark, as the page's do.
-    const asOpened = cliRows(false).split('\n');
-    const now = cliRows(true).split('\n').filter(Boolean);
-    // The page pads each index to the widest, so that its columns stay put; the CLI, whose
-    // lines scripts read, does not.
-    const unpadded = (row) => row.slice(0, 2) + row.slice(2).trimStart();
-    for (const [i, [before, afterRow]] of lines.entries()) {
-      assert.ok(asOpened.includes(unpadded(before).slice(2)), `${before} is a row flipwright-cli elements lists`);
-      assert.equal(unpadded(afterRow), now[i].replace(/ {2}\(was .*\)$/, ''), 'the row as elements --mirrored has it');
-      assert.equal(before.startsWith('* '), before.slice(2) !== afterRow.slice(2));
-      assert.equal(before.indexOf('0x'), lines[0][0].indexOf('0x'), `${before}: the columns stay put`);
-    }
-    assert.ok(lines.some(([before]) => before.startsWith('* ')), 'a mirror image changes some rows');
-    const look = await dialog.locator('tr.changed td').first().evaluate((td) => {
-      const style = getComputedStyle(td);
-      return { ground: style.backgroundColor, weight: style.fontWeight };
+  // The first game's design and the sequel's, whose pieces go by the sequel's names.
+  const viewCases = [
+    { name: 'Long Header.TD4', rows: 40, screenshot: 'design-view.png' },
+    { name: 'Black Widow.TD6', rows: 4, screenshot: 'design-view-sequel.png', named: ['25° up left banked', '25° up right banked'] },
+  ];
+  for (const c of viewCases) {
+    test(`the design view of ${c.name} shows the two element lists side by side, changed rows marked`, async () => {
+      const { page } = await openPage('http');
+      await pickFiles(page, [byName(c.name)]);
+      await waitForRows(page, 1);
+      await page.getByRole('button', { name: `Design of ${c.name}` }).click();
+      const dialog = page.getByRole('dialog', { name: `Design - ${c.name}` });
+      await dialog.waitFor();
+      const cliRows = (mirrored) => execFileSync(cli, ['elements', ...(mirrored ? ['--mirrored'] : []), c.name],
+        { cwd: folder, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+      const lines = await dialog.locator('table.lists tbody tr').evaluateAll((trs) => trs.map((tr) =>
+        [...tr.children].map((td) => td.textContent)));
+      assert.equal(lines.length, c.rows, `one row each of the ${c.rows} elements`);
+      assert.deepEqual(await dialog.locator('table.lists th').allTextContents(), ['As opened', 'As it is now']);
+      // The CLI's rows carry the windows' mark, as the page's do.
+      const asOpened = cliRows(false).split('\n');
+      const now = cliRows(true).split('\n').filter(Boolean);
+      // The page pads each index to the widest, so that its columns stay put; the CLI, whose
+      // lines scripts read, does not.
+      const unpadded = (row) => row.slice(0, 2) + row.slice(2).trimStart();
+      for (const [i, [before, afterRow]] of lines.entries()) {
+        assert.ok(asOpened.includes(unpadded(before).slice(2)), `${before} is a row flipwright-cli elements lists`);
+        assert.equal(unpadded(afterRow), now[i].replace(/ {2}\(was .*\)$/, ''), 'the row as elements --mirrored has it');
+        assert.equal(before.startsWith('* '), before.slice(2) !== afterRow.slice(2));
+        assert.equal(before.indexOf('0x'), lines[0][0].indexOf('0x'), `${before}: the columns stay put`);
+      }
+      assert.ok(lines.some(([before]) => before.startsWith('* ')), 'a mirror image changes some rows');
+      for (const piece of c.named ?? []) {
+        assert.ok(lines.flat().some((row) => row.endsWith(`  ${piece}`)), `a piece named ${piece}`);
+      }
+      const look = await dialog.locator('tr.changed td').first().evaluate((td) => {
+        const style = getComputedStyle(td);
+        return { ground: style.backgroundColor, weight: style.fontWeight };
+      });
+      assert.deepEqual(look, { ground: 'rgb(255, 240, 176)', weight: '700' }, "the Design dialogs' mark");
+      await dialog.locator('tr.changed').first().scrollIntoViewIfNeeded();
+      await page.screenshot({ path: join(screenshots, c.screenshot) });
+      await page.keyboard.press('Escape');
+      await dialog.waitFor({ state: 'hidden' });
     });
-    assert.deepEqual(look, { ground: 'rgb(255, 240, 176)', weight: '700' }, "the Design dialogs' mark");
-    await dialog.locator('tr.changed').first().scrollIntoViewIfNeeded();
-    await page.screenshot({ path: join(screenshots, 'design-view.png') });
-    await page.keyboard.press('Escape');
-    await dialog.waitFor({ state: 'hidden' });
-  });
+  }
 
   // After Reverse, each row now stands beside the row its piece came from, the rows as opened
   // from the last up, as flipwright-cli elements --reversed pairs them and marks them.
@@ -673,24 +708,27 @@ describe('flipwright.html', () => {
     return { page, view };
   }
 
-  test("a maze's design view draws flipwright-cli plan --both's plans, its words the page's own text", async () => {
-    const maze = designs.find((d) => d.name === 'Hedge Maze.TD4');
-    const { page, view } = await mazeView({ viewport: { width: 1100, height: 760 } }, maze.name, maze.bytes);
-    const out = mkdtempSync(join(tmpdir(), 'flipwright-web-plan-'));
-    execFileSync(cli, ['plan', '--both', maze.name, '-o', join(out, 'plan.svg')], { cwd: folder });
-    const cliSvg = readFileSync(join(out, 'plan.svg'), 'utf8');
-    assert.deepEqual(view.sides.map((s) => drawings(s.src)[0]), drawings(cliSvg));
-    assert.deepEqual(view.sides.map((s) => s.title), texts(cliSvg, 'title'));
-    assert.deepEqual(view.sides.map((s) => s.alt), texts(cliSvg, 'title').map((t) => `The plan of ${t}`));
-    assert.equal(view.scale, texts(cliSvg, 'scale')[0]);
-    for (const side of view.sides) {
-      assert.deepEqual(texts(side.src, '[^"]*'), [], 'no word inside the picture');
-      assert.deepEqual(side.labels.map((l) => l.text).sort(), ['Entrance', 'Exit']);
-    }
-    await page.screenshot({ path: join(screenshots, 'design-view-maze.png') });
-    await page.keyboard.press('Escape');
-    await page.getByRole('dialog').waitFor({ state: 'hidden' });
-  });
+  for (const [name, screenshot] of [['Hedge Maze.TD4', 'design-view-maze.png'], ['Sequel Maze.TD6', 'design-view-sequel-maze.png']]) {
+    test(`${name}'s design view draws flipwright-cli plan --both's plans, its words the page's own text`, async () => {
+      const maze = byName(name);
+      const { page, view } = await mazeView({ viewport: { width: 1100, height: 760 } }, maze.name, maze.bytes);
+      const out = mkdtempSync(join(tmpdir(), 'flipwright-web-plan-'));
+      execFileSync(cli, ['plan', '--both', maze.name, '-o', join(out, 'plan.svg')], { cwd: folder });
+      const cliSvg = readFileSync(join(out, 'plan.svg'), 'utf8');
+      assert.deepEqual(view.sides.map((s) => drawings(s.src)[0]), drawings(cliSvg));
+      assert.deepEqual(view.sides.map((s) => s.title), texts(cliSvg, 'title'));
+      assert.deepEqual(view.sides.map((s) => s.alt), texts(cliSvg, 'title').map((t) => `The plan of ${t}`));
+      assert.equal(view.scale, texts(cliSvg, 'scale')[0]);
+      for (const side of view.sides) {
+        assert.deepEqual(texts(side.src, '[^"]*'), [], 'no word inside the picture');
+        assert.deepEqual(side.labels.map((l) => l.text).sort(), ['Entrance', 'Exit']);
+      }
+      assert.ok(drawings(cliSvg).every((shapes) => shapes.length > 0), 'each plan draws its hedges');
+      await page.screenshot({ path: join(screenshots, screenshot) });
+      await page.keyboard.press('Escape');
+      await page.getByRole('dialog').waitFor({ state: 'hidden' });
+    });
+  }
 
   // A zoom of 200% is a window of half the pixels, each drawn twice as large; the titles and
   // labels grow with it, the drawing stays in its place, and a long name wraps rather than
@@ -730,6 +768,43 @@ describe('flipwright.html', () => {
     const narrow = seen['at 400 pixels'].sides[0];
     assert.ok(narrow.labels[0].px >= at100.labels[0].px, 'a narrow window keeps the labels legible');
   });
+
+  // What the mirror left out of the sequel's design is told in its row in full, in a wide
+  // window and in a narrow one, where the row stands as a stack.
+  for (const viewport of [{ width: 1100, height: 600 }, { width: 400, height: 900 }]) {
+    test(`a row of the sequel's design tells what its mirror image left out, whole, ${viewport.width} pixels wide`, async () => {
+      const { page } = await openPage('http', { viewport });
+      await pickFiles(page, [byName('Black Widow.TD6'), byName('Wild Mouse.TD4')]);
+      await waitForRows(page, 2);
+      const row = page.locator('#design-rows tr').first();
+      assert.deepEqual(await rowsOf(page), asRows(['Black Widow.TD6', 'Wild Mouse.TD4'].map((n) => expected.find((e) => e.name === n))));
+      const got = await download(page, () => row.getByRole('button', { name: 'Make Mirror Image of Black Widow.TD6' }).click());
+      assert.equal(got.name, 'Black WidowMirror.TD6');
+      assert.ok(got.bytes.equals(mirrors.get(got.name)));
+      const { notes: [leftOut] } = cliSays(folder, 'Black Widow.TD6', 'mirror');
+      assert.match(leftOut, /^1 large object and 1 banner are left out: .* which the game does not mirror$/);
+      assert.deepEqual(await notesOfRow(row), [leftOut]);
+      const seen = await row.locator('td.notes .note').evaluate((note) => {
+        const box = note.getBoundingClientRect();
+        const frame = note.closest('.table-frame').getBoundingClientRect();
+        return {
+          clipped: note.scrollWidth > note.clientWidth || note.scrollHeight > note.clientHeight,
+          inside: box.left >= frame.left && box.right <= frame.right && box.left >= 0 && box.right <= innerWidth,
+          lines: Math.round(box.height / parseFloat(getComputedStyle(note).lineHeight)),
+        };
+      });
+      assert.equal(seen.clipped, false, 'no part of the note is cut off');
+      assert.equal(seen.inside, true, 'the note lies inside the list and the window');
+      assert.ok(seen.lines >= 2, `the note wraps (${seen.lines} lines)`);
+      const { scroll, client } = await page.evaluate(() => ({
+        scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth,
+      }));
+      assert.ok(scroll <= client, `the page is ${scroll} pixels wide in a ${client}-pixel window`);
+      assert.deepEqual(await row.getByRole('button').allTextContents(),
+        ['Download Black WidowMirror.TD6', 'Reverse', 'Design'], 'Reverse still offered');
+      await page.screenshot({ path: join(screenshots, `sequel-left-out-${viewport.width}.png`), fullPage: true });
+    });
+  }
 
   test('the keyboard alone opens, mirrors and shows a design', async () => {
     const { page } = await openPage('http');
@@ -923,7 +998,8 @@ describe('flipwright.html', () => {
   // --- A Tracks folder as the game keeps it: designs, their preview pictures, and more ----
 
   // Below root: Tracks with designs and pictures in the game's layout and some that are
-  // not, a folder inside it, and a folder one level deeper than the page walks.
+  // not, the sequel's designs among them (one beside a picture of its name, which is the
+  // first game's), a folder inside it, and a folder one level deeper than the page walks.
   function tracksFolder() {
     const root = mkdtempSync(join(tmpdir(), 'flipwright-web-tracks-'));
     const [v0, v1, v2, maze] = designs.slice(0, 4).map((d) => d.bytes);
@@ -940,6 +1016,9 @@ describe('flipwright.html', () => {
       'Tracks/Lonely.TP4': gamePicture(4),
       'Tracks/Picture As Design.TD4': gamePicture(5),
       'Tracks/notes.txt': Buffer.from('Which coasters to build next.\n'),
+      'Tracks/Black Widow.TD6': byName('Black Widow.TD6').bytes,
+      'Tracks/Black Widow.TP4': gamePicture(0),
+      'Tracks/Old/Twister.TD6': byName('Twister.TD6').bytes,
       'Tracks/Old/Long Header.TD4': v1,
       'Tracks/Old/Long Header.TP4': gamePicture(6),
       'Tracks/Old/hedge maze.TD4': liftHill,
@@ -1050,10 +1129,13 @@ describe('flipwright.html', () => {
     let tracks;
     // The designs of the folder, in the order the page lists them (by path, as the game's
     // file system compares names), and their rows by flipwright-cli info.
-    const inFolder = ['Tracks/a/b/c/Deep.TD4', 'Tracks/Hedge Maze.TD4', 'Tracks/Old/hedge maze.TD4',
-      'Tracks/Old/Long Header.TD4', 'Tracks/Picture As Design.TD4', 'Tracks/Short Picture.TD4',
-      'Tracks/Version Two.td4', 'Tracks/Wild Mouse.TD4'];
+    const inFolder = ['Tracks/a/b/c/Deep.TD4', 'Tracks/Black Widow.TD6', 'Tracks/Hedge Maze.TD4',
+      'Tracks/Old/hedge maze.TD4', 'Tracks/Old/Long Header.TD4', 'Tracks/Old/Twister.TD6',
+      'Tracks/Picture As Design.TD4', 'Tracks/Short Picture.TD4', 'Tracks/Version Two.td4', 'Tracks/Wild Mouse.TD4'];
     const lonely = 'Lonely.TP4 is a preview picture, and its design Lonely.TD4 is not here';
+    // The first game's picture beside the sequel's design of its name is no picture of it.
+    const aloneInTracks = 'Black Widow.TP4 and Lonely.TP4 are preview pictures of track designs that are not among ' +
+      'these files: they are left as they are';
     before(() => { tracks = tracksFolder(); });
 
     // The files directly in Tracks, as a player picks them all, and as the CLI is given them.
@@ -1063,7 +1145,7 @@ describe('flipwright.html', () => {
       {
         how: 'picked through the file input, loose files and all',
         give: (page) => pickFiles(page, loose().map((p) => ({ name: p.slice('Tracks/'.length), bytes: tracks.files[p] }))),
-        rows: () => ['Tracks/Hedge Maze.TD4', 'Tracks/notes.txt', 'Tracks/Picture As Design.TD4',
+        rows: () => ['Tracks/Black Widow.TD6', 'Tracks/Hedge Maze.TD4', 'Tracks/notes.txt', 'Tracks/Picture As Design.TD4',
           'Tracks/Short Picture.TD4', 'Tracks/Version Two.td4', 'Tracks/Wild Mouse.TD4']
           .map((p) => ({ ...cliRow(tracks.root, p), folder: '' })),
         cli: loose,
@@ -1088,7 +1170,7 @@ describe('flipwright.html', () => {
         const rows = way.rows();
         await waitForRows(page, rows.length);
         assert.deepEqual(await picturedRowsOf(page), rows);
-        assert.deepEqual(await noticesOf(page), [lonely], 'the picture alone, in one line, and no row');
+        assert.deepEqual(await noticesOf(page), [aloneInTracks], 'the pictures alone, in one line, and no row');
         const got = await download(page, () => page.click('#mirror-all-button'));
         const entries = unzipSync(new Uint8Array(got.bytes));
         const cliFiles = pageMirrorsOf(tracks.root, way.cli());
@@ -1113,6 +1195,24 @@ describe('flipwright.html', () => {
         await page.screenshot({ path: join(screenshots, `tracks-folder-${ways.indexOf(way)}.png`), fullPage: true });
       });
     }
+
+    test("a folder of the sequel's designs alone is a folder of designs, mirrored as the CLI mirrors it", async () => {
+      const root = mkdtempSync(join(tmpdir(), 'flipwright-web-sequel-'));
+      mkdirSync(join(root, 'RCT2 Tracks'));
+      for (const name of ['Black Widow.TD6', 'Sequel Maze.TD6']) writeFileSync(join(root, 'RCT2 Tracks', name), byName(name).bytes);
+      const { page } = await openPage('http');
+      await dropFolder(page, root, 'RCT2 Tracks');
+      await waitForRows(page, 2);
+      assert.deepEqual(await picturedRowsOf(page), ['RCT2 Tracks/Black Widow.TD6', 'RCT2 Tracks/Sequel Maze.TD6'].map((p) => cliRow(root, p)));
+      assert.deepEqual(await noticesOf(page), [], 'no word of a folder without designs');
+      const entries = unzipSync(new Uint8Array((await download(page, () => page.click('#mirror-all-button'))).bytes));
+      const cliFiles = cliMirrorsOf(root, ['RCT2 Tracks']);
+      assert.deepEqual(Object.keys(entries).sort(), ['Black WidowMirror.TD6', 'Sequel MazeMirror.TD6']);
+      for (const [name, bytes] of Object.entries(entries)) {
+        assert.ok(Buffer.from(bytes).equals(cliFiles.get(name)), `${name} in the zip is the CLI's`);
+      }
+      assert.equal(await page.locator('#status').textContent(), '2 mirror images offered for download in one zip');
+    });
 
     test('a picture picked alone is refused in one line, and nothing is offered', async () => {
       const { page } = await openPage('http');
@@ -1219,6 +1319,7 @@ describe('flipwright.html', () => {
       const said = (name) => page.locator('#design-rows tr', { hasText: name }).locator('.done').textContent();
       assert.equal(await said('Wild Mouse.TD4'), 'Saved into Tracks; Wild MouseMirror.TP4 already exists and is left as it is');
       assert.equal(await said('Version Two.td4'), 'Saved into Tracks with its preview picture');
+      assert.equal(await said('Black Widow.TD6'), 'Saved into Tracks');
     });
   });
 

@@ -9,7 +9,8 @@
 //        --wasm core.wasm --fflate fflate/umd/index.js --parts page_parts.json --licence LICENSE
 //        --out flipwright.html
 // page_parts.json is what flipwright_page_parts (page_parts.cpp) writes: the operations'
-// numbers, the captions and the icon as SVG, each from its one owner in C++.
+// numbers, the captions, the extensions of the files the page takes and the icon as SVG,
+// each from its one owner in C++.
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
@@ -43,7 +44,7 @@ const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').dige
 
 const parts = JSON.parse(read('parts'));
 const style = `\n${read('css')}`;
-const { operations, captions } = parts;
+const { operations, captions, extensions } = parts;
 const workerScript = [
   `const FlipwrightParts = ${JSON.stringify({ operations, captions })};`,
   scriptText(args.fflate, read('fflate')),
@@ -80,8 +81,17 @@ const slots = {
   WORKER: workerScript,
   SCRIPT: script,
 };
-// A command's caption in the markup: @CAPTION:mirror@.
+// A command's caption in the markup: @CAPTION:mirror@; an extension, or the file chooser's
+// list of them: @EXTENSION:sequel@, @EXTENSION:accept@.
+const known = (table, kind, name) => {
+  if (table[name] === undefined) {
+    console.error(`assemble.mjs: page.html names no ${kind} ${name}`);
+    process.exit(1);
+  }
+  return escapeHtml(table[name]);
+};
 const html = read('html')
-  .replace(/@CAPTION:(\w+)@/g, (_, name) => escapeHtml(captions[name]))
+  .replace(/@CAPTION:(\w+)@/g, (_, name) => known(captions, 'caption', name))
+  .replace(/@EXTENSION:(\w+)@/g, (_, name) => known(extensions, 'extension', name))
   .replace(/@(POLICY|STYLE|ICON|LICENCE|WASM|WORKER|SCRIPT)@/g, (_, name) => slots[name]);
 writeFileSync(args.out, html);
