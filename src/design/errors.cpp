@@ -17,11 +17,6 @@ std::string FolderNotADesignText(const std::string& path) {
   return path + " is a folder, not a track design: open the designs in it one by one";
 }
 
-std::string SequelDesignText(const std::string& path) {
-  return platform::FileName(path) +
-         " is a design of RollerCoaster Tycoon 2, which this version cannot read yet";
-}
-
 std::string WrongExtensionText(const std::string& path, DesignFormat format) {
   if (format == DesignFormat::Sequel) {
     return platform::FileName(path) +

@@ -54,9 +54,6 @@ std::string HoldsNoDesignText(const std::string& path, const std::string& reason
 
 std::string CannotOpenText(const std::string& path, const std::string& reason);
 std::string FolderNotADesignText(const std::string& path);
-// "Black Widow.TD6 is a design of RollerCoaster Tycoon 2, which this version cannot read yet":
-// what a front-end that does not take the sequel's designs says of one.
-std::string SequelDesignText(const std::string& path);
 // Why a design of format is not written as path, whose extension is the other game's.
 std::string WrongExtensionText(const std::string& path, DesignFormat format);
 // What a person is told of a folder, given for its designs, that holds none.
