@@ -10,6 +10,7 @@
 
 #include "platform/track_folder_wine.h"
 #include "support/fake_homes.h"
+#include "support/found_track_folders.h"
 
 namespace flipwright::platform {
 namespace {
