@@ -5,6 +5,7 @@
 // After windows.h, whose declarations it needs.
 #include <shlobj.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/game_places.h"
@@ -55,10 +56,6 @@ std::string RootName(HKEY root) {
   return root == HKEY_LOCAL_MACHINE  ? "HKEY_LOCAL_MACHINE"
          : root == HKEY_CURRENT_USER ? "HKEY_CURRENT_USER"
                                      : "";
-}
-
-std::string KeyUnder(const std::string& keysUnder, std::string_view key) {
-  return keysUnder.empty() ? std::string(key) : keysUnder + "\\" + std::string(key);
 }
 
 // The records, beside the game's key, that name a game's folder: each key with its value.
@@ -121,6 +118,43 @@ std::vector<FoundTrackFolder> SequelPlaces(const WindowsFolders& folders) {
   return found;
 }
 
+// The search with the path of each key of game_places.h given by keyOf; without sequel,
+// the first game's places alone.
+std::unique_ptr<TrackFolderSearch> SearchWith(
+    HKEY root, const std::function<std::string(std::string_view)>& keyOf,
+    const WindowsFolders& folders, bool sequel) {
+  GameKeyLookup key;
+  const std::string gameKey = keyOf(kGameKey);
+  key.Lookup = MakeRegistryTrackFolderLookup(root, gameKey);
+  key.Source = TrackFolderSource::Registry;
+  key.Via = RootName(root) + "\\" + gameKey;
+  key.StoreOf = [localAppData = folders.LocalAppData](const std::string& folder) {
+    return StoreTwin(localAppData, folder);
+  };
+  std::vector<TrackFolderPlace> further;
+  // The records come in their order, the first game's first; each is a place of its own,
+  // so that one that cannot be read leaves the others to look at.
+  for (const Record& record : kRecords) {
+    if (!sequel && record.Game != TrackGame::First) {
+      continue;
+    }
+    const std::string recordKey = keyOf(record.Key);
+    further.emplace_back([root, recordKey, record]() -> std::vector<FoundTrackFolder> {
+      const std::optional<std::string> location = ReadRegistryText(root, recordKey, record.Value);
+      // An empty location names no folder; "\Tracks" at the root of the drive is no game's.
+      if (!location || location->empty()) {
+        return {};
+      }
+      return {{WithTracksFolder(*location), record.Source, RootName(root) + "\\" + recordKey,
+               record.Game}};
+    });
+  }
+  if (sequel) {
+    further.emplace_back([folders] { return SequelPlaces(folders); });
+  }
+  return std::make_unique<TrackFolderSearch>(std::move(key), std::move(further));
+}
+
 }  // namespace
 
 WindowsFolders WindowsFoldersOfThisUser() {
@@ -138,31 +172,22 @@ WindowsFolders WindowsFoldersOfThisUser() {
 std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(HKEY__* root,
                                                                 const std::string& keysUnder,
                                                                 WindowsFolders folders) {
-  GameKeyLookup key;
-  const std::string gameKey = KeyUnder(keysUnder, kGameKey);
-  key.Lookup = MakeRegistryTrackFolderLookup(root, gameKey);
-  key.Source = TrackFolderSource::Registry;
-  key.Via = RootName(root) + "\\" + gameKey;
-  key.StoreOf = [localAppData = folders.LocalAppData](const std::string& folder) {
-    return StoreTwin(localAppData, folder);
-  };
-  std::vector<TrackFolderPlace> further;
-  // The records come in their order, the first game's first; each is a place of its own,
-  // so that one that cannot be read leaves the others to look at.
-  for (const Record& record : kRecords) {
-    const std::string recordKey = KeyUnder(keysUnder, record.Key);
-    further.emplace_back([root, recordKey, record]() -> std::vector<FoundTrackFolder> {
-      const std::optional<std::string> location = ReadRegistryText(root, recordKey, record.Value);
-      // An empty location names no folder; "\Tracks" at the root of the drive is no game's.
-      if (!location || location->empty()) {
-        return {};
-      }
-      return {{WithTracksFolder(*location), record.Source, RootName(root) + "\\" + recordKey,
-               record.Game}};
-    });
-  }
-  further.emplace_back([folders] { return SequelPlaces(folders); });
-  return std::make_unique<TrackFolderSearch>(std::move(key), std::move(further));
+  return SearchWith(
+      root,
+      [&keysUnder](std::string_view key) {
+        return keysUnder.empty() ? std::string(key) : keysUnder + "\\" + std::string(key);
+      },
+      folders, true);
+}
+
+std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(
+    HKEY__* root, std::string gameKey, std::string steamUninstallKey,
+    std::optional<std::string> localAppData) {
+  WindowsFolders folders;
+  folders.LocalAppData = std::move(localAppData);
+  return SearchWith(
+      root, [&](std::string_view key) { return key == kGameKey ? gameKey : steamUninstallKey; },
+      folders, false);
 }
 
 std::unique_ptr<TrackFolderSearch> MakeTrackFolderSearch() {

@@ -300,14 +300,16 @@ std::unique_ptr<TrackFolderSearch> MakeWineTrackFolderSearch(
   if (hasHome) {
     further.emplace_back([h] { return SequelInSteamLibraries(h); });
   }
+  std::vector<std::string> prefixes;
   if (winePrefix) {
-    const std::string prefix = *winePrefix;
-    further.emplace_back(
-        [prefix] { return SequelInPrefix(prefix, TrackFolderSource::WinePrefix); });
+    prefixes.push_back(*winePrefix);
   }
   if (homeWineToo) {
+    prefixes.push_back(homeWine);
+  }
+  for (const std::string& prefix : prefixes) {
     further.emplace_back(
-        [homeWine] { return SequelInPrefix(homeWine, TrackFolderSource::WinePrefix); });
+        [prefix] { return SequelInPrefix(prefix, TrackFolderSource::WinePrefix); });
   }
   if (hasHome) {
     further.emplace_back([h] {

@@ -46,4 +46,10 @@ std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(HKEY__* root,
                                                                 const std::string& keysUnder,
                                                                 WindowsFolders folders);
 
+// The first game's places alone, with its key, Steam's uninstall entry and the local
+// application data folder named outright, for the tests of the first game's start.
+std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(
+    HKEY__* root, std::string gameKey, std::string steamUninstallKey,
+    std::optional<std::string> localAppData);
+
 }  // namespace flipwright::platform
