@@ -174,7 +174,7 @@ const Subcommand kSubcommands[] = {
             o.Force, r);
      },
      true},
-    {"tracks", "List the game's Tracks folders that both dialogs of the window look for",
+    {"tracks", "List the Tracks folders of both games that the window's dialogs look for",
      [](CLI::App& c, Options& o) {
        c.add_flag("--json", o.Json, "One JSON object per line per folder");
      },

@@ -409,14 +409,15 @@ void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r) {
       j["Folder"] = f.Folder;
       j["Source"] = platform::SourceName(f.Source);
       j["Via"] = f.Via;
+      j["Game"] = platform::GameName(f.Game);
       r.Out << JsonText(j) << '\n';
     } else {
-      r.Out << VisibleName(f.Folder) << "  (" << platform::SourceName(f.Source) << ": " << f.Via
-            << ")\n";
+      r.Out << VisibleName(f.Folder) << "  (" << platform::GameName(f.Game) << "; "
+            << platform::SourceName(f.Source) << ": " << f.Via << ")\n";
     }
   }
   if (list.Folders.empty()) {
-    r.Fail("no Tracks folder of the game found");
+    r.Fail("no Tracks folder of either game found");
   }
 }
 

@@ -62,9 +62,10 @@ enum class PlanChoice { AsOpened, Mirrored, Both };
 void Plan(const std::string& file, const std::string& output, PlanChoice choice, bool force,
           Reporter& r);
 
-// Lists each Tracks folder the window's search finds, in its order (the first is where
-// both dialogs start), with where it came from: "<folder>  (<source>: <via>)", or one JSON
-// object per folder. An error of the game's key is told on Err; none found fails.
+// Lists each Tracks folder the window's search finds, of either game, in its order (the
+// first is where both dialogs start), with its game and where it came from:
+// "<folder>  (<game>; <source>: <via>)", or one JSON object per folder. An error of the
+// first game's key is told on Err; none found fails.
 void Tracks(platform::TrackFolderSearch& search, bool json, Reporter& r);
 
 }  // namespace flipwright::cli

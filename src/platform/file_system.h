@@ -54,6 +54,12 @@ class InputFile {
 enum class PathKind { Missing, Folder, Other };
 PathKind KindOfPath(const std::string& path);
 
+// One text for every name of an existing folder, to tell a folder reached by two names
+// from two folders: on POSIX systems its path with every link resolved; on Windows its
+// full path with long names and case folded. Only for comparing; path itself where the
+// system cannot say.
+std::string FolderIdentity(const std::string& path);
+
 // The part of path after its last folder separator, as this system reads paths: "/" on
 // POSIX systems; "\", "/" and a drive's ":" on Windows. A POSIX file name may hold "\"
 // or ":", and keeps them.

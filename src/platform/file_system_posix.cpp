@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/file_system.h"
 #include "platform/os_error.h"
@@ -82,6 +83,16 @@ PathKind KindOfPath(const std::string& path) {
     return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
   }
   return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::Other;
+}
+
+std::string FolderIdentity(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) {
+    return path;
+  }
+  std::string identity(resolved);
+  std::free(resolved);
+  return identity;
 }
 
 std::string FileName(const std::string& path) {

@@ -84,6 +84,29 @@ PathKind KindOfPath(const std::string& path) {
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::Other;
 }
 
+std::string FolderIdentity(const std::string& path) {
+  // The full path resolves "." and "..", "/" and doubled separators; the long path
+  // replaces 8.3 names, such as an installer may have written into the registry.
+  const std::wstring wide = WidePath(path);
+  std::wstring full(::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD fullSize =
+      ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (fullSize == 0 || fullSize >= full.size()) {
+    return path;
+  }
+  full.resize(fullSize);
+  std::wstring longPath(::GetLongPathNameW(full.c_str(), nullptr, 0), L'\0');
+  const DWORD longSize =
+      ::GetLongPathNameW(full.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+  if (longSize != 0 && longSize < longPath.size()) {
+    full = longPath.substr(0, longSize);
+  }
+  while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) {
+    full.pop_back();
+  }
+  return CaseFolded(Utf8Text(full));
+}
+
 std::string FileName(const std::string& path) {
   const size_t separator = path.find_last_of("\\/:");
   return separator == std::string::npos ? path : path.substr(separator + 1);

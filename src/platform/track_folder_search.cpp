@@ -2,6 +2,7 @@
 #include "platform/track_folder_search.h"
 
 #include <exception>
+#include <set>
 
 #include "platform/file_system.h"
 
@@ -27,6 +28,10 @@ const char* SourceName(TrackFolderSource source) {
       return "Proton prefix";
     case TrackFolderSource::WinePrefix:
       return "Wine prefix";
+    case TrackFolderSource::InstallFolder:
+      return "install folder";
+    case TrackFolderSource::UserFolder:
+      return "user folder";
   }
   return "";
 }
@@ -34,8 +39,9 @@ const char* SourceName(TrackFolderSource source) {
 TrackFolderList TrackFolderSearch::Search(bool all, std::optional<std::string>* keyAnswer,
                                           bool* keyFailed) {
   TrackFolderList list;
+  std::set<std::string> seen;
   const auto consider = [&](const FoundTrackFolder& f) {
-    if (IsFolder(f.Folder)) {
+    if (IsFolder(f.Folder) && seen.insert(FolderIdentity(f.Folder)).second) {
       list.Folders.push_back(f);
     }
     return !all && !list.Folders.empty();

@@ -1,7 +1,9 @@
-// The search for the game's track folder: the game's key first, as the CD edition's
-// installer left it, then the places where today's editions keep their designs (Steam,
-// its Proton prefixes, the Wine launchers, Windows' virtual store). The first folder that
-// exists wins. Nothing is written and no folder is made.
+// The search for the Tracks folders of both games: the first game's key first, as the CD
+// edition's installer left it, then the places where today's editions keep their designs
+// (Steam, its Proton prefixes, the Wine launchers, Windows' virtual store), and after every
+// place of the first game's, the sequel's. The first folder that exists wins, so that the
+// first game's folder stays where both dialogs start while it has one. Nothing is written
+// and no folder is made.
 #pragma once
 
 #include <functional>
@@ -14,15 +16,25 @@
 
 namespace flipwright::platform {
 
-enum class TrackFolderSource { Registry, VirtualStore, SteamLibrary, ProtonPrefix, WinePrefix };
+enum class TrackFolderSource {
+  Registry,
+  VirtualStore,
+  SteamLibrary,
+  ProtonPrefix,
+  WinePrefix,
+  InstallFolder,  // an edition's fixed install folder
+  UserFolder,     // a folder of the user's own files
+};
 
-// "registry", "virtual store", "Steam library", "Proton prefix", "Wine prefix".
+// "registry", "virtual store", "Steam library", "Proton prefix", "Wine prefix",
+// "install folder", "user folder".
 const char* SourceName(TrackFolderSource source);
 
 struct FoundTrackFolder {
   std::string Folder;
   TrackFolderSource Source = TrackFolderSource::Registry;
-  std::string Via;  // the key, file or folder that named it
+  std::string Via;  // the key, file, folder or variable that named it
+  TrackGame Game = TrackGame::First;
   friend bool operator==(const FoundTrackFolder&, const FoundTrackFolder&) = default;
 };
 
@@ -42,8 +54,10 @@ struct GameKeyLookup {
 };
 
 struct TrackFolderList {
-  std::vector<FoundTrackFolder> Folders;  // every one that exists, in the search's order
-  std::optional<std::string> KeyError;    // what the game's key raised, if anything
+  // Every one that exists, in the search's order; a folder reached by a second name is
+  // left out.
+  std::vector<FoundTrackFolder> Folders;
+  std::optional<std::string> KeyError;  // what the game's key raised, if anything
 };
 
 class TrackFolderSearch : public TrackFolderLookup {
@@ -70,9 +84,11 @@ class TrackFolderSearch : public TrackFolderLookup {
 };
 
 // The search of this platform, from the environment: on Windows the game's key, its
-// virtual store under %LOCALAPPDATA% and Steam's uninstall entry; elsewhere the Wine
-// prefix ($WINEPREFIX, else ~/.wine), ~/.wine, Steam's libraries and their Proton prefixes,
-// and the prefixes of Lutris, Heroic and Bottles.
+// virtual store under %LOCALAPPDATA% and Steam's uninstall entry, then the sequel's Steam
+// and GOG records and its places of game_places.h; elsewhere the Wine prefix ($WINEPREFIX,
+// else ~/.wine), ~/.wine, Steam's libraries and their Proton prefixes, and the prefixes of
+// Lutris, Heroic and Bottles, then the same again for the sequel and the open engine's own
+// folder.
 std::unique_ptr<TrackFolderSearch> MakeTrackFolderSearch();
 
 }  // namespace flipwright::platform

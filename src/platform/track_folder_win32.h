@@ -24,10 +24,30 @@ std::unique_ptr<TrackFolderLookup> MakeRegistryTrackFolderLookup(HKEY__* root, s
 std::optional<std::string> ReadRegistryText(HKEY__* root, const std::string& keyPath,
                                             std::string_view valueName);
 
-// The search on Windows, with its keys and the user's local application data folder named
-// outright: the game's key under root (looking first in the virtual store's twin of its
-// folder), then Steam's uninstall entry under root. MakeTrackFolderSearch gives the one
-// of HKEY_LOCAL_MACHINE, kGameKey, kSteamUninstallKey and %LOCALAPPDATA%.
+// The folders of Windows that the search looks beneath, each nothing where unnamed.
+struct WindowsFolders {
+  std::optional<std::string> LocalAppData;  // where the virtual store is
+  std::optional<std::string> ProgramFiles, ProgramFilesX86, SystemDrive;
+  std::optional<std::string> Documents;
+};
+
+// %LOCALAPPDATA%, %ProgramFiles%, %ProgramFiles(x86)% and %SystemDrive% from the
+// environment, and the Documents folder from the shell: the user may have moved it, so it
+// is never guessed from the profile's folder.
+WindowsFolders WindowsFoldersOfThisUser();
+
+// The search on Windows, with its root key and folders named outright: the game's key
+// (looking first in the virtual store's twin of its folder), then Steam's uninstall entry,
+// then the sequel's Steam and GOG records, each of game_places.h's keys read at
+// root\keysUnder\key (at root\key where keysUnder is empty); then kSequelPlaces beneath
+// the folders, each in Program Files after its virtual store's twin. MakeTrackFolderSearch
+// gives the one of HKEY_LOCAL_MACHINE and WindowsFoldersOfThisUser.
+std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(HKEY__* root,
+                                                                const std::string& keysUnder,
+                                                                WindowsFolders folders);
+
+// The first game's places alone, with its key, Steam's uninstall entry and the local
+// application data folder named outright, for the tests of the first game's start.
 std::unique_ptr<TrackFolderSearch> MakeWindowsTrackFolderSearch(
     HKEY__* root, std::string gameKey, std::string steamUninstallKey,
     std::optional<std::string> localAppData);

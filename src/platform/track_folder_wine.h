@@ -34,11 +34,16 @@ class WineTrackFolderLookup : public TrackFolderLookup {
   std::optional<std::string> Prefix;
 };
 
-// The search outside Windows, with the home folder and the Wine prefix named outright:
-// the game's key in winePrefix, then in home's ~/.wine, then Steam's libraries under home
-// (the game's folder, else its Proton prefix's key), then the launchers' prefixes.
-// MakeTrackFolderSearch gives the one of $HOME and DefaultWinePrefix.
-std::unique_ptr<TrackFolderSearch> MakeWineTrackFolderSearch(std::optional<std::string> home,
-                                                             std::optional<std::string> winePrefix);
+// The search outside Windows, with the home folder, the Wine prefix and $XDG_CONFIG_HOME
+// named outright: the game's key in winePrefix, then in home's ~/.wine, then Steam's
+// libraries under home (the game's folder, else its Proton prefix's key), then the
+// launchers' prefixes; then for the sequel, Steam's libraries (the sequel's folder, and
+// the Classic edition's Proton prefix), the places of kSequelPlaces in winePrefix, ~/.wine
+// and the launchers' prefixes, and the open engine's folder beneath xdgConfigHome (where
+// not absolute, ~/.config). MakeTrackFolderSearch gives the one of $HOME,
+// DefaultWinePrefix and $XDG_CONFIG_HOME.
+std::unique_ptr<TrackFolderSearch> MakeWineTrackFolderSearch(
+    std::optional<std::string> home, std::optional<std::string> winePrefix,
+    std::optional<std::string> xdgConfigHome = std::nullopt);
 
 }  // namespace flipwright::platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/track_folder_win32.h"
+#include "support/found_track_folders.h"
 #include "support/test_files.h"
 
 namespace flipwright::platform {
@@ -161,18 +162,41 @@ TEST(MachineTrackFolder, FindsTheGamesKeyWhereItsInstallerWroteIt) {
 // The search of today's editions, with keys of the test's own and a local application
 // data folder of its making: the virtual store's twin of the key's folder, the key's
 // folder, then Steam's uninstall entry; the first folder that exists wins, and where none
-// does the key's answer stands as it always did.
+// does the key's answer stands as it always did. Every key of the game's and the sequel's
+// is read beneath a scope of the test's own, and the folders of Windows that the
+// sequel's places lie beneath are named by the environment, pointed for the test at
+// folders of its own.
 class WindowsTrackFolderSearch : public ::testing::Test {
  protected:
   WindowsTrackFolderSearch()
       : Scope("Software\\FlipwrightTest\\" + std::to_string(std::random_device{}())),
-        GameKey(Scope + "\\RollerCoaster Tycoon Setup"),
-        SteamKey(Scope + "\\Steam App 285310") {}
+        GameKey(Scope + "\\" + std::string(kGameKey)),
+        SteamKey(Scope + "\\" + std::string(kSteamUninstallKey)) {
+    for (const Variable& v : Variables()) {
+      char old[4096];
+      const DWORD n = GetEnvironmentVariableA(v.Name, old, sizeof old);
+      Saved.emplace_back(v.Name,
+                         n > 0 && n < sizeof old ? std::optional<std::string>(old) : std::nullopt);
+      SetEnvironmentVariableA(v.Name, (Temp.Path / v.Folder).string().c_str());
+    }
+  }
   ~WindowsTrackFolderSearch() override {
-    RegDeleteKeyA(HKEY_CURRENT_USER, GameKey.c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, SteamKey.c_str());
-    RegDeleteKeyA(HKEY_CURRENT_USER, Scope.c_str());
+    for (const auto& [name, value] : Saved) {
+      SetEnvironmentVariableA(name, value ? value->c_str() : nullptr);
+    }
+    RegDeleteTreeA(HKEY_CURRENT_USER, Scope.c_str());
     RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\FlipwrightTest");
+  }
+
+  struct Variable {
+    const char* Name;
+    const char* Folder;  // in the test's folder
+  };
+  static std::vector<Variable> Variables() {
+    return {{"LOCALAPPDATA", "AppData\\Local"},
+            {"ProgramFiles", "Program Files"},
+            {"ProgramFiles(x86)", "Program Files (x86)"},
+            {"SystemDrive", "C"}};
   }
 
   void Write(const std::string& key, const char* value, DWORD type, const std::string& text) {
@@ -186,14 +210,34 @@ class WindowsTrackFolderSearch : public ::testing::Test {
     RegCloseKey(k);
   }
 
+  std::string In(const std::string& relative) const { return (Temp.Path / relative).string(); }
+
+  // The folders as the environment names them, and a Documents folder of the test's.
+  WindowsFolders Folders() const {
+    WindowsFolders folders = WindowsFoldersOfThisUser();
+    folders.Documents = In("Documents");
+    return folders;
+  }
+
   std::unique_ptr<TrackFolderSearch> Search() {
-    return MakeWindowsTrackFolderSearch(HKEY_CURRENT_USER, GameKey, SteamKey, LocalAppData);
+    return MakeWindowsTrackFolderSearch(HKEY_CURRENT_USER, Scope, Folders());
   }
 
   test::TempDir Temp;
   std::string Scope, GameKey, SteamKey;
-  std::string LocalAppData = (Temp.Path / "AppData" / "Local").string();
+  std::string LocalAppData = In("AppData\\Local");
+  std::vector<std::pair<const char*, std::optional<std::string>>> Saved;
 };
+
+TEST_F(WindowsTrackFolderSearch, TheUsersFoldersComeFromTheEnvironment) {
+  const WindowsFolders folders = WindowsFoldersOfThisUser();
+  EXPECT_EQ(folders.LocalAppData, LocalAppData);
+  EXPECT_EQ(folders.ProgramFiles, In("Program Files"));
+  EXPECT_EQ(folders.ProgramFilesX86, In("Program Files (x86)"));
+  EXPECT_EQ(folders.SystemDrive, In("C"));
+  SetEnvironmentVariableA("ProgramFiles(x86)", nullptr);  // as 32-bit Windows has it
+  EXPECT_EQ(WindowsFoldersOfThisUser().ProgramFilesX86, std::nullopt);
+}
 
 TEST_F(WindowsTrackFolderSearch, TakesTheFirstFolderThatExists) {
   struct Case {
@@ -264,6 +308,148 @@ TEST_F(WindowsTrackFolderSearch, SteamsEntryOfTheWrongTypeIsPassedOverAndTheKeys
   EXPECT_EQ(all.Folders[0].Folder, steam + "\\Tracks");
   EXPECT_EQ(all.Folders[0].Source, TrackFolderSource::SteamLibrary);
   EXPECT_EQ(all.Folders[0].Via, "HKEY_CURRENT_USER\\" + SteamKey);
+}
+
+// The sequel's places, each alone in the test's folders: where the editions install it,
+// the virtual store's twin, Steam's and GOG's records, and the Documents folder.
+TEST_F(WindowsTrackFolderSearch, FindsTheSequelWhereItsEditionsKeepIt) {
+  const std::string cd = R"(Infogrames\RollerCoaster Tycoon 2\Tracks)";
+  const std::string steamKey = Scope + "\\" + std::string(kSequelSteamUninstallKey);
+  const std::string gogKey = Scope + "\\" + std::string(kSequelGogKey);
+  const std::string steam = In(R"(Steam\steamapps\common\Rollercoaster Tycoon 2)");
+  const std::string gog = In(R"(Games\RollerCoaster Tycoon 2)");
+  const std::string x86 = In("Program Files (x86)");
+  const std::string twin = LocalAppData + "\\VirtualStore" + x86.substr(2) + "\\" + cd;
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Folders;                          // made in the test's folders
+    std::vector<std::pair<std::string, std::string>> Records;  // key, value: a folder of the test's
+    std::vector<FoundTrackFolder> Expected;
+  };
+  using S = TrackFolderSource;
+  const Case cases[] = {
+      {"the CD edition in the 32-bit Program Files",
+       {x86 + "\\" + cd},
+       {},
+       {{x86 + "\\" + cd, S::InstallFolder, "%ProgramFiles(x86)%", TrackGame::Sequel}}},
+      {"the CD edition of another printing in Program Files",
+       {In(R"(Program Files\Infogrames Interactive\RollerCoaster Tycoon 2\Tracks)")},
+       {},
+       {{In(R"(Program Files\Infogrames Interactive\RollerCoaster Tycoon 2\Tracks)"),
+         S::InstallFolder, "%ProgramFiles%", TrackGame::Sequel}}},
+      {"the Triple Thrill Pack CD",
+       {In(R"(Program Files\Atari\RollerCoaster Tycoon 2 Triple Thrill Pack\Tracks)")},
+       {},
+       {{In(R"(Program Files\Atari\RollerCoaster Tycoon 2 Triple Thrill Pack\Tracks)"),
+         S::InstallFolder, "%ProgramFiles%", TrackGame::Sequel}}},
+      {"GOG's Galaxy client",
+       {x86 + R"(\GalaxyClient\Games\RollerCoaster Tycoon 2 Triple Thrill Pack\Tracks)"},
+       {},
+       {{x86 + R"(\GalaxyClient\Games\RollerCoaster Tycoon 2 Triple Thrill Pack\Tracks)",
+         S::InstallFolder, "%ProgramFiles(x86)%", TrackGame::Sequel}}},
+      {"GOG's installer on the system drive",
+       {In(R"(C\GOG Games\RollerCoaster Tycoon 2 Triple Thrill Pack\Tracks)")},
+       {},
+       {{In(R"(C\GOG Games\RollerCoaster Tycoon 2 Triple Thrill Pack\Tracks)"), S::InstallFolder,
+         "%SystemDrive%", TrackGame::Sequel}}},
+      {"the virtual store's twin before the CD edition's folder",
+       {x86 + "\\" + cd, twin},
+       {},
+       {{twin, S::VirtualStore, "%ProgramFiles(x86)%", TrackGame::Sequel},
+        {x86 + "\\" + cd, S::InstallFolder, "%ProgramFiles(x86)%", TrackGame::Sequel}}},
+      {"Steam's uninstall entry",
+       {steam + "\\Tracks"},
+       {{steamKey, steam}},
+       {{steam + "\\Tracks", S::SteamLibrary, "HKEY_CURRENT_USER\\" + steamKey,
+         TrackGame::Sequel}}},
+      {"GOG's record",
+       {gog + "\\Tracks"},
+       {{gogKey, gog}},
+       {{gog + "\\Tracks", S::Registry, "HKEY_CURRENT_USER\\" + gogKey, TrackGame::Sequel}}},
+      {"the Classic edition's folder",
+       {In(R"(Documents\Atari\Rollercoaster Tycoon Classic)")},
+       {},
+       {{In(R"(Documents\Atari\Rollercoaster Tycoon Classic)"), S::UserFolder, "Documents",
+         TrackGame::SequelClassic}}},
+      {"the open engine's folder",
+       {In(R"(Documents\OpenRCT2\track)")},
+       {},
+       {{In(R"(Documents\OpenRCT2\track)"), S::UserFolder, "Documents", TrackGame::OpenEngine}}},
+      {"a record whose folder is gone, an install folder without Tracks",
+       {x86 + R"(\Infogrames\RollerCoaster Tycoon 2)"},
+       {{gogKey, gog}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RegDeleteTreeA(HKEY_CURRENT_USER, Scope.c_str());
+    for (const char* folder :
+         {"Program Files", "Program Files (x86)", "C", "AppData", "Documents", "Steam", "Games"}) {
+      std::error_code ec;
+      std::filesystem::remove_all(Temp.Path / folder, ec);
+    }
+    for (const std::string& folder : c.Folders) {
+      std::filesystem::create_directories(folder);
+    }
+    for (const auto& [key, folder] : c.Records) {
+      Write(key, key == gogKey ? "path" : "InstallLocation", REG_SZ, folder);
+    }
+    const TrackFolderList all = Search()->AllTrackFolders();
+    EXPECT_EQ(all.Folders, c.Expected);
+    EXPECT_EQ(all.KeyError, std::nullopt);
+    const std::optional<std::string> first = Search()->TrackFolder();
+    if (c.Expected.empty()) {
+      EXPECT_EQ(first, std::nullopt);
+    } else {
+      EXPECT_EQ(first, c.Expected.front().Folder);
+    }
+  }
+}
+
+// Both dialogs start in the first game's folder whenever it has one, and a Path of the
+// wrong type is raised before the sequel's places are looked at, as before any other.
+TEST_F(WindowsTrackFolderSearch, TheFirstGameComesFirstAndItsKeysErrorsStand) {
+  const std::string game = In(R"(Games\RCT)");
+  const std::string sequel = In(R"(Program Files\Infogrames\RollerCoaster Tycoon 2\Tracks)");
+  std::filesystem::create_directories(sequel);
+  const FoundTrackFolder sequelFound{sequel, TrackFolderSource::InstallFolder, "%ProgramFiles%",
+                                     TrackGame::Sequel};
+
+  Write(GameKey, "Path", REG_SZ, game);  // its folder not yet there
+  EXPECT_EQ(Search()->TrackFolder(), sequel);
+
+  std::filesystem::create_directories(game + "\\Tracks");
+  EXPECT_EQ(Search()->TrackFolder(), game + "\\Tracks");
+  const std::vector<FoundTrackFolder> both = {{game + "\\Tracks", TrackFolderSource::Registry,
+                                               "HKEY_CURRENT_USER\\" + GameKey, TrackGame::First},
+                                              sequelFound};
+  EXPECT_EQ(Search()->AllTrackFolders().Folders, both);
+
+  Write(GameKey, "Path", REG_BINARY, game);
+  EXPECT_THROW(Search()->TrackFolder(), RegistryTypeError);
+  const TrackFolderList all = Search()->AllTrackFolders();
+  EXPECT_EQ(all.KeyError, "Invalid data type for 'Path'");
+  EXPECT_EQ(all.Folders, std::vector<FoundTrackFolder>{sequelFound});
+}
+
+// One folder reached by two names is listed once, by the first: both Program Files
+// variables naming one folder, as a 32-bit program's on 64-bit Windows do, and GOG's record
+// naming its fixed folder in another case, with a separator at its end.
+TEST_F(WindowsTrackFolderSearch, AFolderReachedByTwoNamesIsListedOnce) {
+  SetEnvironmentVariableA("ProgramFiles(x86)", In("Program Files").c_str());
+  const std::string cd = In(R"(Program Files\Infogrames\RollerCoaster Tycoon 2\Tracks)");
+  const std::string fixed = In(R"(C\GOG Games\RollerCoaster Tycoon 2 Triple Thrill Pack)");
+  std::filesystem::create_directories(cd);
+  std::filesystem::create_directories(fixed + "\\Tracks");
+  const std::string gogKey = Scope + "\\" + std::string(kSequelGogKey);
+  const std::string recorded = In(R"(c\gog games\ROLLERCOASTER TYCOON 2 TRIPLE THRILL PACK\)");
+  Write(gogKey, "path", REG_SZ, recorded);
+  const std::vector<FoundTrackFolder> expected = {
+      {recorded + "\\Tracks", TrackFolderSource::Registry, "HKEY_CURRENT_USER\\" + gogKey,
+       TrackGame::Sequel},
+      {cd, TrackFolderSource::InstallFolder, "%ProgramFiles%", TrackGame::Sequel},
+  };
+  EXPECT_EQ(Search()->AllTrackFolders().Folders, expected);
 }
 
 }  // namespace
