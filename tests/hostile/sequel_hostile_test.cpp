@@ -21,12 +21,7 @@ namespace flipwright::test {
 namespace {
 
 Bytes RichRide() {
-  return SequelDesign(
-      0x34, kContinuousCircuitMode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
-      {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(0, 0x83, 96, 32)},
-      {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02), SequelScenery(3, 0, -2, 0x21),
-       SequelScenery(4, 2, 2, 0x00), SequelScenery(5, 1, 1, 0x13)},
-      Bytes(7, 0));
+  return SequelCoaster(kSequelWoodenCoaster, kContinuousCircuitMode, 7);
 }
 
 // What a body that opens must keep through whatever is made of it.

@@ -213,16 +213,20 @@ inline Bytes SequelMazeDesign(std::initializer_list<Bytes> records,
                  Bytes{kSequelListEnd}, rest});
 }
 
-// A wooden coaster of the sequel that closes on itself, with banked slopes the first game's
-// table would take for other pieces, its entrance and exit and one object of each scenery
-// kind: a large object and a banner that a mirror leaves out, and the rest it keeps.
-inline Bytes SequelCoaster() {
+// The sequel's ride of the examples: a wooden coaster run as a circuit, with banked slopes the
+// first game's table would take for other pieces, its entrance and exit and one object of
+// each scenery kind (a large object and a banner that a mirror leaves out, a small object it
+// cannot flip), then restBytes after its lists. Another ride type or mode gives the same
+// track on a ride the transforms may refuse.
+inline constexpr uint8_t kSequelWoodenCoaster = 0x34;
+inline Bytes SequelCoaster(uint8_t rideType = kSequelWoodenCoaster,
+                           uint8_t mode = kContinuousCircuitMode, size_t restBytes = 40) {
   return SequelDesign(
-      0x34, kContinuousCircuitMode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
+      rideType, mode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
       {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(0, 0x83, 96, 32)},
       {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02), SequelScenery(3, 0, -2, 0x21),
        SequelScenery(4, 2, 2, 0x00), SequelScenery(5, 1, 1, 0x13)},
-      Bytes(40, 0));
+      Bytes(restBytes, 0));
 }
 
 // A design of the sequel opened from the file the sequel writes for body.

@@ -86,19 +86,11 @@ int main(int argc, char** argv) {
         Utf8Of(page / "Corkscrew.TD4"),
         TrackFile(PatternedDesign(19, false, {0x02, 0, 0x00, 0, 0x3A, 0, 0x01, 0, 0xFF, 0}), 1));
 
-    // Banked slopes the first game's table would take for other pieces, with the chain on the
-    // climb, its entrance and exit and one object of each scenery kind.
+    // The examples' ride of the sequel, on other rides and modes that the transforms refuse.
     const auto sequelRide = [](uint8_t rideType, uint8_t mode) {
-      return TrackFile(
-          SequelDesign(rideType, mode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
-                       {SequelEntrance(0, 0x01, 64, -32), SequelEntrance(0, 0x83, 96, 32)},
-                       {SequelScenery(1, 1, 2, 0x05), SequelScenery(2, -1, 3, 0x02),
-                        SequelScenery(3, 0, -2, 0x21), SequelScenery(4, 2, 2, 0x00),
-                        SequelScenery(5, 1, 1, 0x13)},
-                       Bytes(40, 0)),
-          flipwright::kSequelFileVersion);
+      return TrackFile(SequelCoaster(rideType, mode), flipwright::kSequelFileVersion);
     };
-    constexpr uint8_t kWoodenCoaster = 0x34;
+    constexpr uint8_t kWoodenCoaster = kSequelWoodenCoaster;
     constexpr uint8_t kPirateShip = 0x1A;
     constexpr uint8_t kShuttleMode = 0x04;
     WriteFile(Utf8Of(page / "Black Widow.TD6"),

@@ -616,20 +616,7 @@ TEST(Operations, AFileThatHoldsNoDesignIsOfferedNothingAndSaysWhy) {
   FlipwrightClose(h);
 }
 
-// A wooden coaster of the sequel, run as a circuit, with banked slopes the first game's table
-// would take for other pieces, its entrance and exit and one object of each scenery kind:
-// a large object and a banner that the mirror leaves out, a small object it cannot flip.
-constexpr uint8_t kWoodenCoaster = 0x34;
-test::Bytes WidowBody(uint8_t rideType = kWoodenCoaster, uint8_t mode = kContinuousCircuitMode) {
-  return test::SequelDesign(
-      rideType, mode, {0x02, 0x00, 0x6E, 0x80, 0x74, 0x00, 0x01, 0x00},
-      {test::SequelEntrance(0, 0x01, 64, -32), test::SequelEntrance(0, 0x83, 96, 32)},
-      {test::SequelScenery(1, 1, 2, 0x05), test::SequelScenery(2, -1, 3, 0x02),
-       test::SequelScenery(3, 0, -2, 0x21), test::SequelScenery(4, 2, 2, 0x00),
-       test::SequelScenery(5, 1, 1, 0x13)},
-      Bytes(40, 0));
-}
-const Bytes kWidow = test::TrackFile(WidowBody(), kSequelFileVersion);
+const Bytes kWidow = test::TrackFile(test::SequelCoaster(), kSequelFileVersion);
 
 // Why the core refuses transform of the sequel's design body; empty where it makes it.
 std::string CoreRefusal(const Bytes& body, Transform transform) {
@@ -698,9 +685,9 @@ TEST(Sequel, EachOrderGivesWhatTheCliWritesAndTellsWhatWasLeftOut) {
 // What the sequel's rules refuse is told in the row as the core words it, and nothing is made
 // of it; a maze is offered no Reverse, as the first game's is not, and is mirrored.
 TEST(Sequel, ARefusalIsTheCoresTextAndAMazeIsOfferedNoReverse) {
-  Bytes shuttle = WidowBody(kWoodenCoaster, 0x04);
-  const Bytes multiDimension = WidowBody(kMultiDimensionCoaster);
-  const Bytes flatRide = WidowBody(0x1A);  // a pirate ship
+  Bytes shuttle = test::SequelCoaster(test::kSequelWoodenCoaster, 0x04);
+  const Bytes multiDimension = test::SequelCoaster(kMultiDimensionCoaster);
+  const Bytes flatRide = test::SequelCoaster(0x1A);  // a pirate ship
   const Bytes maze = test::SequelMazeDesign(
       {test::MazeEntry(0, 0, 0x0001), test::MazeEntry(0, 1, 0x0800), test::MazeEntry(1, 0, 0x8002)},
       {});
@@ -786,7 +773,7 @@ TEST(Sequel, TheDesignViewNamesPiecesByTheSequelsNames) {
   EXPECT_EQ(FlipwrightDone(h, kFlipwrightMirror), 0) << "the view makes nothing";
   FlipwrightClose(h);
 
-  const Bytes flatRide = WidowBody(0x1A);
+  const Bytes flatRide = test::SequelCoaster(0x1A);
   const int32_t flat = Open("Pirate Ship.TD6", test::TrackFile(flatRide, kSequelFileVersion));
   EXPECT_EQ(std::string(FlipwrightViewSummary(flat)),
             "Pirate Ship, 4 Track Elements. " + CoreRefusal(flatRide, Transform::Mirror) + ".");
