@@ -132,8 +132,7 @@ void PrintJson(const std::string& file, const OpenedDesign& d,
   // What a person reads of it, as the windows and the page show it.
   j["ElementCountText"] = ElementCountText(d.RideType, d.State.ElementCount);
   j["FileVersionText"] = DesignVersionText(d);
-  j["Game"] =
-      d.State.Format == DesignFormat::Sequel ? "RollerCoaster Tycoon 2" : "RollerCoaster Tycoon";
+  j["Game"] = GameName(d.State.Format);
   nlohmann::ordered_json notes = nlohmann::ordered_json::array();
   for (const DesignNote& note : DesignNotes(d)) {
     notes.push_back(std::string(note.Label) + ": " + std::string(note.Text));

@@ -1,6 +1,8 @@
 // The texts of the errors that reading a track design file raises.
 #include "design/errors.h"
 
+#include "design/open_design.h"
+#include "design/preview_picture.h"
 #include "platform/file_system.h"
 
 namespace flipwright {
@@ -18,14 +20,14 @@ std::string FolderNotADesignText(const std::string& path) {
 }
 
 std::string WrongExtensionText(const std::string& path, DesignFormat format) {
+  const std::string sequel(GameName(DesignFormat::Sequel));
   if (format == DesignFormat::Sequel) {
-    return platform::FileName(path) +
-           " is not the name of a design of RollerCoaster Tycoon 2: a design of RollerCoaster "
-           "Tycoon 2 is saved as *.TD6";
+    return platform::FileName(path) + " is not the name of a design of " + sequel +
+           ": a design of " + sequel + " is saved as *" + std::string(kSequelDesignExtension);
   }
-  return platform::FileName(path) +
-         " is the name of a design of RollerCoaster Tycoon 2: a design of RollerCoaster Tycoon "
-         "is saved as *.TD4";
+  return platform::FileName(path) + " is the name of a design of " + sequel + ": a design of " +
+         std::string(GameName(DesignFormat::FirstGame)) + " is saved as *" +
+         std::string(kDesignExtension);
 }
 
 std::string NoDesignInFolderText(const std::string& path) {

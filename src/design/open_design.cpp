@@ -8,6 +8,7 @@
 #include "design/sequel_design.h"
 #include "design/track_file.h"
 #include "platform/file_system.h"
+#include "platform/game_places.h"
 
 namespace flipwright {
 
@@ -95,9 +96,14 @@ std::string DesignRideTypeName(const OpenedDesign& design) {
   return RideTypeName(design.RideType);
 }
 
+std::string_view GameName(DesignFormat format) {
+  return platform::GameName(format == DesignFormat::Sequel ? platform::TrackGame::Sequel
+                                                           : platform::TrackGame::First);
+}
+
 std::string DesignVersionText(const OpenedDesign& design) {
   if (design.State.Format == DesignFormat::Sequel) {
-    return "RollerCoaster Tycoon 2";
+    return std::string(GameName(DesignFormat::Sequel));
   }
   return FileVersionText(design.State.FileVersion);
 }

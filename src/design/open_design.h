@@ -63,6 +63,10 @@ std::string FileVersionText(uint8_t FileVersion);
 // The ride type as a person reads it, by the list of the design's own game.
 std::string DesignRideTypeName(const OpenedDesign& design);
 
+// The game whose designs a format holds, by the name a person knows it by, which the Tracks
+// folders found of that game carry too.
+std::string_view GameName(DesignFormat format);
+
 // The game and edition that wrote the design: FileVersionText for the first game's,
 // "RollerCoaster Tycoon 2" for the sequel's.
 std::string DesignVersionText(const OpenedDesign& design);
