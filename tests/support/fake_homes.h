@@ -65,6 +65,13 @@ class FakeHome {
     return tracks;
   }
 
+  // The sequel installed in a library: its Tracks folder.
+  static std::string InstallSequel(const std::string& library) {
+    const std::string tracks = library + "/steamapps/common/Rollercoaster Tycoon 2/Tracks";
+    std::filesystem::create_directories(tracks);
+    return tracks;
+  }
+
   // Steam's list of libraries in today's form, each a numbered block with its "path".
   static void ListLibraries(const std::string& steamRoot, const std::vector<std::string>& paths) {
     std::string vdf = "\"libraryfolders\"\n{\n";
@@ -127,6 +134,16 @@ inline std::vector<HomeCase> HomeCases() {
        [](FakeHome& h) {
          const std::string steam = h.SteamRoot(".steam/steam");
          return FakeHome::GamePrefix(steam + "/steamapps/compatdata/285310/pfx", kWowGameKeyReg);
+       }},
+      {"the sequel alone, in the Steam library",
+       [](FakeHome& h) { return FakeHome::InstallSequel(h.SteamRoot(".local/share/Steam")); }},
+      {"both games, the sequel in the first library: the first game's folder",
+       [](FakeHome& h) {
+         const std::string steam = h.SteamRoot(".local/share/Steam");
+         const std::string second = h.Outside("SteamLibrary");
+         FakeHome::ListLibraries(steam, {steam, second});
+         FakeHome::InstallSequel(steam);
+         return FakeHome::InstallGame(second);
        }},
       {"a Lutris prefix",
        [](FakeHome& h) {
