@@ -98,20 +98,29 @@ TransformResult TransformOne(const std::string& file, const std::string& output,
 }
 
 #ifdef FLIPWRIGHT_READ_AHEAD
-// Reads, mirrors and encodes the files in order on a thread of its own, a few files ahead
-// of the one that writes them: on two cores the decoding and encoding of one file then
-// overlaps the system calls that write another, and a flush of the disk no longer stops
-// the reading. The writer takes each result in the order of the files, so what is
-// reported, and when, is as if one file were done after the other.
+// Reads, mirrors and encodes the files on threads of their own, a few files ahead of the one
+// that writes them: the decoding and encoding of some files then overlaps the system calls
+// that write another, and a flush of the disk no longer stops the reading. Each worker
+// takes the next file not yet taken; the writer takes each result in the order of the
+// files, so what is reported, and when, is as if one file were done after the other.
 class TransformedFiles {
  public:
   using Result = TransformResult;
 
   TransformedFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
                    Transform transform)
-      : Files(files), Outputs(outputs), Kind(transform), Results(files.size()), Worker([this] {
-          Run();
-        }) {}
+      : Files(files),
+        Outputs(outputs),
+        Kind(transform),
+        Results(files.size()),
+        Ready(files.size(), false) {
+    const size_t workers = std::min<size_t>(
+        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers), files.size());
+    Workers.reserve(workers);
+    for (size_t w = 0; w < workers; ++w) {
+      Workers.emplace_back([this] { Run(); });
+    }
+  }
   TransformedFiles(const TransformedFiles&) = delete;
   TransformedFiles& operator=(const TransformedFiles&) = delete;
   ~TransformedFiles() {
@@ -119,48 +128,59 @@ class TransformedFiles {
       const std::lock_guard<std::mutex> lock(Mutex);
       Stopping = true;
     }
-    WorkerWakes.notify_one();
-    Worker.join();
+    WorkerWakes.notify_all();
+    for (std::thread& worker : Workers) {
+      worker.join();
+    }
   }
 
   // The result for files[i], waited for; each is taken once, in order.
   Result Take(size_t i) {
     std::unique_lock<std::mutex> lock(Mutex);
     if (Done <= i) {
-      // Waiting for a few results at once, and letting the worker run a few files before
-      // it is woken, keeps the two threads from waking each other for every file.
+      // Waiting for a few results at once, and letting the workers run a few files before
+      // they are woken, keeps the threads from waking each other for every file.
       Wanted = std::min(i + kAhead / 2, Results.size());
       WriterWakes.wait(lock, [&] { return Done >= Wanted; });
       Wanted = 0;
     }
     Taken = i + 1;
     Result result = std::move(Results[i]);
-    if (WorkerWaiting && Done - Taken <= kAhead / 2) {
-      WorkerWakes.notify_one();
+    if (WorkersWaiting > 0 && Claimed - Taken <= kAhead / 2) {
+      WorkerWakes.notify_all();
     }
     return result;
   }
 
  private:
-  // Enough to keep the worker busy through a write, few enough to hold little memory.
+  // Enough to keep the workers busy through a write, few enough to hold little memory.
   static constexpr size_t kAhead = 32;
+  // Past the disk's own pace more threads only wait.
+  static constexpr size_t kMaxWorkers = 4;
 
   void Run() {
-    for (size_t i = 0; i < Results.size(); ++i) {
-      Result result = TransformOne(Files[i], Outputs[i], Kind, Finder);
-      std::unique_lock<std::mutex> lock(Mutex);
+    PictureFinder finder;  // each worker's own: its cache of folder listings is not shared
+    std::unique_lock<std::mutex> lock(Mutex);
+    for (;;) {
+      if (Claimed - Taken >= kAhead) {
+        ++WorkersWaiting;
+        WorkerWakes.wait(lock, [&] { return Stopping || Claimed - Taken <= kAhead / 2; });
+        --WorkersWaiting;
+      }
+      if (Stopping || Claimed == Results.size()) {
+        return;
+      }
+      const size_t i = Claimed++;
+      lock.unlock();
+      Result result = TransformOne(Files[i], Outputs[i], Kind, finder);
+      lock.lock();
       Results[i] = std::move(result);
-      Done = i + 1;
+      Ready[i] = true;
+      while (Done < Results.size() && Ready[Done]) {
+        ++Done;
+      }
       if (Wanted != 0 && Done >= Wanted) {
         WriterWakes.notify_one();
-      }
-      if (Done - Taken >= kAhead) {
-        WorkerWaiting = true;
-        WorkerWakes.wait(lock, [&] { return Stopping || Done - Taken <= kAhead / 2; });
-        WorkerWaiting = false;
-      }
-      if (Stopping) {
-        return;
       }
     }
   }
@@ -168,17 +188,18 @@ class TransformedFiles {
   const std::vector<std::string>& Files;
   const std::vector<std::string>& Outputs;
   const Transform Kind;
-  PictureFinder Finder;  // the worker's alone
   std::vector<Result> Results;
+  std::vector<bool> Ready;  // of Results: made, though one before it may not be
   std::mutex Mutex;
   std::condition_variable WriterWakes;
   std::condition_variable WorkerWakes;
-  size_t Done = 0;    // results ready
-  size_t Taken = 0;   // results taken by the writer
-  size_t Wanted = 0;  // while the writer waits: the results it waits for
-  bool WorkerWaiting = false;
+  size_t Claimed = 0;  // files a worker has taken
+  size_t Done = 0;     // results ready, each before it too
+  size_t Taken = 0;    // results taken by the writer
+  size_t Wanted = 0;   // while the writer waits: the results it waits for
+  size_t WorkersWaiting = 0;
   bool Stopping = false;
-  std::thread Worker;  // last, so that it starts once the rest is made
+  std::vector<std::thread> Workers;  // last, so that they start once the rest is made
 };
 #else
 // Without threads, each file in turn, when the writer takes it.
