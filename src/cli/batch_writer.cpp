@@ -72,14 +72,17 @@ struct TransformResult {
   bool ChecksumMismatch = false;  // the design's stored checksum did not match it
 };
 
+// The pictures beside the designs, each folder listed once for every thread that asks:
+// Pictures::Beside(design), as PictureFinder::PictureBeside.
+template <typename Pictures>
 TransformResult TransformOne(const std::string& file, const std::string& output,
-                             Transform transform, PictureFinder& finder) {
+                             Transform transform, Pictures& pictures) {
   TransformResult result;
   try {
     const OpenedDesign d = OpenTrackFile(file);
     result.Bytes = DigestOf(d.RawData.Data(), d.RawData.Size());
     result.ChecksumMismatch = !ChecksumValid(d);
-    const std::optional<DesignPicture> picture = finder.PictureBeside(file);
+    const std::optional<DesignPicture> picture = pictures.Beside(file);
     const DesignPicture* const beside = picture ? &*picture : nullptr;
     TransformedDesign made = TransformDesign(d.TrackData, d.State, {transform});
     result.Saved = MadeFiles(made, beside, output);
@@ -97,7 +100,39 @@ TransformResult TransformOne(const std::string& file, const std::string& output,
   return result;
 }
 
+// One thread's pictures.
+class OwnPictures {
+ public:
+  std::optional<DesignPicture> Beside(const std::string& design) {
+    return Finder.PictureBeside(design);
+  }
+
+ private:
+  PictureFinder Finder;
+};
+
 #ifdef FLIPWRIGHT_READ_AHEAD
+// The pictures of every worker: a folder of many designs is listed once, under a lock, and
+// each picture read outside it.
+class SharedPictures {
+ public:
+  std::optional<DesignPicture> Beside(const std::string& design) {
+    std::optional<std::string> path;
+    {
+      const std::lock_guard<std::mutex> lock(Mutex);
+      path = Finder.PictureOf(design);
+    }
+    if (!path) {
+      return std::nullopt;
+    }
+    return ReadPreviewPicture(*path);
+  }
+
+ private:
+  std::mutex Mutex;
+  PictureFinder Finder;
+};
+
 // Reads, mirrors and encodes the files on threads of their own, a few files ahead of the one
 // that writes them: the decoding and encoding of some files then overlaps the system calls
 // that write another, and a flush of the disk no longer stops the reading. Each worker
@@ -159,7 +194,6 @@ class TransformedFiles {
   static constexpr size_t kMaxWorkers = 4;
 
   void Run() {
-    PictureFinder finder;  // each worker's own: its cache of folder listings is not shared
     std::unique_lock<std::mutex> lock(Mutex);
     for (;;) {
       if (Claimed - Taken >= kAhead) {
@@ -172,7 +206,7 @@ class TransformedFiles {
       }
       const size_t i = Claimed++;
       lock.unlock();
-      Result result = TransformOne(Files[i], Outputs[i], Kind, finder);
+      Result result = TransformOne(Files[i], Outputs[i], Kind, Pictures);
       lock.lock();
       Results[i] = std::move(result);
       Ready[i] = true;
@@ -188,6 +222,7 @@ class TransformedFiles {
   const std::vector<std::string>& Files;
   const std::vector<std::string>& Outputs;
   const Transform Kind;
+  SharedPictures Pictures;
   std::vector<Result> Results;
   std::vector<bool> Ready;  // of Results: made, though one before it may not be
   std::mutex Mutex;
@@ -209,13 +244,13 @@ class TransformedFiles {
   TransformedFiles(const std::vector<std::string>& files, const std::vector<std::string>& outputs,
                    Transform transform)
       : Files(files), Outputs(outputs), Kind(transform) {}
-  Result Take(size_t i) { return TransformOne(Files[i], Outputs[i], Kind, Finder); }
+  Result Take(size_t i) { return TransformOne(Files[i], Outputs[i], Kind, Pictures); }
 
  private:
   const std::vector<std::string>& Files;
   const std::vector<std::string>& Outputs;
   const Transform Kind;
-  PictureFinder Finder;
+  OwnPictures Pictures;
 };
 #endif
 
@@ -378,7 +413,7 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
   }
   const std::vector<BatchPlace> places = PlaceBatch(batch);
 
-  PictureFinder pictures;  // for the designs made again
+  OwnPictures pictures;  // for the designs made again
   size_t alreadyThere = 0;
   // Files go out in batches that share one flush to the disk: flushing each file by
   // itself would cost a folder of designs many times the time of copying it. A batch

@@ -233,7 +233,16 @@ std::optional<std::string> PictureFinder::PictureOf(const std::string& design) {
     if (platform::KindOfPath(exact) == platform::PathKind::Other) {
       return exact;
     }
-    listing = Listings.emplace(folder, std::make_unique<platform::FolderNames>(List(folder))).first;
+    // Only the pictures are kept: the name looked up ends in the picture's extension, and a
+    // name that is it without regard to case does too, so a folder of thousands of designs
+    // is folded into a table of its few pictures.
+    std::vector<std::string> pictures;
+    for (std::string& name : List(folder)) {
+      if (HasPictureExtension(name)) {
+        pictures.push_back(std::move(name));
+      }
+    }
+    listing = Listings.emplace(folder, std::make_unique<platform::FolderNames>(pictures)).first;
   }
   if (auto name =
           listing->second->Spelling(WithExtension(platform::FileName(design), kPictureExtension))) {
