@@ -72,8 +72,8 @@ struct TransformResult {
   bool ChecksumMismatch = false;  // the design's stored checksum did not match it
 };
 
-// The pictures beside the designs, each folder listed once for every thread that asks:
-// Pictures::Beside(design), as PictureFinder::PictureBeside.
+// The pictures beside the designs, each folder listed once for every thread that asks: a
+// PictureFinder, or SharedPictures for several threads.
 template <typename Pictures>
 TransformResult TransformOne(const std::string& file, const std::string& output,
                              Transform transform, Pictures& pictures) {
@@ -82,7 +82,7 @@ TransformResult TransformOne(const std::string& file, const std::string& output,
     const OpenedDesign d = OpenTrackFile(file);
     result.Bytes = DigestOf(d.RawData.Data(), d.RawData.Size());
     result.ChecksumMismatch = !ChecksumValid(d);
-    const std::optional<DesignPicture> picture = pictures.Beside(file);
+    const std::optional<DesignPicture> picture = pictures.PictureBeside(file);
     const DesignPicture* const beside = picture ? &*picture : nullptr;
     TransformedDesign made = TransformDesign(d.TrackData, d.State, {transform});
     result.Saved = MadeFiles(made, beside, output);
@@ -100,23 +100,12 @@ TransformResult TransformOne(const std::string& file, const std::string& output,
   return result;
 }
 
-// One thread's pictures.
-class OwnPictures {
- public:
-  std::optional<DesignPicture> Beside(const std::string& design) {
-    return Finder.PictureBeside(design);
-  }
-
- private:
-  PictureFinder Finder;
-};
-
 #ifdef FLIPWRIGHT_READ_AHEAD
 // The pictures of every worker: a folder of many designs is listed once, under a lock, and
 // each picture read outside it.
 class SharedPictures {
  public:
-  std::optional<DesignPicture> Beside(const std::string& design) {
+  std::optional<DesignPicture> PictureBeside(const std::string& design) {
     std::optional<std::string> path;
     {
       const std::lock_guard<std::mutex> lock(Mutex);
@@ -250,7 +239,7 @@ class TransformedFiles {
   const std::vector<std::string>& Files;
   const std::vector<std::string>& Outputs;
   const Transform Kind;
-  OwnPictures Pictures;
+  PictureFinder Pictures;
 };
 #endif
 
@@ -413,7 +402,7 @@ void WriteTransformed(const std::vector<std::string>& given, const OutputTarget&
   }
   const std::vector<BatchPlace> places = PlaceBatch(batch);
 
-  OwnPictures pictures;  // for the designs made again
+  PictureFinder pictures;  // for the designs made again
   size_t alreadyThere = 0;
   // Files go out in batches that share one flush to the disk: flushing each file by
   // itself would cost a folder of designs many times the time of copying it. A batch

@@ -6,6 +6,7 @@
 
 #include "design/contents.h"
 #include "design/errors.h"
+#include "design/open_design.h"
 #include "design/sequel_ride_types.h"
 
 namespace flipwright {
@@ -56,8 +57,9 @@ std::string SequelLayoutFault(const ByteStream& body, SequelLists& lists) {
            std::to_string(kSequelHeaderBytes) + " bytes)";
   }
   if ((data[kFlagsOffset] & kSequelFlagsMask) != kSequelFlagsMark) {
-    return "byte 7 of its header is " + HexByteText(data[kFlagsOffset]) +
-           ", which RollerCoaster Tycoon 2 never writes (bit 3 set and bit 2 clear)";
+    return "byte 7 of its header is " + HexByteText(data[kFlagsOffset]) + ", which " +
+           std::string(GameName(DesignFormat::Sequel)) +
+           " never writes (bit 3 set and bit 2 clear)";
   }
   SequelLists found;
   found.Maze = data[kRideTypeOffset] == kHedgeMaze;
@@ -175,7 +177,8 @@ std::string SequelRideFault(const ByteStream& body, const SequelLists& lists) {
   const uint8_t code = body.Data()[kRideTypeOffset];
   const SequelRideType& type = kSequelRideTypes[code];
   if (type.Kind == SequelRideKind::Unknown) {
-    return "its ride type, " + HexByteText(code) + ", is no ride of RollerCoaster Tycoon 2";
+    return "its ride type, " + HexByteText(code) + ", is no ride of " +
+           std::string(GameName(DesignFormat::Sequel));
   }
   if (type.Kind == SequelRideKind::FlatRide) {
     return "its ride type, " + HexByteText(code) +

@@ -12,10 +12,6 @@ namespace flipwright::platform {
 // sequel's data.
 enum class TrackGame { First, Sequel, SequelClassic, OpenEngine };
 
-inline constexpr bool HoldsSequelDesigns(TrackGame game) {
-  return game != TrackGame::First;
-}
-
 // The name a person knows each by.
 inline constexpr std::string_view GameName(TrackGame game) {
   switch (game) {

@@ -38,12 +38,10 @@ bool IsFolder(const std::string& path) {
 // (~/.steam/steam is a link to ~/.local/share/Steam) from two; nothing for a path that
 // leads nowhere, a loop of links included.
 std::optional<std::string> Resolved(const std::string& path) {
-  std::error_code ec;
-  const fs::path resolved = fs::canonical(path, ec);
-  if (ec || !fs::is_directory(resolved, ec) || ec) {
+  if (!IsFolder(path)) {
     return std::nullopt;
   }
-  return resolved.string();
+  return FolderIdentity(path);
 }
 
 // A small text file whole: nothing when it is missing, not a regular file, larger than
